@@ -1,0 +1,343 @@
+#include "game/state/GlobalLifes.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace qv {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The saved fields of one side (the state or the defaults), so that the
+// three conversions share one key layout.
+struct SavedFields {
+    std::string& language;
+    int& chapter;
+    int& nChapter;
+    bool& isMusic;
+    Acts& acts;
+    Decisions& decisions;
+    Items& items;
+    bool& isColInTeam;
+    bool& isCudInTeam;
+    Cache& cache;
+};
+
+constexpr int ACTS_KEY = 4;
+constexpr int DECISIONS_KEY = 19;
+constexpr int ITEMS_KEY = 34;
+constexpr int COL_KEY = 54;
+constexpr int CUD_KEY = 55;
+constexpr int CACHE_KEY = 56;
+
+std::string key(int number) { return std::to_string(number); }
+
+template <typename List>
+void listToJson(Json& image, int firstKey, const List& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        image[key(firstKey + static_cast<int>(i))] = list[i];
+    }
+}
+
+void toJson(Json& image, const SavedFields& f) {
+    image["0"] = f.language;
+    image["1"] = f.chapter;
+    image["2"] = f.nChapter;
+    image["3"] = f.isMusic;
+    listToJson(image, ACTS_KEY, f.acts);
+    listToJson(image, DECISIONS_KEY, f.decisions);
+    listToJson(image, ITEMS_KEY, f.items);
+    image[key(COL_KEY)] = f.isColInTeam;
+    image[key(CUD_KEY)] = f.isCudInTeam;
+    listToJson(image, CACHE_KEY, f.cache);
+}
+
+// Reads the image into the fields. A key sets its field only when it is
+// present and holds a value of the right type and range; a bad value is
+// reported and leaves the field alone.
+class VarReader {
+public:
+    VarReader(const Json& image, Console& console) : image_(image), console_(console) {}
+
+    void number(int k, int& field, long lo = std::numeric_limits<int32_t>::min(),
+                long hi = std::numeric_limits<int32_t>::max()) {
+        const Json* value = find(k);
+        if (value == nullptr) {
+            return;
+        }
+        const std::optional<long> whole = wholeNumber(*value);
+        if (!whole || *whole < lo || *whole > hi) {
+            reject(k, "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+            return;
+        }
+        field = static_cast<int>(*whole);
+    }
+
+    void flag(int k, bool& field) {
+        const Json* value = find(k);
+        if (value == nullptr) {
+            return;
+        }
+        if (!value->is_boolean()) {
+            reject(k, "true or false");
+            return;
+        }
+        field = value->get<bool>();
+    }
+
+    void name(int k, std::string& field) {
+        const Json* value = find(k);
+        if (value == nullptr) {
+            return;
+        }
+        if (!value->is_string() || !GlobalLifes::isPlainName(value->get<std::string>())) {
+            reject(k, "a folder name of 1 to 32 letters, digits, _ or -");
+            return;
+        }
+        field = value->get<std::string>();
+    }
+
+    template <typename List>
+    void list(int firstKey, List& list) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            number(firstKey + static_cast<int>(i), list[i]);
+        }
+    }
+
+private:
+    const Json* find(int k) const {
+        const auto it = image_.find(key(k));
+        return it == image_.end() ? nullptr : &*it;
+    }
+
+    static std::optional<long> wholeNumber(const Json& value) {
+        if (value.is_number_integer()) {
+            if (value.is_number_unsigned()) {
+                const auto u = value.get<std::uint64_t>();
+                if (u > static_cast<std::uint64_t>(std::numeric_limits<int32_t>::max())) {
+                    return std::nullopt;
+                }
+                return static_cast<long>(u);
+            }
+            return static_cast<long>(value.get<std::int64_t>());
+        }
+        if (value.is_number_float()) {
+            const double d = value.get<double>();
+            if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 4.0e9) {
+                return std::nullopt;
+            }
+            return static_cast<long>(d);
+        }
+        return std::nullopt;
+    }
+
+    void reject(int k, const std::string& expected) {
+        console_.print("Save file: member \"" + key(k) + "\" ignored, expected " + expected);
+    }
+
+    const Json& image_;
+    Console& console_;
+};
+
+}  // namespace
+
+GlobalLifes::GlobalLifes(UserFolder folder, Console& console)
+    : folder_(std::move(folder)), console_(console) {
+    path = folder_.pathOf(SAVE_NAME).string();
+    // The image starts with the members 0 to 55 from the initial values.
+    saveState = Json::object();
+    saveState["0"] = language;
+    saveState["1"] = chapter;
+    saveState["2"] = nChapter;
+    saveState["3"] = isMusic;
+    listToJson(saveState, ACTS_KEY, acts);
+    listToJson(saveState, DECISIONS_KEY, decisions);
+    listToJson(saveState, ITEMS_KEY, items);
+    saveState[key(COL_KEY)] = isColInTeam;
+    saveState[key(CUD_KEY)] = isCudInTeam;
+    cache.fill(0);
+    initCache.fill(0);
+    loadData();
+}
+
+bool GlobalLifes::isPlainName(const std::string& name) {
+    if (name.empty() || name.size() > 32) {
+        return false;
+    }
+    for (const char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-';
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GlobalLifes::playGateOpen() const {
+    return !pause && !storyText && !charText && !menue && !miniGameFinished && miniGameActive;
+}
+
+bool GlobalLifes::storyGateOpen() const { return !pause && !storyText && !charText && !menue; }
+
+void GlobalLifes::load_memories() {
+    chapterRemember = chapter;
+    decisionsRemember = decisions;
+    actsRemember = acts;
+    itemsRemember = items;
+    isColInTeamRemember = isColInTeam;
+    isCudInTeamRemember = isCudInTeam;
+}
+
+void GlobalLifes::restore_memories() {
+    chapter = chapterRemember;
+    decisions = decisionsRemember;
+    acts = actsRemember;
+    items = itemsRemember;
+    isColInTeam = isColInTeamRemember;
+    isCudInTeam = isCudInTeamRemember;
+    isRememberMode = false;
+}
+
+void GlobalLifes::put_inventory(int item) {
+    for (int& slot : items) {
+        if (slot == item) {
+            return;
+        }
+        if (slot == 0) {
+            slot = item;
+            return;
+        }
+    }
+}
+
+void GlobalLifes::convertToJson() {
+    toJson(saveState, SavedFields{language, chapter, nChapter, isMusic, acts, decisions, items,
+                                  isColInTeam, isCudInTeam, cache});
+}
+
+void GlobalLifes::convertInitToJson() { defaultsInto(saveState); }
+
+void GlobalLifes::defaultsInto(Json& image) {
+    toJson(image, SavedFields{initLanguage, initChapter, initNChapter, initIsMusic, initActs,
+                              initDecisions, initItems, initIsColInTeam, initIsCudInTeam, initCache});
+}
+
+void GlobalLifes::convertToVar() {
+    VarReader read(saveState, console_);
+    read.name(0, language);
+    read.number(1, chapter, 0, 7);
+    read.number(2, nChapter);
+    read.flag(3, isMusic);
+    read.list(ACTS_KEY, acts);
+    read.list(DECISIONS_KEY, decisions);
+    read.list(ITEMS_KEY, items);
+    read.flag(COL_KEY, isColInTeam);
+    read.flag(CUD_KEY, isCudInTeam);
+    read.list(CACHE_KEY, cache);
+}
+
+bool GlobalLifes::writeObject(const Json& object) {
+    if (!folder_.writeLine(SAVE_NAME, object.dump())) {
+        console_.print("Save file could not be written: " + path);
+        return false;
+    }
+    if (onSaved) {
+        onSaved();
+    }
+    return true;
+}
+
+std::optional<Json> GlobalLifes::readSaveObject() {
+    const std::optional<std::string> line = folder_.readLine(SAVE_NAME, MAX_LINE_BYTES);
+    if (line) {
+        Json parsed = Json::parse(*line, nullptr, false);
+        if (parsed.is_object()) {
+            return parsed;
+        }
+    }
+    // Keep the player's bytes; the caller goes on as with a missing file.
+    if (folder_.rename(SAVE_NAME, BROKEN_NAME)) {
+        console_.print("Save file could not be read, kept as " + folder_.pathOf(BROKEN_NAME).string());
+    } else {
+        console_.print("Save file could not be read and could not be moved aside: " + path);
+    }
+    return std::nullopt;
+}
+
+void GlobalLifes::saveInitData() {
+    convertInitToJson();
+    writeObject(saveState);
+}
+
+void GlobalLifes::saveData() {
+    if (isRememberMode) {
+        return;
+    }
+    convertToJson();
+    writeObject(saveState);
+}
+
+void GlobalLifes::loadData() {
+    if (isRememberMode) {
+        return;
+    }
+    if (!folder_.exists(SAVE_NAME)) {
+        saveInitData();
+    }
+    std::optional<Json> object = readSaveObject();
+    if (!object && !folder_.exists(SAVE_NAME)) {
+        saveInitData();
+        object = folder_.exists(SAVE_NAME) ? readSaveObject() : std::nullopt;
+    }
+    if (!object) {
+        // No file could be made: play on with the defaults, as a first start.
+        if (!folder_.exists(SAVE_NAME)) {
+            convertInitToJson();
+            convertToVar();
+        }
+        return;
+    }
+    saveState = std::move(*object);
+    convertToVar();
+}
+
+void GlobalLifes::deleteGameData() {
+    saveInitData();
+    Json object = Json::object();
+    if (folder_.exists(SAVE_NAME)) {
+        if (std::optional<Json> read = readSaveObject()) {
+            object = std::move(*read);
+        }
+    }
+    if (object.empty()) {
+        object = saveState;
+    }
+    object["0"] = language;
+    object["3"] = isMusic;
+    writeObject(object);
+    loadData();
+}
+
+void GlobalLifes::writeMember(const char* member, const Json& value) {
+    std::optional<Json> object;
+    if (folder_.exists(SAVE_NAME)) {
+        object = readSaveObject();
+    }
+    if (!object) {
+        // Nothing readable on disk: store the member over the defaults.
+        object = Json::object();
+        defaultsInto(*object);
+    }
+    (*object)[member] = value;
+    writeObject(*object);
+}
+
+void GlobalLifes::saveMusicPref() { writeMember("3", isMusic); }
+
+void GlobalLifes::saveLanguagePref() { writeMember("0", language); }
+
+}  // namespace qv

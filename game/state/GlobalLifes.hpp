@@ -1,0 +1,136 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Console.hpp"
+#include "engine/Files.hpp"
+
+namespace qv {
+
+using Acts = std::array<int, 15>;
+using Decisions = std::array<int, 15>;
+using Items = std::array<int, 20>;
+using Cache = std::array<int, 100>;
+
+// The game state that lives for the whole run and survives every scene
+// switch, with the save file it is loaded from and stored to.
+class GlobalLifes {
+public:
+    static constexpr const char* SAVE_NAME = "quorvantel.save";
+    static constexpr const char* BROKEN_NAME = "quorvantel.save.broken";
+    // A save line is about 2 KB; anything far beyond that is not ours.
+    static constexpr std::size_t MAX_LINE_BYTES = 4u << 20;
+
+    // Loads the save file from `folder`, writing it from the defaults first
+    // when it is missing.
+    GlobalLifes(UserFolder folder, Console& console);
+
+    // Coordination flags.
+    bool pause = false;
+    bool menue = false;
+    bool storyText = false;
+    bool charText = false;
+    bool anyEvent = false;
+    bool actInit = false;
+    bool zoomSetted = false;
+    bool isCudaAnimation = false;
+    bool playerIsWalking = false;
+
+    // Minigame.
+    int lifes = 3;
+    bool miniGameActive = false;
+    bool miniGameFinished = false;
+    bool isDeadAnimation = false;
+
+    // Settings.
+    std::string language = "english";
+    bool isMusic = true;
+
+    // Progress.
+    int chapter = 0;
+    int nChapter = 6;
+    int officialChapter = 6;
+    Acts acts = filled<Acts>(1);
+    Decisions decisions = {1, 1, 1, 1};
+    Items items = {};
+    bool isColInTeam = true;
+    bool isCudInTeam = true;
+
+    // Story world.
+    bool isColFollowing = false;
+    bool isCudFollowing = false;
+
+    // Remember mode.
+    bool isRememberMode = false;
+    int chapterRemember = 0;
+    Decisions decisionsRemember = {};
+    Acts actsRemember = filled<Acts>(1);
+    Items itemsRemember = {};
+    bool isColInTeamRemember = false;
+    bool isCudInTeamRemember = false;
+
+    // Save-file image and defaults.
+    Cache cache = {};
+    nlohmann::ordered_json saveState;
+    std::string initLanguage = "english";
+    bool initIsMusic = true;
+    int initChapter = 0;
+    int initNChapter = 6;
+    Decisions initDecisions = {};
+    Acts initActs = filled<Acts>(1);
+    Items initItems = {};
+    bool initIsColInTeam = false;
+    bool initIsCudInTeam = false;
+    Cache initCache = {};
+    std::string path;
+
+    // Called after every successful write of the save file (the trace).
+    std::function<void()> onSaved;
+
+    void load_memories();
+    void restore_memories();
+    void put_inventory(int item);
+
+    void saveData();
+    void loadData();
+    void deleteGameData();
+    void saveMusicPref();
+    // Stores `language` in member "0" alone, the way saveMusicPref stores "3".
+    void saveLanguagePref();
+
+    // The play gate and the story gate.
+    bool playGateOpen() const;
+    bool storyGateOpen() const;
+
+    // Accepted as a language: a plain folder name.
+    static bool isPlainName(const std::string& name);
+
+private:
+    template <typename List>
+    static constexpr List filled(int value) {
+        List list{};
+        list.fill(value);
+        return list;
+    }
+
+    void convertToJson();
+    void convertInitToJson();
+    void defaultsInto(nlohmann::ordered_json& image);
+    void convertToVar();
+    void saveInitData();
+
+    // Reads the first line of the save file as an object; a file that cannot
+    // be read or is not an object is moved aside and reported.
+    std::optional<nlohmann::ordered_json> readSaveObject();
+    bool writeObject(const nlohmann::ordered_json& object);
+    void writeMember(const char* key, const nlohmann::ordered_json& value);
+
+    UserFolder folder_;
+    Console& console_;
+};
+
+}  // namespace qv

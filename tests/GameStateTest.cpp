@@ -1,0 +1,442 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "game/state/GlobalLifes.hpp"
+#include "game/state/ListIndex.hpp"
+#include "tests/TestSupport.hpp"
+
+using nlohmann::json;
+using qv::GlobalLifes;
+using qv::UserFolder;
+using qv::test::CapturedConsole;
+using qv::test::readFile;
+using qv::test::TempDir;
+using qv::test::writeFile;
+
+namespace {
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    CapturedConsole out;
+
+    std::unique_ptr<GlobalLifes> start() {
+        return std::make_unique<GlobalLifes>(UserFolder(dir.path()), out.console);
+    }
+    std::filesystem::path savePath() const { return dir / GlobalLifes::SAVE_NAME; }
+    json savedObject() const {
+        const std::string bytes = readFile(savePath());
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes.back(), '\n');
+        EXPECT_EQ(bytes.find('\n'), bytes.size() - 1) << "the save is one line";
+        return json::parse(bytes);
+    }
+    void writeSave(const std::string& line) { writeFile(savePath(), line); }
+};
+
+json defaultsObject() {
+    json o = json::object();
+    o["0"] = "english";
+    o["1"] = 0;
+    o["2"] = 6;
+    o["3"] = true;
+    for (int k = 4; k <= 18; ++k) o[std::to_string(k)] = 1;
+    for (int k = 19; k <= 53; ++k) o[std::to_string(k)] = 0;
+    o["54"] = false;
+    o["55"] = false;
+    for (int k = 56; k <= 155; ++k) o[std::to_string(k)] = 0;
+    return o;
+}
+
+void expectDefaultProgress(const GlobalLifes& s) {
+    EXPECT_EQ(s.chapter, 0);
+    EXPECT_EQ(s.nChapter, 6);
+    for (int a : s.acts) EXPECT_EQ(a, 1);
+    for (int d : s.decisions) EXPECT_EQ(d, 0);
+    for (int i : s.items) EXPECT_EQ(i, 0);
+    for (int c : s.cache) EXPECT_EQ(c, 0);
+    EXPECT_FALSE(s.isColInTeam);
+    EXPECT_FALSE(s.isCudInTeam);
+}
+
+TEST_F(SaveFileTest, FirstStartWritesTheDefaultsAndLoadsThem) {
+    auto s = start();
+    EXPECT_EQ(savedObject(), defaultsObject());
+    EXPECT_EQ(s->language, "english");
+    EXPECT_TRUE(s->isMusic);
+    expectDefaultProgress(*s);
+    // Fields the file does not hold keep their initial values.
+    EXPECT_EQ(s->lifes, 3);
+    EXPECT_EQ(s->officialChapter, 6);
+    EXPECT_FALSE(s->miniGameActive);
+    EXPECT_TRUE(out.lines.empty());
+    EXPECT_EQ(s->path, savePath().string());
+}
+
+TEST_F(SaveFileTest, SaveThenLoadGivesBackEveryField) {
+    {
+        auto s = start();
+        s->language = "german";
+        s->chapter = 5;
+        s->nChapter = 9;
+        s->isMusic = false;
+        for (int i = 0; i < 15; ++i) s->acts[i] = 10 + i;
+        for (int i = 0; i < 15; ++i) s->decisions[i] = i % 3;
+        for (int i = 0; i < 20; ++i) s->items[i] = 100 + i;
+        for (int i = 0; i < 100; ++i) s->cache[i] = -i;
+        s->isColInTeam = true;
+        s->isCudInTeam = true;
+        s->saveData();
+    }
+    auto s = start();
+    EXPECT_EQ(s->language, "german");
+    EXPECT_EQ(s->chapter, 5);
+    EXPECT_EQ(s->nChapter, 9);
+    EXPECT_FALSE(s->isMusic);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(s->acts[i], 10 + i);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(s->decisions[i], i % 3);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(s->items[i], 100 + i);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(s->cache[i], -i);
+    EXPECT_TRUE(s->isColInTeam);
+    EXPECT_TRUE(s->isCudInTeam);
+    EXPECT_EQ(savedObject().size(), 156u);
+}
+
+TEST_F(SaveFileTest, MemberOrderAndZeroFractionsDoNotMatter) {
+    json o = defaultsObject();
+    o["1"] = 4.0;
+    o["5"] = 3.0;
+    o["54"] = true;
+    // Reverse the member order on disk.
+    std::string line = "{";
+    for (int k = 155; k >= 0; --k) {
+        line += "\"" + std::to_string(k) + "\":" + o[std::to_string(k)].dump() + (k ? "," : "}");
+    }
+    writeSave(line + "\n");
+    auto s = start();
+    EXPECT_EQ(s->chapter, 4);
+    EXPECT_EQ(s->acts[1], 3);
+    EXPECT_TRUE(s->isColInTeam);
+    EXPECT_TRUE(out.lines.empty());
+}
+
+TEST_F(SaveFileTest, ExtraMembersSurviveASave) {
+    json o = defaultsObject();
+    o["extra"] = "kept";
+    writeSave(o.dump() + "\n");
+    auto s = start();
+    s->chapter = 2;
+    s->saveData();
+    const json saved = savedObject();
+    EXPECT_EQ(saved["extra"], "kept");
+    EXPECT_EQ(saved["1"], 2);
+}
+
+TEST_F(SaveFileTest, DeleteGameDataKeepsLanguageAndSound) {
+    auto s = start();
+    s->chapter = 6;
+    s->acts[0] = 5;
+    s->decisions[1] = 1;
+    s->items[0] = 7;
+    s->isColInTeam = true;
+    s->saveData();
+    s->language = "german";
+    s->isMusic = false;
+    s->deleteGameData();
+    json expected = defaultsObject();
+    expected["0"] = "german";
+    expected["3"] = false;
+    EXPECT_EQ(savedObject(), expected);
+    expectDefaultProgress(*s);
+    EXPECT_EQ(s->language, "german");
+    EXPECT_FALSE(s->isMusic);
+}
+
+TEST_F(SaveFileTest, DeleteGameDataInRememberModeWritesButDoesNotLoad) {
+    auto s = start();
+    s->chapter = 3;
+    s->saveData();
+    s->isRememberMode = true;
+    s->deleteGameData();
+    EXPECT_EQ(savedObject()["1"], 0);
+    EXPECT_EQ(s->chapter, 3);
+}
+
+TEST_F(SaveFileTest, MusicAndLanguagePrefsWriteOneMemberOnly) {
+    auto s = start();
+    s->chapter = 2;
+    s->decisions[3] = 2;  // taken since the last save: stays unsaved
+    s->isMusic = false;
+    s->saveMusicPref();
+    json expected = defaultsObject();
+    expected["3"] = false;
+    EXPECT_EQ(savedObject(), expected);
+    EXPECT_EQ(s->saveState["1"], 0) << "the image is left alone";
+
+    s->language = "german";
+    s->saveLanguagePref();
+    expected["0"] = "german";
+    EXPECT_EQ(savedObject(), expected);
+
+    auto again = start();
+    EXPECT_EQ(again->language, "german");
+    EXPECT_FALSE(again->isMusic);
+    EXPECT_EQ(again->chapter, 0);
+}
+
+TEST_F(SaveFileTest, RememberModeLeavesFileAndStateAlone) {
+    auto s = start();
+    s->chapter = 4;
+    s->decisions[2] = 2;
+    s->saveData();
+    s->isRememberMode = true;
+    s->load_memories();
+    s->chapter = 1;
+    s->decisions[2] = 1;
+    const std::string before = readFile(savePath());
+    s->saveData();
+    s->loadData();
+    EXPECT_EQ(readFile(savePath()), before);
+    EXPECT_EQ(s->chapter, 1);
+    EXPECT_EQ(s->decisionsRemember[2], 2) << "the snapshot holds a copy";
+
+    s->chapter = 2;  // the replay won its chapter
+    s->restore_memories();
+    EXPECT_FALSE(s->isRememberMode);
+    EXPECT_EQ(s->chapter, 4);
+    EXPECT_EQ(s->decisions[2], 2);
+    s->decisions[2] = 0;
+    EXPECT_EQ(s->decisionsRemember[2], 2) << "restore copies, the snapshot stays";
+}
+
+TEST_F(SaveFileTest, MemoriesCoverAllSixValues) {
+    auto s = start();
+    s->chapter = 3;
+    s->acts[4] = 9;
+    s->items[2] = 8;
+    s->decisions[0] = 2;
+    s->isColInTeam = true;
+    s->isCudInTeam = true;
+    s->load_memories();
+    s->chapter = 0;
+    s->acts = {};
+    s->items = {};
+    s->decisions = {};
+    s->isColInTeam = false;
+    s->isCudInTeam = false;
+    s->isRememberMode = true;
+    s->restore_memories();
+    EXPECT_EQ(s->chapter, 3);
+    EXPECT_EQ(s->acts[4], 9);
+    EXPECT_EQ(s->items[2], 8);
+    EXPECT_EQ(s->decisions[0], 2);
+    EXPECT_TRUE(s->isColInTeam);
+    EXPECT_TRUE(s->isCudInTeam);
+}
+
+TEST(PutInventory, Cases) {
+    struct Case {
+        const char* name;
+        std::vector<int> slots;
+        int item;
+        std::vector<int> expected;
+    };
+    std::vector<int> full(20);
+    for (int i = 0; i < 20; ++i) full[i] = i + 10;
+    std::vector<int> fullPlus = full;
+    const Case cases[] = {
+        {"empty inventory", {}, 5, {5}},
+        {"held before the first gap", {3, 5}, 5, {3, 5}},
+        {"appended after other items", {3, 4}, 5, {3, 4, 5}},
+        {"held only behind a gap: written again", {3, 0, 5}, 5, {3, 5, 5}},
+        {"item 0 changes nothing", {3, 0, 5}, 0, {3, 0, 5}},
+        {"full of other items", full, 99, fullPlus},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        CapturedConsole out;
+        GlobalLifes s(UserFolder(dir.path()), out.console);
+        s.items = {};
+        for (std::size_t i = 0; i < c.slots.size(); ++i) s.items[i] = c.slots[i];
+        s.put_inventory(c.item);
+        qv::Items expected = {};
+        for (std::size_t i = 0; i < c.expected.size(); ++i) expected[i] = c.expected[i];
+        EXPECT_EQ(s.items, expected) << c.name;
+    }
+}
+
+TEST(ListIndex, NegativeCountsFromTheEndAndNothingOutside) {
+    qv::Acts acts = {};
+    for (int i = 0; i < 15; ++i) acts[i] = i;
+    EXPECT_EQ(*qv::entryAt(acts, 0), 0);
+    EXPECT_EQ(*qv::entryAt(acts, -1), 14);  // chapter 0 reads the act of entry 14
+    EXPECT_EQ(*qv::entryAt(acts, 6), 6);    // chapter 7 reads entry 6
+    EXPECT_EQ(*qv::entryAt(acts, -15), 0);
+    EXPECT_EQ(qv::entryAt(acts, 15), nullptr);
+    EXPECT_EQ(qv::entryAt(acts, -16), nullptr);
+    EXPECT_EQ(qv::entryAt(acts, 1L << 40), nullptr);
+}
+
+struct BadSave {
+    const char* name;
+    std::string bytes;
+    bool keptAsBroken;       // the player's bytes moved aside
+    int chapter;             // expected after loading
+    std::string language;
+    bool isMusic;
+    std::vector<std::string> consoleMentions;
+};
+
+TEST_F(SaveFileTest, BadFilesNeverCrashAndNeverVanish) {
+    json wrongTypes = defaultsObject();
+    wrongTypes["1"] = "3";
+    wrongTypes["3"] = 1;
+    wrongTypes["4"] = true;
+    json huge = defaultsObject();
+    huge["1"] = 1e300;
+    huge["5"] = 4294967296LL;
+    huge["6"] = -4294967296LL;
+    huge["7"] = -5;
+    json outOfRange = defaultsObject();
+    outOfRange["1"] = 8;
+    json negativeChapter = defaultsObject();
+    negativeChapter["1"] = -1;
+    json fraction = defaultsObject();
+    fraction["1"] = 2.5;
+    json escape = defaultsObject();
+    escape["0"] = "../../etc";
+    escape["1"] = 3;
+    const std::string tenMegabytes = "{\"0\":\"" + std::string(10u << 20, 'a') + "\"}\n";
+
+    const BadSave cases[] = {
+        {"empty file", "", true, 0, "english", true, {"could not be read"}},
+        {"not JSON", "hello world\n", true, 0, "english", true, {"could not be read"}},
+        {"a JSON array", "[1,2,3]\n", true, 0, "english", true, {"could not be read"}},
+        {"object on the second line only", "\n{\"1\":3}\n", true, 0, "english", true, {}},
+        {"truncated object", defaultsObject().dump().substr(0, 100), true, 0, "english", true, {}},
+        {"wrong types", wrongTypes.dump() + "\n", false, 0, "english", true, {"\"1\"", "\"3\"", "\"4\""}},
+        {"huge and negative numbers", huge.dump() + "\n", false, 0, "english", true, {"\"1\"", "\"5\"", "\"6\""}},
+        {"chapter 8", outOfRange.dump() + "\n", false, 0, "english", true, {"\"1\""}},
+        {"chapter -1", negativeChapter.dump() + "\n", false, 0, "english", true, {"\"1\""}},
+        {"a fraction", fraction.dump() + "\n", false, 0, "english", true, {"\"1\""}},
+        {"a path as language", escape.dump() + "\n", false, 3, "english", true, {"\"0\""}},
+        {"a 10 MB line", tenMegabytes, true, 0, "english", true, {"could not be read"}},
+    };
+    for (const BadSave& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        CapturedConsole console;
+        writeFile(d / GlobalLifes::SAVE_NAME, c.bytes);
+        GlobalLifes s(UserFolder(d.path()), console.console);
+        EXPECT_EQ(s.chapter, c.chapter);
+        EXPECT_EQ(s.language, c.language);
+        EXPECT_EQ(s.isMusic, c.isMusic);
+        const auto broken = d / GlobalLifes::BROKEN_NAME;
+        EXPECT_EQ(std::filesystem::exists(broken), c.keptAsBroken);
+        if (c.keptAsBroken) {
+            EXPECT_EQ(readFile(broken), c.bytes) << "the player's bytes are kept";
+            EXPECT_EQ(console.lines.size(), 1u);
+            // Handled as a missing file: a fresh default save is in place.
+            EXPECT_EQ(json::parse(readFile(d / GlobalLifes::SAVE_NAME)), defaultsObject());
+        } else {
+            EXPECT_EQ(console.lines.size(), c.consoleMentions.size());
+        }
+        for (const std::string& part : c.consoleMentions) {
+            EXPECT_TRUE(console.saw(part)) << part;
+        }
+    }
+}
+
+TEST_F(SaveFileTest, OnlyLanguageAndSoundStillLoadsAndTheNextSaveStoresProgress) {
+    writeSave("{\"0\":\"german\",\"3\":false}\n");
+    auto s = start();
+    EXPECT_EQ(s->language, "german");
+    EXPECT_FALSE(s->isMusic);
+    EXPECT_TRUE(out.lines.empty()) << "missing members are no fault";
+    s->chapter = 3;
+    s->saveData();
+    const json saved = savedObject();
+    EXPECT_EQ(saved.size(), 156u);
+    EXPECT_EQ(saved["1"], 3);
+    EXPECT_EQ(saved["0"], "german");
+    EXPECT_EQ(start()->chapter, 3);
+}
+
+TEST_F(SaveFileTest, UnwritableFolderIsReportedNotCrashed) {
+    // A file where the folder should be: nothing can be written below it.
+    writeFile(dir / "blocker", "x");
+    CapturedConsole console;
+    GlobalLifes s(UserFolder(dir / "blocker"), console.console);
+    expectDefaultProgress(s);
+    EXPECT_TRUE(console.saw("could not be written"));
+}
+
+TEST_F(SaveFileTest, JsonCorpusNeverCrashesAndRejectsEveryBrokenFile) {
+    const std::filesystem::path corpus = std::filesystem::path(QV_CORPUS_DIR) / "json-test-suite/test_parsing";
+    if (!std::filesystem::exists(corpus)) {
+        GTEST_SKIP() << "corpus not found at " << corpus;
+    }
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        TempDir d;
+        CapturedConsole console;
+        const std::string bytes = readFile(entry.path());
+        writeFile(d / GlobalLifes::SAVE_NAME, bytes);
+        GlobalLifes s(UserFolder(d.path()), console.console);
+        EXPECT_GE(s.chapter, 0);
+        EXPECT_LE(s.chapter, 7);
+        if (name.rfind("n_", 0) == 0) {
+            EXPECT_TRUE(std::filesystem::exists(d / GlobalLifes::BROKEN_NAME));
+            EXPECT_EQ(readFile(d / GlobalLifes::BROKEN_NAME), bytes);
+        }
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
+// A writer killed at any moment leaves the old save or the new one.
+TEST_F(SaveFileTest, KilledWriterAlwaysLeavesACompleteSave) {
+    start();
+    std::mt19937 rng(12345);
+    std::uniform_int_distribution<int> delayMicros(0, 3000);
+    int previousChapterWritten = 0;
+    for (int round = 0; round < 300; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CapturedConsole quiet;
+            GlobalLifes s(UserFolder(dir.path()), quiet.console);
+            for (int n = 0;; ++n) {
+                s.chapter = n % 8;
+                for (int& c : s.cache) c = n;
+                s.saveData();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string bytes = readFile(savePath());
+        ASSERT_FALSE(bytes.empty()) << "round " << round;
+        ASSERT_EQ(bytes.back(), '\n') << "round " << round;
+        const json saved = json::parse(bytes, nullptr, false);
+        ASSERT_TRUE(saved.is_object()) << "round " << round;
+        ASSERT_EQ(saved.size(), 156u) << "round " << round;
+        // Every cache entry comes from the same write.
+        const json first = saved["56"];
+        for (int k = 57; k <= 155; ++k) ASSERT_EQ(saved[std::to_string(k)], first) << "round " << round;
+        previousChapterWritten = saved["1"].get<int>();
+    }
+    EXPECT_GE(previousChapterWritten, 0);
+}
+
+}  // namespace
