@@ -8,9 +8,8 @@ void Console::print(const std::string& text) {
     if (echo_) {
         std::fprintf(stderr, "%s\n", text.c_str());
     }
-    if (sink_) {
-        sink_(text);
-    }
+    const auto sinks = sinks_;
+    for (const auto& s : sinks) s.second(text);
 }
 
 }  // namespace qv

@@ -1,0 +1,66 @@
+#include "app/Options.hpp"
+
+#include <cstdlib>
+
+namespace qv {
+
+const char* const USAGE =
+    "usage: quorvantel [--data DIR] [--save-dir DIR] [--scene PATH] [--headless] [--frames N]\n"
+    "                  [--trace FILE] [--record FILE] [--replay FILE] [--dump-state] [--seed N]\n"
+    "                  [--screenshot FILE] [--scale N] [--fullscreen] [--autoplay]\n";
+
+namespace {
+bool toInt(const std::string& text, long long lo, long long hi, long long& out) {
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        auto number = [&](long long lo, long long hi, long long& into) {
+            std::string text;
+            if (!value(text)) return false;
+            if (!toInt(text, lo, hi, into)) {
+                error = arg + " needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+                return false;
+            }
+            return true;
+        };
+        long long n = 0;
+        if (arg == "--data") { if (!value(o.dataDir)) return std::nullopt; }
+        else if (arg == "--save-dir") { if (!value(o.saveDir)) return std::nullopt; }
+        else if (arg == "--scene") { if (!value(o.scene)) return std::nullopt; }
+        else if (arg == "--trace") { if (!value(o.trace)) return std::nullopt; }
+        else if (arg == "--record") { if (!value(o.record)) return std::nullopt; }
+        else if (arg == "--replay") { if (!value(o.replay)) return std::nullopt; }
+        else if (arg == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
+        else if (arg == "--frames") { if (!number(0, 100000000, n)) return std::nullopt; o.frames = static_cast<int>(n); }
+        else if (arg == "--seed") { if (!number(0, 9007199254740991LL, n)) return std::nullopt; o.seed = static_cast<std::uint64_t>(n); }
+        else if (arg == "--scale") { if (!number(1, 16, n)) return std::nullopt; o.scale = static_cast<int>(n); }
+        else if (arg == "--headless") o.headless = true;
+        else if (arg == "--dump-state") o.dumpState = true;
+        else if (arg == "--fullscreen") o.fullscreen = true;
+        else if (arg == "--autoplay") o.autoplay = true;
+        else {
+            error = "unknown argument: " + arg;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace qv

@@ -1,0 +1,588 @@
+#include "engine/Collision.hpp"
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/SceneTree.hpp"
+
+namespace qv {
+
+namespace {
+
+b2Vec2 toB2(Vec2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2Transform transformAt(Vec2 p) {
+    b2Transform xf;
+    xf.Set(toB2(p), 0.0f);
+    return xf;
+}
+
+}  // namespace
+
+std::optional<ShapeDef> ShapeDef::fromJson(const Json& j, std::string& error) {
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+        error = "a shape needs a \"type\"";
+        return std::nullopt;
+    }
+    ShapeDef def;
+    try {
+        const std::string type = j["type"].get<std::string>();
+        if (j.contains("offset")) def.offset = vec2From(j["offset"]);
+        if (type == "rect") {
+            def.kind = Kind::Rect;
+            def.size = vec2From(j.at("size"));
+            if (def.size.x <= 0 || def.size.y <= 0) {
+                error = "a rect needs a positive size";
+                return std::nullopt;
+            }
+        } else if (type == "circle") {
+            def.kind = Kind::Circle;
+            def.radius = j.at("radius").get<double>();
+            if (def.radius <= 0) {
+                error = "a circle needs a positive radius";
+                return std::nullopt;
+            }
+        } else if (type == "polygon") {
+            def.kind = Kind::Polygon;
+            for (const Json& p : j.at("points")) def.points.push_back(vec2From(p));
+            if (def.points.size() < 3 || def.points.size() > b2_maxPolygonVertices) {
+                error = "a polygon needs 3 to 8 points";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown shape type \"" + type + "\"";
+            return std::nullopt;
+        }
+    } catch (const std::exception& e) {
+        error = std::string("bad shape: ") + e.what();
+        return std::nullopt;
+    }
+    return def;
+}
+
+// ---------------------------------------------------------------- shapes
+
+CollisionShape::~CollisionShape() { onTreeExit(); }
+
+CollisionObject* CollisionShape::owner() const { return owner_; }
+
+void CollisionShape::setShape(const ShapeDef& def) {
+    def_ = def;
+    rebuild();
+}
+
+bool CollisionShape::loadShape(const std::string& path) {
+    const SceneTree* t = tree();
+    if (t == nullptr) {
+        pendingFile_ = path;  // loaded when the shape enters a tree
+        return true;
+    }
+    const std::string file = path + ".json";
+    const auto bytes = t->services().data().read(file);
+    if (!bytes) {
+        t->services().print("Shape file not found: " + file);
+        return false;
+    }
+    std::string error;
+    const auto def = ShapeDef::fromJson(Json::parse(*bytes, nullptr, false), error);
+    if (!def) {
+        t->services().print("Shape file " + file + ": " + error);
+        return false;
+    }
+    setShape(*def);
+    return true;
+}
+
+void CollisionShape::rebuild() {
+    const Vec2 o = localOffset();
+    switch (def_.kind) {
+        case ShapeDef::Kind::None:
+            b2_.reset();
+            break;
+        case ShapeDef::Kind::Rect: {
+            auto poly = std::make_shared<b2PolygonShape>();
+            poly->SetAsBox(static_cast<float>(def_.size.x / 2), static_cast<float>(def_.size.y / 2), toB2(o), 0.0f);
+            b2_ = poly;
+            break;
+        }
+        case ShapeDef::Kind::Circle: {
+            auto circle = std::make_shared<b2CircleShape>();
+            circle->m_p = toB2(o);
+            circle->m_radius = static_cast<float>(def_.radius);
+            b2_ = circle;
+            break;
+        }
+        case ShapeDef::Kind::Polygon: {
+            std::vector<b2Vec2> pts;
+            for (const Vec2 p : def_.points) pts.push_back(toB2(p + o));
+            auto poly = std::make_shared<b2PolygonShape>();
+            poly->Set(pts.data(), static_cast<int32>(pts.size()));
+            b2_ = poly;
+            break;
+        }
+    }
+    if (tree() != nullptr && proxy_ >= 0) {
+        tree()->world().removeShape(this);
+        tree()->world().addShape(this);
+    }
+}
+
+void CollisionShape::setDisabledDeferred(bool disabled) {
+    if (tree() == nullptr) {
+        setDisabledNow(disabled);
+        return;
+    }
+    tree()->queueShapeDisable(this, disabled);
+}
+
+void CollisionShape::setDisabledNow(bool disabled) {
+    if (disabled == disabled_) return;
+    disabled_ = disabled;
+    if (tree() == nullptr) return;
+    if (disabled_) {
+        tree()->world().removeShape(this);
+    } else {
+        tree()->world().addShape(this);
+    }
+}
+
+bool CollisionShape::setProperty(const std::string& key, const Json& value) {
+    if (key == "shape") {
+        std::string error;
+        const auto def = ShapeDef::fromJson(value, error);
+        if (!def) throw std::invalid_argument(error);
+        setShape(*def);
+    } else if (key == "shapeFile") {
+        pendingFile_ = value.get<std::string>();
+    } else if (key == "disabled") {
+        disabled_ = value.get<bool>();
+    } else {
+        return Node2D::setProperty(key, value);
+    }
+    return true;
+}
+
+void CollisionShape::onTreeEnter() {
+    if (parent() != nullptr && parent()->is(COLLISION_OBJECT)) {
+        owner_ = static_cast<CollisionObject*>(parent());
+        owner_->shapes_.push_back(this);
+    }
+    if (!pendingFile_.empty()) {
+        const std::string file = pendingFile_;
+        pendingFile_.clear();
+        loadShape(file);
+    }
+    if (b2_ == nullptr) rebuild();
+    if (!disabled_) tree()->world().addShape(this);
+}
+
+void CollisionShape::onTreeExit() {
+    if (tree() != nullptr && proxy_ >= 0) {
+        tree()->world().removeShape(this);
+    }
+    if (owner_ != nullptr) {
+        std::erase(owner_->shapes_, this);
+        owner_ = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+CollisionObject::~CollisionObject() {
+    onTreeExit();
+    // The shapes die after us (children go last): let go of them now.
+    for (CollisionShape* shape : shapes_) shape->owner_ = nullptr;
+    shapes_.clear();
+}
+
+bool CollisionObject::setProperty(const std::string& key, const Json& value) {
+    if (key == "layer") {
+        layer = value.get<std::uint32_t>();
+    } else if (key == "mask") {
+        mask = value.get<std::uint32_t>();
+    } else {
+        return Node2D::setProperty(key, value);
+    }
+    return true;
+}
+
+void CollisionObject::onTreeEnter() { tree()->world().add(this); }
+
+void CollisionObject::onTreeExit() {
+    if (tree() != nullptr && registered_) {
+        tree()->world().remove(this);
+    }
+}
+
+Vec2 KinematicBody::moveAndSlide(Vec2 velocity, std::optional<Vec2> floorDirection) {
+    if (tree() == nullptr) {
+        setPosition(position() + velocity * CollisionWorld::FRAME_SECONDS);
+        return velocity;
+    }
+    return tree()->world().slide(*this, velocity, floorDirection, onWall_, onFloor_);
+}
+
+Area::Area(std::string nodeName) : CollisionObject(std::move(nodeName)) {}
+
+// ---------------------------------------------------------------- world
+
+CollisionWorld::CollisionWorld() : tree_(std::make_unique<b2DynamicTree>()) {}
+CollisionWorld::~CollisionWorld() = default;
+
+void CollisionWorld::add(CollisionObject* object) {
+    if (object->registered_) return;
+    object->registered_ = true;
+    object->serial_ = nextSerial_++;
+    bySerial_[object->serial_] = object;
+    if (object->isArea()) areas_.push_back(object);
+}
+
+void CollisionWorld::remove(CollisionObject* object) {
+    if (!object->registered_) return;
+    for (CollisionShape* s : object->shapes_) removeShape(s);
+    object->registered_ = false;
+    bySerial_.erase(object->serial_);
+    std::erase(areas_, object);
+    inside_.erase(object);
+    moved_.erase(object);
+}
+
+namespace {
+// The broad phase keeps each shape in a box this much larger than the shape,
+// so a body that creeps along (an obstacle falls 2/3 px a frame) is
+// re-inserted only every few frames.
+constexpr float FAT_MARGIN = 3.0f;
+
+b2AABB fattened(const b2AABB& tight, double fat[4]) {
+    b2AABB box;
+    box.lowerBound = tight.lowerBound - b2Vec2(FAT_MARGIN, FAT_MARGIN);
+    box.upperBound = tight.upperBound + b2Vec2(FAT_MARGIN, FAT_MARGIN);
+    fat[0] = box.lowerBound.x;
+    fat[1] = box.lowerBound.y;
+    fat[2] = box.upperBound.x;
+    fat[3] = box.upperBound.y;
+    return box;
+}
+}  // namespace
+
+void CollisionWorld::addShape(CollisionShape* shape) {
+    if (shape->proxy_ >= 0 || shape->b2_ == nullptr || shape->disabled_) return;
+    CollisionObject* owner = shape->owner();
+    if (owner == nullptr) return;
+    b2AABB tight;
+    shape->b2_->ComputeAABB(&tight, transformAt(owner->globalPosition()), 0);
+    shape->proxy_ = tree_->CreateProxy(fattened(tight, shape->fat_), shape);
+}
+
+void CollisionWorld::removeShape(CollisionShape* shape) {
+    if (shape->proxy_ < 0) return;
+    tree_->DestroyProxy(shape->proxy_);
+    shape->proxy_ = -1;
+    moved_.erase(shape);
+}
+
+void CollisionWorld::syncShape(CollisionShape* shape) {
+    if (shape->proxy_ < 0) return;
+    CollisionObject* owner = shape->owner();
+    if (owner == nullptr) return;
+    b2AABB tight;
+    shape->b2_->ComputeAABB(&tight, transformAt(owner->globalPosition()), 0);
+    const double* f = shape->fat_;
+    if (tight.lowerBound.x >= f[0] && tight.lowerBound.y >= f[1] && tight.upperBound.x <= f[2] &&
+        tight.upperBound.y <= f[3]) {
+        return;
+    }
+    tree_->MoveProxy(shape->proxy_, fattened(tight, shape->fat_), b2Vec2(0, 0));
+}
+
+void CollisionWorld::sync() {
+    if (moved_.empty()) return;
+    // Walk each moved node's subtree: its shapes moved with it.
+    std::vector<Node*> stack;
+    for (Node2D* n : moved_) stack.push_back(n);
+    moved_.clear();
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (n->is(Node::COLLISION_SHAPE)) {
+            syncShape(static_cast<CollisionShape*>(n));
+        }
+        for (const auto& c : n->children()) stack.push_back(c.get());
+    }
+}
+
+std::vector<CollisionWorld::Candidate> CollisionWorld::query(double minX, double minY, double maxX, double maxY) {
+    struct Collector {
+        const b2DynamicTree* tree;
+        std::vector<Candidate>* out;
+        bool QueryCallback(int32 id) {
+            auto* s = static_cast<CollisionShape*>(tree->GetUserData(id));
+            out->push_back({s, s->owner()});
+            return true;
+        }
+    };
+    std::vector<Candidate> out;
+    Collector collector{tree_.get(), &out};
+    b2AABB box;
+    box.lowerBound = b2Vec2(static_cast<float>(minX), static_cast<float>(minY));
+    box.upperBound = b2Vec2(static_cast<float>(maxX), static_cast<float>(maxY));
+    tree_->Query(&collector, box);
+    // Deterministic order whatever the tree's shape.
+    std::sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.object->serial() != b.object->serial()) return a.object->serial() < b.object->serial();
+        return a.shape->proxy_ < b.shape->proxy_;
+    });
+    return out;
+}
+
+namespace {
+
+// How far, and along which normal, shape A must move to leave shape B.
+bool penetration(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb, Vec2& push) {
+    b2Manifold m;
+    bool flipped = false;
+    const auto ta = a->GetType();
+    const auto tb = b->GetType();
+    if (ta == b2Shape::e_polygon && tb == b2Shape::e_polygon) {
+        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2PolygonShape*>(b), xb);
+    } else if (ta == b2Shape::e_polygon && tb == b2Shape::e_circle) {
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2CircleShape*>(b), xb);
+    } else if (ta == b2Shape::e_circle && tb == b2Shape::e_polygon) {
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(b), xb, static_cast<const b2CircleShape*>(a), xa);
+        flipped = true;
+    } else if (ta == b2Shape::e_circle && tb == b2Shape::e_circle) {
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b), xb);
+    } else {
+        return false;
+    }
+    if (m.pointCount == 0) return false;
+    b2WorldManifold wm;
+    if (flipped) {
+        wm.Initialize(&m, xb, b->m_radius, xa, a->m_radius);
+    } else {
+        wm.Initialize(&m, xa, a->m_radius, xb, b->m_radius);
+    }
+    float deepest = 0;
+    for (int i = 0; i < m.pointCount; ++i) deepest = std::min(deepest, wm.separations[i]);
+    if (deepest >= 0) return false;
+    // The normal points from the first shape to the second.
+    const Vec2 n = flipped ? -fromB2(wm.normal) : fromB2(wm.normal);
+    push = n * static_cast<double>(deepest);
+    return true;
+}
+
+}  // namespace
+
+Vec2 CollisionWorld::slide(KinematicBody& body, Vec2 velocity, std::optional<Vec2> floor, bool& onWall,
+                           bool& onFloor) {
+    sync();
+    onWall = false;
+    onFloor = false;
+    const Vec2 start = body.globalPosition();
+    Vec2 pos = start;
+    Vec2 vel = velocity;
+    Vec2 motion = velocity * FRAME_SECONDS;
+
+    std::vector<CollisionShape*> own;
+    for (CollisionShape* s : body.shapes()) {
+        if (!s->disabled() && s->b2() != nullptr) own.push_back(s);
+    }
+    auto classify = [&](Vec2 normal) {
+        if (floor && normal.dot(floor->normalized()) > std::cos(0.785398)) {
+            onFloor = true;
+        } else {
+            onWall = true;
+        }
+    };
+    auto blocks = [&](const Candidate& c) {
+        return c.object != &body && !c.object->isArea() && (body.mask & c.object->layer) != 0 &&
+               !c.shape->disabled();
+    };
+    // Our shapes' bounds around the body's origin, taken once.
+    double local[4] = {1e300, 1e300, -1e300, -1e300};
+    for (CollisionShape* s : own) {
+        b2AABB box;
+        s->b2()->ComputeAABB(&box, transformAt({0, 0}), 0);
+        local[0] = std::min(local[0], static_cast<double>(box.lowerBound.x));
+        local[1] = std::min(local[1], static_cast<double>(box.lowerBound.y));
+        local[2] = std::max(local[2], static_cast<double>(box.upperBound.x));
+        local[3] = std::max(local[3], static_cast<double>(box.upperBound.y));
+    }
+    auto ownBounds = [&](Vec2 at, Vec2 extra) {
+        const Vec2 to = at + extra;
+        return std::array<double, 4>{local[0] + std::min(at.x, to.x), local[1] + std::min(at.y, to.y),
+                                     local[2] + std::max(at.x, to.x), local[3] + std::max(at.y, to.y)};
+    };
+
+    if (!own.empty()) {
+        // One broad-phase query covers everything this move can reach; the
+        // others hold still while we move, so their boxes are taken once.
+        const double reach = motion.length() + 1.0;
+        const auto b = ownBounds(pos, {});
+        struct Near {
+            CollisionShape* shape;
+            Vec2 at;
+            std::array<double, 4> box;
+        };
+        std::vector<Near> near;
+        for (const Candidate& c : query(b[0] - reach, b[1] - reach, b[2] + reach, b[3] + reach)) {
+            if (!blocks(c)) continue;
+            const Vec2 at = c.object->globalPosition();
+            b2AABB box;
+            c.shape->b2()->ComputeAABB(&box, transformAt(at), 0);
+            near.push_back({c.shape, at, {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y}});
+        }
+        auto touches = [](const std::array<double, 4>& a, const std::array<double, 4>& o) {
+            constexpr double skin = 0.05;
+            return a[0] - skin <= o[2] && o[0] <= a[2] + skin && a[1] - skin <= o[3] && o[1] <= a[3] + skin;
+        };
+
+        // Step out of anything we already overlap, deepest first.
+        for (int pass = 0; pass < 4 && !near.empty(); ++pass) {
+            Vec2 best;
+            bool found = false;
+            const auto here = ownBounds(pos, {});
+            for (const Near& c : near) {
+                if (!touches(here, c.box)) continue;
+                for (CollisionShape* s : own) {
+                    Vec2 push;
+                    if (penetration(s->b2(), transformAt(pos), c.shape->b2(), transformAt(c.at), push) &&
+                        push.length() > best.length()) {
+                        best = push;
+                        found = true;
+                    }
+                }
+            }
+            if (!found) break;
+            pos += best;
+            classify(-best.normalized());
+        }
+
+        for (int iteration = 0; iteration < 4 && motion.length() > 1e-9; ++iteration) {
+            double bestT = 1.0;
+            Vec2 bestNormal;
+            bool hit = false;
+            const auto swept = ownBounds(pos, motion);
+            for (const Near& c : near) {
+                if (!touches(swept, c.box)) continue;
+                const Vec2 otherPos = c.at;
+                for (CollisionShape* s : own) {
+                    // A linear cast of our shape against the still one.
+                    b2ShapeCastInput in;
+                    in.proxyA.Set(c.shape->b2(), 0);
+                    in.proxyB.Set(s->b2(), 0);
+                    in.transformA = transformAt(otherPos);
+                    in.transformB = transformAt(pos);
+                    in.translationB = toB2(motion);
+                    b2ShapeCastOutput out;
+                    double t = 0;
+                    Vec2 normal;
+                    if (b2ShapeCast(&out, &in) && out.lambda > 0) {
+                        t = out.lambda;
+                        normal = fromB2(out.normal);
+                        if (motion.dot(normal) > 0) normal = -normal;  // face us
+                    } else {
+                        // No hit, or touching already: then it blocks at once.
+                        b2DistanceInput din;
+                        din.proxyA.Set(s->b2(), 0);
+                        din.proxyB.Set(c.shape->b2(), 0);
+                        din.transformA = transformAt(pos);
+                        din.transformB = in.transformA;
+                        din.useRadii = false;
+                        b2SimplexCache cache;
+                        cache.count = 0;
+                        b2DistanceOutput dout;
+                        b2Distance(&dout, &cache, &din);
+                        const double skin = static_cast<double>(in.proxyA.m_radius + in.proxyB.m_radius) + 0.01;
+                        if (dout.distance > skin) continue;
+                        Vec2 push;
+                        if (dout.distance > 1e-6f) {
+                            normal = (fromB2(dout.pointA) - fromB2(dout.pointB)).normalized();
+                        } else if (penetration(s->b2(), din.transformA, c.shape->b2(), din.transformB, push)) {
+                            normal = -push.normalized();
+                        }
+                    }
+                    if (normal.length() == 0) normal = -motion.normalized();
+                    // Box2D works in floats: snap a nearly axis-aligned normal.
+                    if (std::fabs(normal.x) < 1e-3) normal = {0, normal.y < 0 ? -1.0 : 1.0};
+                    if (std::fabs(normal.y) < 1e-3) normal = {normal.x < 0 ? -1.0 : 1.0, 0};
+                    if (motion.dot(normal) >= 0) continue;  // moving away from it
+                    if (t < bestT) {
+                        bestT = t;
+                        bestNormal = normal;
+                        hit = true;
+                    }
+                }
+            }
+            pos += motion * bestT;
+            if (!hit) break;
+            classify(bestNormal);
+            motion = motion * (1.0 - bestT);
+            motion -= bestNormal * motion.dot(bestNormal);
+            const double into = vel.dot(bestNormal);
+            if (into < 0) vel -= bestNormal * into;
+        }
+    } else {
+        pos += motion;
+    }
+    // A blocked axis comes back as exactly 0.
+    if (std::fabs(vel.x) < 1e-3) vel.x = 0;
+    if (std::fabs(vel.y) < 1e-3) vel.y = 0;
+    body.setPosition(body.position() + (pos - start));
+    return vel;
+}
+
+std::vector<CollisionObject*> CollisionWorld::overlapping(const CollisionObject& object) {
+    sync();
+    std::vector<CollisionObject*> out;
+    const Vec2 at = object.globalPosition();
+    for (CollisionShape* s : object.shapes()) {
+        if (s->proxy_ < 0) continue;
+        const b2AABB& box = tree_->GetFatAABB(s->proxy_);
+        for (const Candidate& c : query(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y)) {
+            if (c.object == &object || c.shape->disabled()) continue;
+            if (!b2TestOverlap(s->b2(), 0, c.shape->b2(), 0, transformAt(at), transformAt(c.object->globalPosition())))
+                continue;
+            if (std::find(out.begin(), out.end(), c.object) == out.end()) out.push_back(c.object);
+        }
+    }
+    return out;
+}
+
+void CollisionWorld::updateAreas() {
+    sync();
+    const std::vector<CollisionObject*> areas = areas_;
+    for (CollisionObject* areaObject : areas) {
+        if (std::find(areas_.begin(), areas_.end(), areaObject) == areas_.end()) continue;
+        auto* area = static_cast<Area*>(areaObject);
+        std::vector<std::uint64_t> now;
+        for (CollisionObject* other : overlapping(*area)) {
+            if (!other->isArea() && (area->mask & other->layer) != 0) now.push_back(other->serial());
+        }
+        std::sort(now.begin(), now.end());
+        std::vector<std::uint64_t>& before = inside_[area];
+        std::vector<std::uint64_t> entered, exited;
+        std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(entered));
+        std::set_difference(before.begin(), before.end(), now.begin(), now.end(), std::back_inserter(exited));
+        before = now;
+        const std::weak_ptr<void> alive = area->lifeToken();
+        for (const std::uint64_t id : exited) {
+            const auto it = bySerial_.find(id);
+            if (it != bySerial_.end()) area->bodyExited.emit(it->second);
+            if (alive.expired()) break;
+        }
+        for (const std::uint64_t id : entered) {
+            if (alive.expired()) break;
+            const auto it = bySerial_.find(id);
+            if (it != bySerial_.end()) area->bodyEntered.emit(it->second);
+        }
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,167 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/Node.hpp"
+
+class b2Shape;
+class b2DynamicTree;
+
+namespace qv {
+
+class CollisionObject;
+class DataFolder;
+
+// A shape's geometry in the local space of its body.
+struct ShapeDef {
+    enum class Kind { None, Rect, Circle, Polygon };
+    Kind kind = Kind::None;
+    Vec2 size;                 // rect
+    double radius = 0;         // circle
+    std::vector<Vec2> points;  // convex polygon, up to 8 points
+    Vec2 offset;
+
+    // Reads {"type": "rect"|"circle"|"polygon", ...}; an error text on failure.
+    static std::optional<ShapeDef> fromJson(const Json& j, std::string& error);
+};
+
+// The shape of a body or area. Disabling takes effect at the end of the frame.
+class CollisionShape : public Node2D {
+public:
+    explicit CollisionShape(std::string nodeName = {}) : Node2D(std::move(nodeName)) { addTrait(COLLISION_SHAPE); }
+    ~CollisionShape() override;
+
+    void setShape(const ShapeDef& def);
+    // Loads a shape file from the data folder ("Assets/.../name", .json added).
+    bool loadShape(const std::string& path);
+    const ShapeDef& shape() const { return def_; }
+    bool disabled() const { return disabled_; }
+    void setDisabledDeferred(bool disabled);
+    void setDisabledNow(bool disabled);
+    bool setProperty(const std::string& key, const Json& value) override;
+
+    const b2Shape* b2() const { return b2_.get(); }
+    Vec2 localOffset() const { return position() + def_.offset; }
+
+protected:
+    void onTreeEnter() override;
+    void onTreeExit() override;
+
+private:
+    friend class CollisionWorld;
+    friend class CollisionObject;
+    CollisionObject* owner() const;
+    void rebuild();
+
+    ShapeDef def_;
+    std::shared_ptr<b2Shape> b2_;
+    bool disabled_ = false;
+    int proxy_ = -1;
+    CollisionObject* owner_ = nullptr;  // the body it belongs to while in a tree
+    double fat_[4] = {0, 0, 0, 0};      // the box the broad phase holds for it
+    std::string pendingFile_;
+};
+
+// A body or area: layers it lives on, layers it sees.
+class CollisionObject : public Node2D {
+public:
+    explicit CollisionObject(std::string nodeName = {}) : Node2D(std::move(nodeName)) { addTrait(COLLISION_OBJECT); }
+    ~CollisionObject() override;
+
+    std::uint32_t layer = 1;
+    std::uint32_t mask = 1;
+    bool setProperty(const std::string& key, const Json& value) override;
+    virtual bool isArea() const { return false; }
+    std::uint64_t serial() const { return serial_; }
+    // Its shapes in the tree, in the order they entered.
+    const std::vector<CollisionShape*>& shapes() const { return shapes_; }
+
+protected:
+    void onTreeEnter() override;
+    void onTreeExit() override;
+
+private:
+    friend class CollisionWorld;
+    friend class CollisionShape;
+    std::uint64_t serial_ = 0;
+    bool registered_ = false;
+    std::vector<CollisionShape*> shapes_;
+};
+
+class StaticBody : public CollisionObject {
+public:
+    using CollisionObject::CollisionObject;
+};
+
+// A body moved by code: placed directly, or by the slide-move.
+class KinematicBody : public CollisionObject {
+public:
+    using CollisionObject::CollisionObject;
+
+    // Moves by velocity x 1/60 s, sliding along what it touches; returns the
+    // velocity left after the contacts. With a floor direction, contacts
+    // facing it are floor, the others wall; without one, every contact is wall.
+    Vec2 moveAndSlide(Vec2 velocity, std::optional<Vec2> floorDirection = std::nullopt);
+    bool isOnWall() const { return onWall_; }
+    bool isOnFloor() const { return onFloor_; }
+
+private:
+    bool onWall_ = false;
+    bool onFloor_ = false;
+};
+
+// Reports each body that enters it, once per entry.
+class Area : public CollisionObject {
+public:
+    explicit Area(std::string nodeName = {});
+    bool isArea() const override { return true; }
+    Signal<Node*> bodyEntered{this, "body_entered"};
+    Signal<Node*> bodyExited{this, "body_exited"};
+};
+
+// The broad phase (a dynamic AABB tree) and the narrow phase of one scene.
+class CollisionWorld {
+public:
+    CollisionWorld();
+    ~CollisionWorld();
+    CollisionWorld(const CollisionWorld&) = delete;
+    CollisionWorld& operator=(const CollisionWorld&) = delete;
+
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+    void add(CollisionObject* object);
+    void remove(CollisionObject* object);
+    void addShape(CollisionShape* shape);
+    void removeShape(CollisionShape* shape);
+    void noteMoved(Node2D* node) { moved_.insert(node); }
+    void forgetMoved(Node2D* node) { moved_.erase(node); }
+
+    // Area overlap tests; sends body_entered and body_exited.
+    void updateAreas();
+    Vec2 slide(KinematicBody& body, Vec2 velocity, std::optional<Vec2> floor, bool& onWall, bool& onFloor);
+    // Bodies whose shapes overlap `body`'s now (for tests and tools).
+    std::vector<CollisionObject*> overlapping(const CollisionObject& body);
+
+private:
+    void sync();
+    void syncShape(CollisionShape* shape);
+    struct Candidate {
+        CollisionShape* shape;
+        CollisionObject* object;
+    };
+    std::vector<Candidate> query(double minX, double minY, double maxX, double maxY);
+
+    std::unique_ptr<b2DynamicTree> tree_;
+    std::unordered_set<Node2D*> moved_;
+    std::vector<CollisionObject*> areas_;
+    std::unordered_map<CollisionObject*, std::vector<std::uint64_t>> inside_;  // area -> bodies
+    std::unordered_map<std::uint64_t, CollisionObject*> bySerial_;
+    std::uint64_t nextSerial_ = 1;
+};
+
+}  // namespace qv

@@ -1,0 +1,251 @@
+#include "engine/Draw.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.hpp"
+#include "engine/Files.hpp"
+#include "engine/SceneTree.hpp"
+#include "engine/Ui.hpp"
+#include "engine/Utf8.hpp"
+#include "engine/Visuals.hpp"
+
+namespace qv {
+
+std::pair<int, int> TextureSizes::size(const std::string& path) {
+    const auto it = cache_.find(path);
+    if (it != cache_.end()) return it->second;
+    std::pair<int, int> wh{0, 0};
+    const auto bytes = data_.read(path);
+    // PNG: 8-byte signature, then the IHDR chunk with width and height.
+    if (bytes && bytes->size() >= 24 && bytes->compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
+        auto be32 = [&](std::size_t at) {
+            const auto* b = reinterpret_cast<const unsigned char*>(bytes->data() + at);
+            return static_cast<int>((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]);
+        };
+        wh = {be32(16), be32(20)};
+    }
+    cache_[path] = wh;
+    return wh;
+}
+
+namespace {
+
+struct Painter {
+    TextureSizes& textures;
+    const Camera* camera;
+    std::vector<DrawItem>& out;
+
+    Vec2 toScreen(Vec2 world) const { return camera != nullptr ? camera->worldToScreen(world) : world; }
+    Vec2 zoom() const { return camera != nullptr ? camera->zoom : Vec2{1, 1}; }
+
+    Rect place(Rect r, bool world) const {
+        if (!world) return r;
+        const Vec2 a = toScreen({r.x, r.y});
+        const Vec2 z = zoom();
+        return {a.x, a.y, r.w / z.x, r.h / z.y};
+    }
+
+    void sprite(const Sprite& s) {
+        if (s.texture.empty()) return;
+        const auto [tw, th] = textures.size(s.texture);
+        if (tw <= 0 || th <= 0) return;
+        const double fw = static_cast<double>(tw) / s.hframes;
+        const double fh = static_cast<double>(th) / s.vframes;
+        const int frames = s.hframes * s.vframes;
+        const int f = std::clamp(s.frame, 0, frames - 1);
+        const Rect src{(f % s.hframes) * fw, static_cast<double>(f / s.hframes) * fh, fw, fh};
+        Vec2 topLeft = s.globalPosition() + s.offset;
+        if (s.centered) topLeft -= Vec2{std::floor(fw / 2), std::floor(fh / 2)};
+        DrawItem item;
+        item.kind = DrawItem::Kind::Image;
+        item.texture = s.texture;
+        item.src = src;
+        item.dst = place({topLeft.x, topLeft.y, fw, fh}, true);
+        item.flipH = s.flipH;
+        item.flipV = s.flipV;
+        item.color = s.modulate;
+        out.push_back(item);
+    }
+
+    void particles(const Particles& p) {
+        if (!p.emitting || p.age <= 0) return;
+        const Vec2 c = p.globalPosition();
+        for (int i = 0; i < p.amount; ++i) {
+            // A fixed fan of dots drifting out and up, looping every 30 frames.
+            const double t = static_cast<double>((p.age + i * 7) % 30) / 30.0;
+            const double angle = 3.14159265 * (0.15 + 0.7 * i / std::max(1, p.amount - 1));
+            const Vec2 at = c + Vec2{-std::cos(angle) * p.spread * (0.4 + t), -std::sin(angle) * p.spread * t};
+            DrawItem item;
+            item.kind = DrawItem::Kind::Fill;
+            item.color = p.color;
+            item.color.a = static_cast<unsigned char>(255 * (1 - t));
+            item.dst = place({std::floor(at.x), std::floor(at.y), 1, 1}, true);
+            out.push_back(item);
+        }
+    }
+
+    void control(const Control& c) {
+        const bool world = c.inWorld();
+        const Rect r = c.rect();
+        if (const auto* panel = dynamic_cast<const Panel*>(&c)) {
+            if (!panel->texture.empty()) {
+                const auto [tw, th] = textures.size(panel->texture);
+                if (tw > 0) {
+                    DrawItem item;
+                    item.kind = DrawItem::Kind::Image;
+                    item.texture = panel->texture;
+                    item.src = {0, 0, static_cast<double>(tw), static_cast<double>(th)};
+                    item.dst = place(r, world);
+                    item.color = panel->modulate;
+                    out.push_back(item);
+                }
+            } else {
+                DrawItem fill;
+                fill.kind = DrawItem::Kind::Fill;
+                fill.color = panel->color;
+                fill.dst = place(r, world);
+                out.push_back(fill);
+                DrawItem edge = fill;
+                edge.kind = DrawItem::Kind::Outline;
+                edge.color = panel->border;
+                out.push_back(edge);
+            }
+        } else if (const auto* tex = dynamic_cast<const TextureRect*>(&c)) {
+            const auto [tw, th] = textures.size(tex->texture);
+            if (tw > 0) {
+                const double fw = static_cast<double>(tw) / tex->hframes;
+                DrawItem item;
+                item.kind = DrawItem::Kind::Image;
+                item.texture = tex->texture;
+                item.src = {std::clamp(tex->frame, 0, tex->hframes - 1) * fw, 0, fw, static_cast<double>(th)};
+                item.dst = place({r.x, r.y, r.w > 0 ? r.w : fw, r.h > 0 ? r.h : th}, world);
+                item.color = tex->modulate;
+                out.push_back(item);
+            }
+        } else if (const auto* button = dynamic_cast<const Button*>(&c)) {
+            const bool down = button->pressedFrames > 0;
+            DrawItem fill;
+            fill.kind = DrawItem::Kind::Fill;
+            fill.color = down ? Color{250, 200, 90, 255} : Color{52, 60, 104, 235};
+            const double sink = down ? 1 : 0;
+            fill.dst = place({r.x, r.y + sink, r.w, r.h}, world);
+            out.push_back(fill);
+            DrawItem edge = fill;
+            edge.kind = DrawItem::Kind::Outline;
+            edge.color = down ? Color{255, 255, 255, 255} : Color{240, 220, 160, 255};
+            out.push_back(edge);
+            const FontMetrics& f = fontMetrics(button->font);
+            const std::u32string chars = decodeUtf8(button->text);
+            const double tw = static_cast<double>(chars.size() * f.advance);
+            const Vec2 at{std::floor(r.x + (r.w - tw) / 2), std::floor(r.y + sink + (r.h - f.lineHeight) / 2 + 1)};
+            text(button->text, button->font, at, down ? Color{30, 24, 40, 255} : Color{255, 255, 255, 255}, world);
+        } else if (const auto* label = dynamic_cast<const Label*>(&c)) {
+            labelText(*label, r, world);
+        }
+    }
+
+    void text(const std::string& s, const std::string& font, Vec2 at, Color color, bool world) {
+        if (s.empty()) return;
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.text = s;
+        item.font = font;
+        item.color = color;
+        item.at = world ? toScreen(at) : at;
+        item.scale = world ? 1.0 / zoom().x : 1.0;
+        out.push_back(item);
+    }
+
+    void labelText(const Label& l, const Rect& r, bool world) {
+        const FontMetrics& f = fontMetrics(l.font);
+        const std::size_t shown =
+            l.visibleCharacters < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(l.visibleCharacters);
+        double y = r.y;
+        for (const TextLine& line : l.lines()) {
+            if (line.start >= shown) break;
+            const std::size_t n = std::min(line.text.size(), shown - line.start);
+            const std::u32string part = line.text.substr(0, n);
+            const double lineWidth = static_cast<double>(line.text.size() * f.advance);
+            double x = r.x;
+            if (l.align == Label::Align::Center) x = std::floor(r.x + (r.w - lineWidth) / 2);
+            if (l.align == Label::Align::Right) x = r.x + r.w - lineWidth;
+            text(encodeUtf8(part), l.font, {x, y}, l.color, world);
+            y += f.lineHeight;
+        }
+    }
+};
+
+struct Entry {
+    const Node* node;
+    int z;
+    std::size_t order;
+};
+
+// Drawable nodes of one space (the world, or one screen layer), without
+// nested layers, in tree order.
+void collect(const Node* node, std::vector<Entry>& world, std::vector<const CanvasLayer*>& layers, std::size_t& order,
+             bool top) {
+    if (!top) {
+        if (const auto* layer = dynamic_cast<const CanvasLayer*>(node)) {
+            layers.push_back(layer);
+            return;
+        }
+    }
+    if (const auto* item = dynamic_cast<const CanvasItem*>(node)) {
+        if (!item->visible) return;
+        world.push_back({node, item->zIndex, order++});
+    }
+    for (const auto& c : node->children()) collect(c.get(), world, layers, order, false);
+}
+
+void paint(Painter& painter, std::vector<Entry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
+    for (const Entry& e : entries) {
+        if (const auto* s = dynamic_cast<const Sprite*>(e.node)) painter.sprite(*s);
+        else if (const auto* p = dynamic_cast<const Particles*>(e.node)) painter.particles(*p);
+        else if (const auto* c = dynamic_cast<const Control*>(e.node)) painter.control(*c);
+    }
+}
+
+}  // namespace
+
+std::vector<DrawItem> buildDrawList(const SceneTree& tree, TextureSizes& textures) {
+    std::vector<DrawItem> out;
+    const Node* root = tree.root();
+    if (root == nullptr) return out;
+    Painter painter{textures, tree.currentCamera(), out};
+
+    std::vector<Entry> world;
+    std::vector<const CanvasLayer*> layers;
+    std::size_t order = 0;
+    collect(root, world, layers, order, true);
+    paint(painter, world);
+
+    // Screen layers, lowest first; nested layers join the list as found.
+    std::vector<std::pair<const CanvasLayer*, std::size_t>> pending;
+    for (const CanvasLayer* l : layers) pending.push_back({l, pending.size()});
+    std::vector<std::pair<const CanvasLayer*, std::size_t>> all;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        all.push_back(pending[i]);
+        std::vector<Entry> unused;
+        std::vector<const CanvasLayer*> nested;
+        std::size_t o = 0;
+        for (const auto& c : pending[i].first->children()) collect(c.get(), unused, nested, o, false);
+        for (const CanvasLayer* n : nested) pending.push_back({n, pending.size()});
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first->layer < b.first->layer; });
+    Painter screen{textures, nullptr, out};
+    for (const auto& [layer, index] : all) {
+        (void)index;
+        if (!layer->visible) continue;
+        std::vector<Entry> entries;
+        std::vector<const CanvasLayer*> nested;
+        std::size_t o = 0;
+        for (const auto& c : layer->children()) collect(c.get(), entries, nested, o, false);
+        paint(screen, entries);
+    }
+    return out;
+}
+
+}  // namespace qv

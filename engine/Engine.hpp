@@ -1,0 +1,49 @@
+#pragma once
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/SceneLoader.hpp"
+#include "engine/SceneTree.hpp"
+#include "engine/Services.hpp"
+
+namespace qv {
+
+// The frame loop, driven one frame per call (a desktop loop or a browser's
+// animation frame), with input recording and replay.
+class Engine {
+public:
+    Engine(Backend& backend, Console& console, const DataFolder& data, const SceneLoader& loader,
+           TreeContext* context = nullptr);
+
+    Services& services() { return services_; }
+    SceneTree& tree() { return tree_; }
+    // The frame the next runFrame() will run.
+    int nextFrame() const { return tree_.frameNumber() + 1; }
+
+    // Live input for the next frame. Ignored while a replay plays.
+    void press(Vec2 at) { push({nextFrame(), InputEvent::Kind::Press, at}); }
+    void release(Vec2 at) { push({nextFrame(), InputEvent::Kind::Release, at}); }
+    void move(Vec2 at) { push({nextFrame(), InputEvent::Kind::Move, at}); }
+    void upPress() { push({nextFrame(), InputEvent::Kind::UpPress, {}}); }
+    void upRelease() { push({nextFrame(), InputEvent::Kind::UpRelease, {}}); }
+
+    bool startRecording(const std::string& path);
+    // Loads a recording; its events replace live input from then on.
+    bool loadReplay(const std::string& path);
+    bool replaying() const { return replaying_; }
+
+    void runFrame();
+
+private:
+    void push(const InputEvent& e);
+
+    Services services_;
+    SceneTree tree_;
+    InputQueue input_;
+    std::unique_ptr<std::ofstream> recording_;
+    bool replaying_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,199 @@
+#include "engine/Node.hpp"
+
+#include "engine/SceneTree.hpp"
+
+namespace qv {
+
+nlohmann::json traceValue(const Node* node) { return node != nullptr ? node->name : std::string(); }
+
+void traceSignal(const Node* sender, const std::string& name, nlohmann::json args) {
+    if (sender != nullptr && sender->tree() != nullptr) {
+        sender->tree()->services().traceSignal(sender->name, name, std::move(args));
+    }
+}
+
+Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
+
+Node::~Node() {
+    // Children go first, each leaving the tree on its way out.
+    while (!children_.empty()) {
+        children_.pop_back();
+    }
+    if (tree_ != nullptr) {
+        onTreeExit();
+        tree_->forget(this);
+    }
+}
+
+Node* Node::addChild(std::unique_ptr<Node> node) {
+    Node* raw = node.get();
+    raw->parent_ = this;
+    children_.push_back(std::move(node));
+    if (tree_ != nullptr) {
+        raw->enterTree(tree_, tree_->isInFrame());
+        tree_->noteAdded(raw);
+    }
+    return raw;
+}
+
+std::unique_ptr<Node> Node::detachChild(Node* node) {
+    for (auto it = children_.begin(); it != children_.end(); ++it) {
+        if (it->get() == node) {
+            std::unique_ptr<Node> owned = std::move(*it);
+            children_.erase(it);
+            owned->parent_ = nullptr;
+            owned->leaveTree();
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+void Node::enterTree(SceneTree* tree, bool fresh) {
+    tree_ = tree;
+    fresh_ = fresh;
+    onTreeEnter();
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->enterTree(tree, fresh);
+    }
+    if (!entered_) {
+        entered_ = true;
+        enter();
+    }
+}
+
+void Node::leaveTree() {
+    for (auto& c : children_) {
+        c->leaveTree();
+    }
+    if (tree_ != nullptr) {
+        onTreeExit();
+        tree_->forget(this);
+    }
+    tree_ = nullptr;
+}
+
+Node* Node::findNode(std::string_view path) const {
+    const Node* at = this;
+    while (!path.empty() && at != nullptr) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        if (part == "..") {
+            at = at->parent_;
+            continue;
+        }
+        const Node* next = nullptr;
+        for (const auto& c : at->children_) {
+            if (c->name == part) {
+                next = c.get();
+                break;
+            }
+        }
+        at = next;
+    }
+    return const_cast<Node*>(at);
+}
+
+void Node::queueFree() {
+    if (queuedForFree_) {
+        return;
+    }
+    queuedForFree_ = true;
+    if (tree_ != nullptr) {
+        tree_->queueFree(this);
+    }
+}
+
+std::string Node::path() const {
+    return parent_ == nullptr ? name : parent_->path() + "/" + name;
+}
+
+bool Node::call(const std::string&, const Json&) { return false; }
+
+bool Node::setProperty(const std::string&, const Json&) { return false; }
+
+Vec2 vec2From(const Json& value) {
+    if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
+        return {value[0].get<double>(), value[1].get<double>()};
+    }
+    throw std::invalid_argument("expected [x, y]");
+}
+
+bool CanvasItem::isVisibleInTree() const {
+    for (const Node* n = this; n != nullptr; n = n->parent()) {
+        if (n->is(CANVAS_ITEM)) {
+            if (!static_cast<const CanvasItem*>(n)->visible) return false;
+        } else if (n->is(CANVAS_LAYER)) {
+            return static_cast<const CanvasLayer*>(n)->visible;
+        }
+    }
+    return true;
+}
+
+bool CanvasItem::setProperty(const std::string& key, const Json& value) {
+    if (key == "visible") {
+        visible = value.get<bool>();
+    } else if (key == "z") {
+        zIndex = value.get<int>();
+    } else if (key == "modulate") {
+        modulate = Color{value.at(0).get<unsigned char>(), value.at(1).get<unsigned char>(),
+                         value.at(2).get<unsigned char>(),
+                         value.size() > 3 ? value.at(3).get<unsigned char>() : static_cast<unsigned char>(255)};
+    } else {
+        return Node::setProperty(key, value);
+    }
+    return true;
+}
+
+Node2D::~Node2D() {
+    if (tree() != nullptr) {
+        tree()->forgetMoved(this);
+    }
+}
+
+void Node2D::setPosition(Vec2 p) {
+    if (p == position_) {
+        return;
+    }
+    position_ = p;
+    if (tree() != nullptr) {
+        tree()->noteMoved(this);
+    }
+}
+
+Vec2 Node2D::globalPosition() const {
+    Vec2 sum = position_;
+    for (const Node* n = parent(); n != nullptr; n = n->parent()) {
+        if (n->is(NODE_2D)) {
+            sum += static_cast<const Node2D*>(n)->position_;
+        } else if (n->is(CANVAS_LAYER)) {
+            break;
+        }
+    }
+    return sum;
+}
+
+bool Node2D::setProperty(const std::string& key, const Json& value) {
+    if (key == "position") {
+        position_ = vec2From(value);
+        return true;
+    }
+    return CanvasItem::setProperty(key, value);
+}
+
+bool CanvasLayer::setProperty(const std::string& key, const Json& value) {
+    if (key == "visible") {
+        visible = value.get<bool>();
+    } else if (key == "layer") {
+        layer = value.get<int>();
+    } else {
+        return Node::setProperty(key, value);
+    }
+    return true;
+}
+
+}  // namespace qv

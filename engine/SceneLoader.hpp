@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Node.hpp"
+
+namespace qv {
+
+class DataFolder;
+
+// Builds node trees from scene files: JSON under the data folder, found by
+// path without extension. Engine types and game classes come from one
+// registry; a node may instance another scene file.
+class SceneLoader {
+public:
+    using Factory = std::function<std::unique_ptr<Node>()>;
+
+    explicit SceneLoader(const DataFolder& data);
+
+    template <typename T>
+    void registerType(const std::string& name) {
+        factories_[name] = [] { return std::make_unique<T>(); };
+    }
+    void registerFactory(const std::string& name, Factory f) { factories_[name] = std::move(f); }
+    bool knows(const std::string& name) const { return factories_.count(name) != 0; }
+    bool sceneExists(const std::string& path) const;
+
+    // The tree of a scene, or nothing with `error` naming the file and node.
+    std::unique_ptr<Node> load(const std::string& path, std::string& error) const;
+
+private:
+    std::unique_ptr<Node> build(const Json& j, const std::string& file, const std::string& nodePath, int depth,
+                                std::string& error) const;
+    std::unique_ptr<Node> loadFile(const std::string& path, int depth, std::string& error) const;
+
+    const DataFolder& data_;
+    std::map<std::string, Factory> factories_;
+};
+
+// Registers the engine's own node types ("Node", "Node2D", "Sprite", ...).
+void registerEngineTypes(SceneLoader& loader);
+
+}  // namespace qv

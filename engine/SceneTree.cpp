@@ -1,0 +1,211 @@
+#include "engine/SceneTree.hpp"
+
+#include <algorithm>
+
+#include "engine/Camera.hpp"
+#include "engine/Ui.hpp"
+
+namespace qv {
+
+SceneTree::SceneTree(Services& services, const SceneLoader& loader, TreeContext* context)
+    : services_(services), loader_(loader), context_(context), world_(std::make_unique<CollisionWorld>()) {}
+
+SceneTree::~SceneTree() { root_.reset(); }
+
+bool SceneTree::openScene(const std::string& path) { return replaceScene(path); }
+
+void SceneTree::setScene(std::unique_ptr<Node> root, const std::string& path) {
+    root_.reset();
+    freeQueue_.clear();
+    disableQueue_.clear();
+    added_.clear();
+    cameras_.clear();
+    world_ = std::make_unique<CollisionWorld>();
+    scenePath_ = path;
+    root_ = std::move(root);
+    if (root_) root_->enterTree(this, false);
+}
+
+void SceneTree::changeScene(const std::string& path) { pending_ = path; }
+
+bool SceneTree::replaceScene(const std::string& path) {
+    if (!loader_.sceneExists(path)) {
+        services_.print("Scene not found: " + path);
+        return false;
+    }
+    std::string error;
+    auto scene = loader_.load(path, error);
+    if (!scene) {
+        services_.print("Scene could not be loaded: " + error);
+        return false;
+    }
+    services_.traceEvent("scene", {{"path", path}});
+    setScene(std::move(scene), path);
+    return true;
+}
+
+void SceneTree::frame(const InputState& input) {
+    ++frame_;
+    services_.setFrame(frame_);
+    services_.setInput(input);
+    inFrame_ = true;
+    pressButtons();
+    if (root_) stepNode(root_.get());
+    if (root_) physicsNode(root_.get());
+    world_->updateAreas();
+    inFrame_ = false;
+    endOfFrame();
+}
+
+void SceneTree::stepNode(Node* node) {
+    if (node->fresh_) return;
+    node->step();
+    // Children added during this frame are fresh and skipped; the index walk
+    // survives additions.
+    for (std::size_t i = 0; i < node->children_.size(); ++i) {
+        stepNode(node->children_[i].get());
+    }
+}
+
+void SceneTree::physicsNode(Node* node) {
+    if (node->fresh_) return;
+    if (node->wantsPhysicsStep()) node->physicsStep();
+    for (std::size_t i = 0; i < node->children_.size(); ++i) {
+        physicsNode(node->children_[i].get());
+    }
+}
+
+namespace {
+
+void layoutControls(Node* node) {
+    if (node->is(Node::CONTROL)) {
+        auto* c = static_cast<Control*>(node);
+        if (c->size.x <= 0 && c->size.y <= 0) c->size = c->combinedMinSize();
+        c->layout();
+        return;  // the control laid out its own subtree
+    }
+    for (const auto& child : node->children()) layoutControls(child.get());
+}
+
+void collectButtons(Node* node, std::vector<Button*>& out) {
+    if (node->is(Node::BUTTON)) out.push_back(static_cast<Button*>(node));
+    for (const auto& child : node->children()) collectButtons(child.get(), out);
+}
+
+int layerOf(const Node* node) {
+    for (const Node* n = node; n != nullptr; n = n->parent()) {
+        if (n->is(Node::CANVAS_LAYER)) return static_cast<const CanvasLayer*>(n)->layer;
+    }
+    return 0;  // the world
+}
+
+}  // namespace
+
+void SceneTree::pressButtons() {
+    if (!root_) return;
+    layoutControls(root_.get());
+    if (!services_.input().tabPressed) return;
+    std::vector<Button*> buttons;
+    collectButtons(root_.get(), buttons);
+    // The topmost button under the pointer: the highest layer, and within a
+    // layer the one drawn last (later in tree order).
+    const Vec2 screen = services_.input().pointer;
+    Button* hit = nullptr;
+    int hitLayer = 0;
+    for (Button* b : buttons) {
+        if (b->disabled || !b->isVisibleInTree()) continue;
+        Vec2 p = screen;
+        if (b->inWorld()) {
+            const Camera* cam = currentCamera();
+            if (cam != nullptr) p = cam->screenToWorld(screen);
+        }
+        if (!b->rect().contains(p)) continue;
+        const int l = layerOf(b);
+        if (hit == nullptr || l >= hitLayer) {
+            hit = b;
+            hitLayer = l;
+        }
+    }
+    if (hit != nullptr) hit->press();
+}
+
+void SceneTree::endOfFrame() {
+    // Frees first, then shape disables, then a scene switch.
+    std::vector<Node*> frees;
+    frees.swap(freeQueue_);
+    for (Node* n : frees) {
+        if (Node* p = n->parent()) {
+            p->detachChild(n).reset();
+        } else if (n == root_.get()) {
+            root_.reset();
+        }
+    }
+    std::vector<std::pair<CollisionShape*, bool>> disables;
+    disables.swap(disableQueue_);
+    for (const auto& [shape, disabled] : disables) shape->setDisabledNow(disabled);
+    for (Node* n : added_) n->fresh_ = false;
+    added_.clear();
+    if (pending_) {
+        const std::string path = *pending_;
+        pending_.reset();
+        replaceScene(path);
+    }
+}
+
+std::vector<Node*> SceneTree::group(const std::string& name) const {
+    std::vector<Node*> out;
+    if (!root_) return out;
+    std::vector<Node*> stack{root_.get()};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (n->isInGroup(name)) out.push_back(n);
+        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    return out;
+}
+
+Camera* SceneTree::currentCamera() const {
+    for (auto it = cameras_.rbegin(); it != cameras_.rend(); ++it) {
+        if ((*it)->current) return *it;
+    }
+    return nullptr;
+}
+
+void SceneTree::queueFree(Node* node) {
+    if (std::find(freeQueue_.begin(), freeQueue_.end(), node) == freeQueue_.end()) freeQueue_.push_back(node);
+}
+
+void SceneTree::queueShapeDisable(CollisionShape* shape, bool disabled) { disableQueue_.emplace_back(shape, disabled); }
+
+void SceneTree::noteAdded(Node* node) {
+    if (inFrame_) {
+        // The node and everything under it wait for the next frame.
+        std::vector<Node*> stack{node};
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            added_.push_back(n);
+            for (const auto& c : n->children_) stack.push_back(c.get());
+        }
+        if (!node->sceneFile.empty()) {
+            Json fields = {{"scene", node->sceneFile}, {"name", node->name}};
+            if (const auto* n2 = dynamic_cast<const Node2D*>(node)) {
+                fields["x"] = n2->position().x;
+                fields["y"] = n2->position().y;
+            }
+            services_.traceEvent("spawn", std::move(fields));
+        }
+    }
+}
+
+void SceneTree::forget(Node* node) {
+    std::erase(freeQueue_, node);
+    std::erase(added_, node);
+    std::erase_if(disableQueue_, [node](const auto& p) { return static_cast<Node*>(p.first) == node; });
+    std::erase_if(cameras_, [node](Camera* c) { return static_cast<Node*>(c) == node; });
+}
+
+void SceneTree::removeCamera(Camera* camera) { std::erase(cameras_, camera); }
+
+}  // namespace qv

@@ -1,0 +1,91 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace qv {
+
+class Node;
+
+// Turns notification arguments into JSON for the trace.
+inline nlohmann::json traceValue(int v) { return v; }
+inline nlohmann::json traceValue(long v) { return v; }
+inline nlohmann::json traceValue(bool v) { return v; }
+inline nlohmann::json traceValue(double v) { return v; }
+inline nlohmann::json traceValue(const std::string& v) { return v; }
+nlohmann::json traceValue(const Node* node);
+inline nlohmann::json traceValue(Node* node) { return traceValue(static_cast<const Node*>(node)); }
+
+// Reports every notification sent; set by the node that owns the signal.
+void traceSignal(const Node* sender, const std::string& name, nlohmann::json args);
+
+// A named notification with typed arguments. Receivers are held by a weak
+// token, so a freed receiver is skipped and dropped; a freed sender takes its
+// signals with it.
+template <typename... Args>
+class Signal {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Signal(Node* owner, std::string name) : owner_(owner), name_(std::move(name)) {}
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // `receiver` may be null for a connection that lives as long as the signal.
+    int connect(const Node* receiver, Handler handler);
+    void disconnect(int id) {
+        for (auto& c : connections_) {
+            if (c.id == id) c.handler = nullptr;
+        }
+        prune();
+    }
+    std::size_t connectionCount() {
+        prune();
+        return connections_.size();
+    }
+
+    void emit(Args... args) {
+        traceSignal(owner_, name_, nlohmann::json::array({traceValue(args)...}));
+        // Handlers may connect or disconnect while we run: walk a snapshot.
+        const auto snapshot = connections_;
+        for (const auto& c : snapshot) {
+            if (!c.handler || (c.hasReceiver && c.receiver.expired())) continue;
+            if (!isConnected(c.id)) continue;
+            c.handler(args...);
+        }
+        prune();
+    }
+
+private:
+    struct Connection {
+        int id;
+        bool hasReceiver;
+        std::weak_ptr<void> receiver;
+        Handler handler;
+    };
+
+    bool isConnected(int id) const {
+        for (const auto& c : connections_) {
+            if (c.id == id) return static_cast<bool>(c.handler);
+        }
+        return false;
+    }
+    void prune() {
+        std::erase_if(connections_, [](const Connection& c) {
+            return !c.handler || (c.hasReceiver && c.receiver.expired());
+        });
+    }
+
+    Node* owner_;
+    std::string name_;
+    std::vector<Connection> connections_;
+    int nextId_ = 1;
+};
+
+}  // namespace qv

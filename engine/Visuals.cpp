@@ -1,0 +1,216 @@
+#include "engine/Visuals.hpp"
+
+#include <cmath>
+
+#include "engine/SceneTree.hpp"
+
+namespace qv {
+
+bool Sprite::setProperty(const std::string& key, const Json& value) {
+    if (key == "texture") texture = value.get<std::string>();
+    else if (key == "hframes") hframes = std::max(1, value.get<int>());
+    else if (key == "vframes") vframes = std::max(1, value.get<int>());
+    else if (key == "frame") frame = value.get<int>();
+    else if (key == "flipH") flipH = value.get<bool>();
+    else if (key == "flipV") flipV = value.get<bool>();
+    else if (key == "centered") centered = value.get<bool>();
+    else if (key == "offset") offset = vec2From(value);
+    else return Node2D::setProperty(key, value);
+    return true;
+}
+
+void Particles::step() {
+    if (isVisibleInTree() && emitting) {
+        ++age;
+    } else {
+        age = 0;
+    }
+}
+
+bool Particles::setProperty(const std::string& key, const Json& value) {
+    if (key == "emitting") emitting = value.get<bool>();
+    else if (key == "amount") amount = value.get<int>();
+    else if (key == "spread") spread = value.get<double>();
+    else if (key == "color") {
+        color = Color{value.at(0).get<unsigned char>(), value.at(1).get<unsigned char>(),
+                      value.at(2).get<unsigned char>(), 255};
+    } else return Node2D::setProperty(key, value);
+    return true;
+}
+
+void AudioPlayer::play() {
+    if (tree() != nullptr) tree()->services().playSound(name, stream);
+}
+
+bool AudioPlayer::setProperty(const std::string& key, const Json& value) {
+    if (key == "stream") {
+        stream = value.get<std::string>();
+        return true;
+    }
+    return Node::setProperty(key, value);
+}
+
+namespace {
+int toFrames(const Json& seconds) { return static_cast<int>(std::lround(seconds.get<double>() * 60.0)); }
+}  // namespace
+
+Clip Clip::fromJson(const Json& j) {
+    Clip clip;
+    clip.length = toFrames(j.at("length"));
+    clip.loop = j.value("loop", false);
+    for (const Json& t : j.value("tracks", Json::array())) {
+        Track track;
+        track.path = t.value("path", std::string(".."));
+        track.property = t.value("property", std::string());
+        track.method = t.value("method", std::string());
+        if (track.property.empty() == track.method.empty()) {
+            throw std::invalid_argument("a track needs a property or a method");
+        }
+        if (!track.property.empty() && track.property != "frame" && track.property != "visible" &&
+            track.property != "position") {
+            throw std::invalid_argument("unknown track property \"" + track.property + "\"");
+        }
+        for (const Json& k : t.at("keys")) {
+            track.keys.push_back(Key{toFrames(k.at(0)), k.at(1)});
+        }
+        clip.tracks.push_back(std::move(track));
+    }
+    return clip;
+}
+
+AnimationPlayer::AnimationPlayer(std::string nodeName) : Node(std::move(nodeName)) {}
+
+bool AnimationPlayer::setProperty(const std::string& key, const Json& value) {
+    if (key == "clips") {
+        for (const auto& [clipName, clip] : value.items()) clips[clipName] = Clip::fromJson(clip);
+        return true;
+    }
+    if (key == "autoplay") {
+        const std::string clip = value.get<std::string>();
+        current_ = clip;
+        playing_ = true;
+        return true;
+    }
+    return Node::setProperty(key, value);
+}
+
+void AnimationPlayer::play(const std::string& clip) {
+    if (playing_ && current_ == clip) return;
+    if (clips.count(clip) == 0) {
+        if (tree() != nullptr) tree()->services().print("No clip \"" + clip + "\" in " + path());
+        return;
+    }
+    current_ = clip;
+    position_ = 0;
+    playing_ = true;
+    animationStarted.emit(clip);
+    apply(0, true);
+}
+
+void AnimationPlayer::stop() {
+    playing_ = false;
+    current_.clear();
+    position_ = 0;
+}
+
+void AnimationPlayer::step() {
+    if (!playing_) return;
+    const auto it = clips.find(current_);
+    if (it == clips.end()) {
+        playing_ = false;
+        return;
+    }
+    const Clip& clip = it->second;
+    ++position_;
+    if (position_ >= clip.length) {
+        if (clip.loop) {
+            position_ = 0;
+            apply(0, true);
+            return;
+        }
+        apply(clip.length, true);
+        const std::string finished = current_;
+        playing_ = false;
+        current_.clear();
+        animationFinished.emit(finished);
+        return;
+    }
+    apply(position_, true);
+}
+
+void AnimationPlayer::apply(int frame, bool fire) {
+    const auto it = clips.find(current_);
+    if (it == clips.end()) return;
+    const std::string clipName = current_;
+    // Track paths are relative to the player ("../Sprite").
+    Node* base = this;
+    for (const Clip::Track& track : it->second.tracks) {
+        Node* target = base->findNode(track.path);
+        if (target == nullptr || track.keys.empty()) continue;
+        if (!track.method.empty()) {
+            for (const Clip::Key& k : track.keys) {
+                if (k.frame == frame && fire) target->call(track.method, k.value);
+            }
+            // A call may have stopped or changed the clip.
+            if (!playing_ || current_ != clipName) return;
+            continue;
+        }
+        if (track.property == "position") {
+            auto* n2 = dynamic_cast<Node2D*>(target);
+            if (n2 == nullptr) continue;
+            const Clip::Key* before = &track.keys.front();
+            const Clip::Key* after = nullptr;
+            for (const Clip::Key& k : track.keys) {
+                if (k.frame <= frame) before = &k;
+                else if (after == nullptr) after = &k;
+            }
+            Vec2 p = vec2From(before->value);
+            if (after != nullptr && after->frame > before->frame && frame > before->frame) {
+                const double t = static_cast<double>(frame - before->frame) / (after->frame - before->frame);
+                p = p + (vec2From(after->value) - p) * t;
+            }
+            n2->setPosition(p);
+            continue;
+        }
+        for (const Clip::Key& k : track.keys) {
+            if (k.frame != frame) continue;
+            if (track.property == "frame") {
+                if (auto* s = dynamic_cast<Sprite*>(target)) s->frame = k.value.get<int>();
+            } else if (track.property == "visible") {
+                if (auto* c = dynamic_cast<CanvasItem*>(target)) c->visible = k.value.get<bool>();
+            }
+        }
+    }
+}
+
+Tween::Tween(std::string nodeName) : Node(std::move(nodeName)) {}
+
+void Tween::interpolate(std::function<void(double)> apply, double from, double to, double frames) {
+    if (frames <= 1e-9) {
+        apply(to);
+        completed.emit();
+        return;
+    }
+    apply(from);
+    running_.push_back(Run{std::move(apply), from, to, frames, 0});
+}
+
+void Tween::step() {
+    if (running_.empty()) return;
+    std::vector<Run> runs;
+    runs.swap(running_);
+    int finished = 0;
+    for (Run& r : runs) {
+        r.elapsed += 1;
+        const double t = std::min(1.0, r.elapsed / r.frames);
+        r.apply(r.from + (r.to - r.from) * t);
+        if (r.elapsed >= r.frames - 1e-9) {
+            ++finished;
+        } else {
+            running_.push_back(std::move(r));
+        }
+    }
+    for (int i = 0; i < finished; ++i) completed.emit();
+}
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#include "game/Game.hpp"
+
+namespace qv {
+
+Game::Game(const std::string& dataDir, const std::string& saveDir, Backend& backend, Console& console)
+    : console_(console), data_(dataDir), loader_(data_) {
+    registerGameClasses(loader_);
+    // The engine first, so the trace already hears the save file being read.
+    texts_ = std::make_unique<LanguageSupport>(data_, console_);
+    engine_ = std::make_unique<Engine>(backend, console_, data_, loader_, nullptr);
+    state_ = std::make_unique<GlobalLifes>(
+        UserFolder(saveDir.empty() ? UserFolder::defaultRoot("quorvantel") : std::filesystem::path(saveDir)),
+        console_);
+    state_->onSaved = [this] { engine_->services().traceEvent("save", nlohmann::json::object()); };
+    context_ = std::make_unique<GameContext>(*state_, *texts_);
+    engine_->tree().setContext(context_.get());
+}
+
+nlohmann::json Game::dumpState() const {
+    const GlobalLifes& s = *state_;
+    return {
+        {"pause", s.pause}, {"menue", s.menue}, {"storyText", s.storyText}, {"charText", s.charText},
+        {"anyEvent", s.anyEvent}, {"actInit", s.actInit}, {"zoomSetted", s.zoomSetted},
+        {"isCudaAnimation", s.isCudaAnimation}, {"playerIsWalking", s.playerIsWalking}, {"lifes", s.lifes},
+        {"miniGameActive", s.miniGameActive}, {"miniGameFinished", s.miniGameFinished},
+        {"isDeadAnimation", s.isDeadAnimation}, {"language", s.language}, {"isMusic", s.isMusic},
+        {"chapter", s.chapter}, {"nChapter", s.nChapter}, {"officialChapter", s.officialChapter}, {"acts", s.acts},
+        {"decisions", s.decisions}, {"items", s.items}, {"isColInTeam", s.isColInTeam},
+        {"isCudInTeam", s.isCudInTeam}, {"isColFollowing", s.isColFollowing}, {"isCudFollowing", s.isCudFollowing},
+        {"isRememberMode", s.isRememberMode}, {"chapterRemember", s.chapterRemember},
+        {"decisionsRemember", s.decisionsRemember}, {"actsRemember", s.actsRemember},
+        {"itemsRemember", s.itemsRemember}, {"isColInTeamRemember", s.isColInTeamRemember},
+        {"isCudInTeamRemember", s.isCudInTeamRemember}, {"path", s.path},
+    };
+}
+
+}  // namespace qv

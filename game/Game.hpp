@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Console.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Files.hpp"
+#include "engine/SceneLoader.hpp"
+#include "game/GameContext.hpp"
+
+namespace qv {
+
+// Registers every game class by name for the scene files.
+void registerGameClasses(SceneLoader& loader);
+
+// One run of the game: its folders, state, texts, classes and frame loop.
+class Game {
+public:
+    static constexpr const char* FIRST_SCENE = "Scenes/GameMenue";
+
+    Game(const std::string& dataDir, const std::string& saveDir, Backend& backend, Console& console);
+
+    Engine& engine() { return *engine_; }
+    SceneTree& tree() { return engine_->tree(); }
+    GlobalLifes& state() { return *state_; }
+    LanguageSupport& texts() { return *texts_; }
+    const DataFolder& data() const { return data_; }
+    SceneLoader& loader() { return loader_; }
+
+    // The game state's fields as one JSON object.
+    nlohmann::json dumpState() const;
+
+private:
+    Console& console_;
+    DataFolder data_;
+    SceneLoader loader_;
+    std::unique_ptr<GlobalLifes> state_;
+    std::unique_ptr<LanguageSupport> texts_;
+    std::unique_ptr<GameContext> context_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace qv
