@@ -1,18 +1,52 @@
+#include <SDL.h>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/Options.hpp"
 #include "engine/Console.hpp"
 #include "game/Game.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
+#include "platform/sdl/SdlPlatform.hpp"
 
 namespace {
 
-int runHeadless(const qv::Options& o, qv::Game& game) {
+using qv::Options;
+
+// Runs the frames without drawing (or draws once at the end for a screenshot).
+int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
     const int frames = o.frames < 0 ? 1 : o.frames;
-    for (int i = 0; i < frames; ++i) {
-        game.engine().runFrame();
+    for (int i = 0; i < frames; ++i) game.engine().runFrame();
+    if (o.screenshot.empty()) return 0;
+    qv::PlatformOptions p;
+    p.offscreen = true;
+    qv::SdlPlatform screen(game.engine(), game.data(), console, p);
+    return screen.ok() && screen.saveScreenshot(o.screenshot) ? 0 : 1;
+}
+
+// The desktop: one frame per call of SdlPlatform::frame, paced at 60 a second.
+int runWindow(const Options& o, qv::Game& game, qv::Console& console) {
+    qv::PlatformOptions p;
+    p.scale = o.scale;
+    p.fullscreen = o.fullscreen;
+    qv::SdlPlatform window(game.engine(), game.data(), console, p);
+    if (!window.ok()) return 1;
+    const Uint64 tick = SDL_GetPerformanceFrequency() / 60;
+    Uint64 next = SDL_GetPerformanceCounter();
+    int done = 0;
+    while (window.frame()) {
+        if (!window.backgrounded()) ++done;
+        if (o.frames >= 0 && done >= o.frames) break;
+        next += tick;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now < next) {
+            SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
+        } else if (now - next > tick * 10) {
+            next = now;  // fell far behind (a debugger, a suspend): do not race
+        }
     }
+    if (!o.screenshot.empty()) return window.saveScreenshot(o.screenshot) ? 0 : 1;
     return 0;
 }
 
@@ -25,23 +59,39 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), qv::USAGE);
         return 2;
     }
-    const qv::Options& o = *options;
+    const Options& o = *options;
+    const std::string dataDir = o.dataDir.empty() ? QV_DEFAULT_DATA_DIR : o.dataDir;
     qv::Console console;
-    qv::HeadlessBackend headless;
-    qv::Game game(o.dataDir.empty() ? QV_DEFAULT_DATA_DIR : o.dataDir, o.saveDir, headless, console);
-    qv::Engine& engine = game.engine();
-    engine.services().random().seed(o.seed);
-    if (!o.trace.empty() && !engine.services().trace().openFile(o.trace)) {
-        std::fprintf(stderr, "cannot write the trace: %s\n", o.trace.c_str());
-        return 2;
-    }
-    if (!o.record.empty() && !engine.startRecording(o.record)) return 2;
-    if (!o.replay.empty() && !engine.loadReplay(o.replay)) return 2;
-    game.tree().openScene(o.scene.empty() ? qv::Game::FIRST_SCENE : o.scene);
 
-    const int rc = runHeadless(o, game);
-    if (o.dumpState) {
-        std::printf("%s\n", game.dumpState().dump().c_str());
+    std::unique_ptr<qv::Backend> backend;
+    if (o.headless) {
+        backend = std::make_unique<qv::HeadlessBackend>();
+    } else {
+        SDL_SetMainReady();
+        if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+            return 1;
+        }
+        backend = std::make_unique<qv::SdlAudio>(qv::DataFolder(dataDir), console);
     }
+
+    int rc = 0;
+    {
+        qv::Game game(dataDir, o.saveDir, *backend, console);
+        qv::Engine& engine = game.engine();
+        engine.services().random().seed(o.seed);
+        if (!o.trace.empty() && !engine.services().trace().openFile(o.trace)) {
+            std::fprintf(stderr, "cannot write the trace: %s\n", o.trace.c_str());
+            return 2;
+        }
+        if (!o.record.empty() && !engine.startRecording(o.record)) return 2;
+        if (!o.replay.empty() && !engine.loadReplay(o.replay)) return 2;
+        game.tree().openScene(o.scene.empty() ? qv::Game::FIRST_SCENE : o.scene);
+
+        rc = o.headless ? runHeadless(o, game, console) : runWindow(o, game, console);
+        if (o.dumpState) std::printf("%s\n", game.dumpState().dump().c_str());
+    }
+    backend.reset();
+    SDL_Quit();
     return rc;
 }

@@ -1,0 +1,98 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Draw.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Services.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct _TTF_Font;
+struct _Mix_Music;
+struct Mix_Chunk;
+struct _SDL_Haptic;
+
+namespace qv {
+
+struct PlatformOptions {
+    int scale = 3;
+    bool fullscreen = false;
+    bool offscreen = false;  // no window: a software renderer on a surface
+    bool audio = true;
+};
+
+// Sound and music on SDL_mixer, rumble on SDL's haptics. Without an audio
+// device the game runs on, silent.
+class SdlAudio : public Backend {
+public:
+    SdlAudio(DataFolder data, Console& console, bool wantDevice = true);
+    ~SdlAudio() override;
+    bool available() const { return open_; }
+
+    void playSound(const std::string& name, const std::string& file) override;
+    void setMusic(const std::string& file) override;
+    void startMusic() override;
+    void stopMusic() override;
+    void vibrate(int ms) override;
+    void pause(bool paused);
+
+private:
+    DataFolder data_;
+    Console& console_;
+    bool open_ = false;
+    _Mix_Music* music_ = nullptr;
+    std::string musicFile_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, bool> reported_;
+    _SDL_Haptic* haptic_ = nullptr;
+};
+
+// The desktop window (or an offscreen surface): draws the frame list,
+// reads mouse, touch and keys, and saves screenshots.
+class SdlPlatform {
+public:
+    SdlPlatform(Engine& engine, const DataFolder& data, Console& console, const PlatformOptions& options);
+    ~SdlPlatform();
+    bool ok() const { return renderer_ != nullptr; }
+
+    // One frame: events, the engine's frame, drawing. False once the player
+    // closed the window.
+    bool frame();
+    // Draws the current tree without stepping it.
+    void draw();
+    bool saveScreenshot(const std::string& file);
+    bool backgrounded() const { return background_; }
+    // Pointer position in view pixels from window pixels (letterbox aware).
+    Vec2 toView(double windowX, double windowY) const;
+
+private:
+    void handleEvents();
+    SDL_Texture* texture(const std::string& path);
+    SDL_Texture* glyph(const std::string& font, char32_t c);
+    _TTF_Font* font(const std::string& name);
+    void drawText(const DrawItem& item);
+    void present();
+
+    Engine& engine_;
+    const DataFolder& data_;
+    Console& console_;
+    PlatformOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+    TextureSizes sizes_;
+    std::map<std::string, SDL_Texture*> textures_;
+    std::map<std::string, _TTF_Font*> fonts_;
+    std::map<std::pair<std::string, char32_t>, SDL_Texture*> glyphs_;
+    Vec2 pointer_;
+    bool quit_ = false;
+    bool background_ = false;
+};
+
+}  // namespace qv
