@@ -184,19 +184,20 @@ struct Entry {
 
 // Drawable nodes of one space (the world, or one screen layer), without
 // nested layers, in tree order.
+// A node's z adds to its parent's.
 void collect(const Node* node, std::vector<Entry>& world, std::vector<const CanvasLayer*>& layers, std::size_t& order,
-             bool top) {
-    if (!top) {
-        if (const auto* layer = dynamic_cast<const CanvasLayer*>(node)) {
-            layers.push_back(layer);
-            return;
-        }
+             bool top, int z = 0) {
+    if (!top && node->is(Node::CANVAS_LAYER)) {
+        layers.push_back(static_cast<const CanvasLayer*>(node));
+        return;
     }
-    if (const auto* item = dynamic_cast<const CanvasItem*>(node)) {
+    if (node->is(Node::CANVAS_ITEM)) {
+        const auto* item = static_cast<const CanvasItem*>(node);
         if (!item->visible) return;
-        world.push_back({node, item->zIndex, order++});
+        z += item->zIndex;
+        world.push_back({node, z, order++});
     }
-    for (const auto& c : node->children()) collect(c.get(), world, layers, order, false);
+    for (const auto& c : node->children()) collect(c.get(), world, layers, order, false, z);
 }
 
 void paint(Painter& painter, std::vector<Entry>& entries) {

@@ -11,10 +11,10 @@ namespace qv {
 class HeadlessBackend : public Backend {
 public:
     void playSound(const std::string& name, const std::string&) override { sounds.push_back(name); }
+    // Choosing a track plays it; the same track again carries on.
     void setMusic(const std::string& file) override {
-        if (file != musicFile) {
-            musicFile = file;
-        }
+        musicFile = file;
+        musicPlaying = true;
     }
     void startMusic() override { musicPlaying = !musicFile.empty(); }
     void stopMusic() override { musicPlaying = false; }

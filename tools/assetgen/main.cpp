@@ -141,15 +141,15 @@ void roundedBox(Image& img, int x, int y, int w, int h, std::uint32_t fill, std:
 }
 
 Image bubble() {
-    Image img(112, 44);
-    roundedBox(img, 0, 4, 112, 40, pal('w'), pal('k'));
+    Image img(96, 44);
+    roundedBox(img, 0, 4, 96, 40, pal('w'), pal('k'));
     // The tail points up at the speaker.
     for (int j = 0; j < 5; ++j) {
-        img.fill(52 - j, j, 1, 1, pal('k'));
-        img.fill(52 + j + 1, j, 1, 1, pal('k'));
-        img.fill(52 - j + 1, j, 2 * j, 1, pal('w'));
+        img.fill(47 - j, j, 1, 1, pal('k'));
+        img.fill(47 + j + 1, j, 1, 1, pal('k'));
+        img.fill(47 - j + 1, j, 2 * j, 1, pal('w'));
     }
-    img.fill(48, 4, 10, 1, pal('w'));
+    img.fill(43, 4, 10, 1, pal('w'));
     return img;
 }
 

@@ -1,0 +1,82 @@
+#include "game/presentation/CharacterTextBox.hpp"
+
+#include <algorithm>
+
+namespace qv {
+
+void CharacterTextBox::setText(const std::string& inputText, bool isZoom) {
+    stateOf(*this).zoomSetted = isZoom;
+    show();
+    cachedTxt = inputText;
+    openWith(inputText);
+}
+
+void CharacterTextBox::show() {
+    stateOf(*this).charText = true;
+    resetBox();
+    if (auto* bg = find<CanvasItem>("TextboxBG")) bg->show();
+    if (auto* row = find<CanvasItem>("Row")) row->show();
+}
+
+void CharacterTextBox::hide() {
+    clearLabelsAndPages();
+    if (auto* bg = find<CanvasItem>("TextboxBG")) bg->hide();
+    if (auto* row = find<CanvasItem>("Row")) row->hide();
+}
+
+void CharacterTextBox::step() {
+    keepInsideField();
+    checkTab();
+}
+
+// The bubble follows its speaker but never leaves the 144 px field.
+void CharacterTextBox::keepInsideField() {
+    const auto* speaker = dynamic_cast<const Node2D*>(parent());
+    if (speaker == nullptr) return;
+    constexpr double halfWidth = 48;
+    const double x = speaker->globalPosition().x;
+    const double wanted = std::clamp(x, halfWidth, 144 - halfWidth);
+    setPosition({wanted - x, position().y});
+}
+
+void CharacterTextBox::closingTap() {
+    tapSound();
+    servicesOf(*this).vibrate(20);
+    GlobalLifes& g = stateOf(*this);
+    g.zoomSetted = false;
+    storyTriggers();
+    hide();
+    g.charText = false;
+}
+
+void CharacterTextBox::storyTriggers() {
+    struct Trigger {
+        const char* german;
+        const char* english;
+        int which;
+    };
+    static const Trigger triggers[] = {
+        {"Eine offene Tür. Ich werde mal hinein gehen!", "An open door. I'll go inside!", 1},
+        {"Der Haupteingang zeigt zu einem großen Platz...", "The main entrance faces a large square...", 2},
+        {"Das ist es also... Mein neues Leben. In der Ferne erkenne ich eine gigantische graue Stadt. Es ist "
+         "also beschlossen.",
+         "So this is it... My new life. In the distance, I see a gigantic gray city. So it is decided.", 3},
+    };
+    GlobalLifes& g = stateOf(*this);
+    for (const Trigger& t : triggers) {
+        if (cachedTxt != t.german && cachedTxt != t.english) continue;
+        if (t.which == 1) {
+            g.acts[0] = 4;
+            g.decisions[1] = 1;
+            tree()->changeScene("Scenes/Chapter1Act4");
+        } else if (t.which == 2) {
+            g.acts[0] = 5;
+            tree()->changeScene("Scenes/Chapter1Act5");
+        } else {
+            g.actInit = false;
+        }
+        return;
+    }
+}
+
+}  // namespace qv

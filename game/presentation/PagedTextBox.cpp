@@ -1,0 +1,33 @@
+#include "game/presentation/PagedTextBox.hpp"
+
+namespace qv {
+
+void PagedTextBox::show() {
+    if (setsStoryText()) stateOf(*this).storyText = true;
+    resetBox();
+    if (CanvasItem* p = panel()) p->show();
+}
+
+void PagedTextBox::hide() {
+    clearLabelsAndPages();
+    if (CanvasItem* p = panel()) p->hide();
+}
+
+void PagedTextBox::closingTap() {
+    tapSound();
+    servicesOf(*this).vibrate(50);
+    hide();
+    if (setsStoryText()) stateOf(*this).storyText = false;
+}
+
+void ItemUseTextBox::hide() {
+    for (auto& p : text) p.clear();
+    state = 0;
+}
+
+void ItemUseTextBox::enterScene() {
+    PagedTextBox::hide();
+    if (CanvasItem* p = panel()) p->hide();
+}
+
+}  // namespace qv

@@ -1,0 +1,169 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Node.hpp"
+#include "engine/Ui.hpp"
+#include "engine/Utf8.hpp"
+#include "engine/Visuals.hpp"
+#include "game/GameContext.hpp"
+#include "game/presentation/PageSplit.hpp"
+
+namespace qv {
+
+// The typewriter box that every text box of the game is built on: a text in
+// pages, revealed at STANDARDSPEED x 0.7 seconds a character, advanced by
+// taps. `Base` is the node it stands on: a screen layer, or a world node for
+// the speech bubble. The members differ only in the hooks below.
+template <typename Base>
+class TextBox : public Base {
+public:
+    static constexpr double STANDARDSPEED = 0.1;
+    static constexpr double REVEAL_FACTOR = 0.7;
+    static constexpr double FRAMES_PER_SECOND = 60.0;
+
+    TextBox(std::size_t nominal, std::size_t pageCount)
+        : maxLength(nominal), text(pageCount), varLength(pageCount - 1, static_cast<long>(nominal)) {}
+
+    const std::size_t maxLength;
+    int state = 0;
+    std::vector<std::u32string> text;  // the pages
+    std::size_t textpart = 0;
+    bool toggle = false;
+    // varLength[0] is the first break (varLength), varLength[1] the second
+    // (varLength2), and so on.
+    std::vector<long> varLength;
+    std::string startSymbol = "*";
+    std::string endSymbol = "_";
+
+    // Frames to reveal a page of `characters` characters.
+    static double revealFrames(std::size_t characters) {
+        return static_cast<double>(characters) * STANDARDSPEED * REVEAL_FACTOR * FRAMES_PER_SECOND;
+    }
+
+    void enter() override {
+        labStart_ = this->template find<Label>(rowPath() + "/LabStart");
+        labContent_ = this->template find<Label>(rowPath() + "/LabContent");
+        labEnd_ = this->template find<Label>(rowPath() + "/LabEnd");
+        audSkip_ = this->template find<AudioPlayer>("AudSkip");
+        reveal_ = this->template find<Tween>("Reveal");
+        if (reveal_ != nullptr) {
+            reveal_->completed.connect(this, [this] { completion(); });
+        }
+        if (labStart_ == nullptr || labContent_ == nullptr || labEnd_ == nullptr || reveal_ == nullptr) {
+            servicesOf(*this).print("Text box " + this->path() + " lacks its labels or its reveal");
+        }
+        enterScene();
+    }
+
+    void step() override { checkTab(); }
+
+    // The tap check, every frame (the minigame boxes only while a minigame
+    // is active).
+    void checkTab() {
+        if (!tapsAllowed() || !servicesOf(*this).input().justPressed("ScreenTab")) return;
+        if (state == 1) {
+            tapSound();
+            servicesOf(*this).vibrate(20);
+            toggle = !toggle;
+            if (toggle) {
+                stopReveals();
+                showWholePage();
+                if (secondPulse()) servicesOf(*this).vibrate(20);
+                text[textpart].clear();
+            } else {
+                setContent(text[textpart]);
+                setLabel(labEnd_, "");
+                startReveal();
+            }
+            selectNextPage();
+        } else if (state == 2) {
+            closingTap();
+        }
+    }
+
+    const std::u32string& page(std::size_t i) const { return text[i]; }
+    Label* content() const { return labContent_; }
+    Label* endMark() const { return labEnd_; }
+    Label* startMark() const { return labStart_; }
+
+protected:
+    // Hooks of the members.
+    virtual std::string rowPath() const = 0;
+    virtual bool tapsAllowed() const { return true; }
+    virtual bool secondPulse() const { return true; }
+    virtual void enterScene() = 0;
+    virtual void closingTap() = 0;
+
+    // setText's body: split, show page 0 and reveal it.
+    void openWith(const std::string& inputText) {
+        splitPages(decodeUtf8(inputText), maxLength, text, varLength);
+        setContent(text[0]);
+        startReveal();
+    }
+    void resetBox() {
+        textpart = 0;
+        toggle = false;
+        state = 1;
+        setLabel(labStart_, startSymbol);
+    }
+    void clearLabelsAndPages() {
+        setLabel(labStart_, "");
+        setLabel(labContent_, "");
+        setLabel(labEnd_, "");
+        for (auto& p : text) p.clear();
+        state = 0;
+    }
+    void tapSound() {
+        if (stateOf(*this).isMusic && audSkip_ != nullptr) audSkip_->play();
+    }
+
+private:
+    static void setLabel(Label* l, const std::string& s) {
+        if (l != nullptr) l->text = s;
+    }
+    void setContent(const std::u32string& pageText) {
+        if (labContent_ == nullptr) return;
+        labContent_->text = encodeUtf8(pageText);
+        labContent_->visibleCharacters = 0;
+    }
+    void startReveal() {
+        if (reveal_ == nullptr || labContent_ == nullptr) return;
+        const std::size_t n = labContent_->characterCount();
+        Label* label = labContent_;
+        reveal_->interpolate([label](double v) { label->visibleCharacters = static_cast<long>(v); }, 0,
+                             static_cast<double>(n), revealFrames(n));
+    }
+    void stopReveals() {
+        if (reveal_ != nullptr) reveal_->stopAll();
+    }
+    void showWholePage() {
+        if (labContent_ != nullptr) labContent_->visibleCharacters = -1;
+        setLabel(labEnd_, endSymbol);
+    }
+    // The completion step, when a reveal ends by itself.
+    void completion() {
+        stopReveals();
+        showWholePage();
+        text[textpart].clear();
+        toggle = true;
+        selectNextPage();
+    }
+    void selectNextPage() {
+        for (std::size_t i = 1; i < text.size(); ++i) {
+            if (!text[i].empty()) {
+                textpart = i;
+                return;
+            }
+        }
+        state = 2;
+    }
+
+    Label* labStart_ = nullptr;
+    Label* labContent_ = nullptr;
+    Label* labEnd_ = nullptr;
+    AudioPlayer* audSkip_ = nullptr;
+    Tween* reveal_ = nullptr;
+};
+
+}  // namespace qv
