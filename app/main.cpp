@@ -7,6 +7,7 @@
 #include "app/Options.hpp"
 #include "engine/Console.hpp"
 #include "game/Game.hpp"
+#include "game/minigame/AutoPlayer.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 
@@ -17,7 +18,11 @@ using qv::Options;
 // Runs the frames without drawing (or draws once at the end for a screenshot).
 int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
     const int frames = o.frames < 0 ? 1 : o.frames;
-    for (int i = 0; i < frames; ++i) game.engine().runFrame();
+    qv::AutoPlayer bot;
+    for (int i = 0; i < frames; ++i) {
+        if (o.autoplay) bot.beforeFrame(game.engine(), game.state());
+        game.engine().runFrame();
+    }
     if (o.screenshot.empty()) return 0;
     qv::PlatformOptions p;
     p.offscreen = true;
@@ -32,6 +37,8 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console) {
     p.fullscreen = o.fullscreen;
     qv::SdlPlatform window(game.engine(), game.data(), console, p);
     if (!window.ok()) return 1;
+    qv::AutoPlayer bot;
+    if (o.autoplay) window.beforeFrame = [&] { bot.beforeFrame(game.engine(), game.state()); };
     const Uint64 tick = SDL_GetPerformanceFrequency() / 60;
     Uint64 next = SDL_GetPerformanceCounter();
     int done = 0;

@@ -1,4 +1,10 @@
 #include "game/Game.hpp"
+#include "game/minigame/Hearts.hpp"
+#include "game/minigame/Level.hpp"
+#include "game/minigame/MazeEnemy.hpp"
+#include "game/minigame/MazeObstacle1.hpp"
+#include "game/minigame/MazePlayer.hpp"
+#include "game/minigame/UIMazeResultScreen.hpp"
 #include "game/presentation/BGMusic.hpp"
 #include "game/presentation/CharacterTextBox.hpp"
 #include "game/presentation/PagedTextBox.hpp"
@@ -14,6 +20,25 @@ void registerGameClasses(SceneLoader& loader) {
     loader.registerType<CharacterTextBox>("CharacterTextBox");
     loader.registerType<ZoomCamera>("ZoomCamera");
     loader.registerType<BGMusic>("BGMusic");
+
+    loader.registerType<Level0>("Level0");
+    loader.registerType<Level1>("Level1");
+    loader.registerType<Level2>("Level2");
+    loader.registerType<Level3>("Level3");
+    loader.registerType<Level4>("Level4");
+    loader.registerType<Level5>("Level5");
+    loader.registerType<Level6>("Level6");
+    loader.registerType<MazeEnemy0>("MazeEnemy0");
+    loader.registerType<MazeEnemy1>("MazeEnemy1");
+    loader.registerType<MazeEnemy2>("MazeEnemy2");
+    loader.registerType<MazeEnemy3>("MazeEnemy3");
+    loader.registerType<MazeEnemy4>("MazeEnemy4");
+    loader.registerType<MazeEnemy5>("MazeEnemy5");
+    loader.registerType<MazeEnemy6>("MazeEnemy6");
+    loader.registerType<MazeObstacle1>("MazeObstacle1");
+    loader.registerType<MazePlayer>("MazePlayer");
+    loader.registerType<Hearts>("Hearts");
+    loader.registerType<UIMazeResultScreen>("UIMazeResultScreen");
 }
 
 }  // namespace qv

@@ -248,6 +248,7 @@ bool SdlPlatform::frame() {
         SDL_WaitEventTimeout(nullptr, 100);
         return true;
     }
+    if (beforeFrame) beforeFrame();
     engine_.runFrame();
     draw();
     present();

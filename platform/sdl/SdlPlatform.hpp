@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,6 +60,8 @@ public:
     SdlPlatform(Engine& engine, const DataFolder& data, Console& console, const PlatformOptions& options);
     ~SdlPlatform();
     bool ok() const { return renderer_ != nullptr; }
+    // Runs right before each engine frame (the autoplay bot).
+    std::function<void()> beforeFrame;
 
     // One frame: events, the engine's frame, drawing. False once the player
     // closed the window.

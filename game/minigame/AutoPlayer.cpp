@@ -1,0 +1,107 @@
+#include "game/minigame/AutoPlayer.hpp"
+
+#include <cmath>
+
+#include "engine/Ui.hpp"
+#include "game/minigame/MazeObstacle1.hpp"
+#include "game/minigame/MazePlayer.hpp"
+#include "game/minigame/UIMazeResultScreen.hpp"
+#include "game/presentation/PagedTextBox.hpp"
+#include "game/state/GlobalLifes.hpp"
+
+namespace qv {
+
+void AutoPlayer::tap(Engine& engine, Vec2 at) {
+    if (holding_) {
+        engine.release(at);
+        holding_ = false;
+    }
+    engine.press(at);
+    engine.release(at);
+    wait_ = 15;  // a person's pace between taps
+}
+
+namespace {
+Vec2 centreOf(const Control& c) {
+    const Rect r = c.rect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+}  // namespace
+
+void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
+    Node* root = engine.tree().root();
+    if (root == nullptr) return;
+    if (wait_ > 0) --wait_;
+    const bool talking = g.charText || g.storyText;
+    if (talking) {
+        if (wait_ == 0) tap(engine, {72, 120});
+        return;
+    }
+    auto* result = root->find<UIMazeResultScreen>("Act1Node/UIMazeResultScreen");
+    if (g.miniGameFinished && result != nullptr && result->visible) {
+        auto* box = result->find<MazeTextBox>("MazeTextBox");
+        if (wait_ > 0 || (box != nullptr && box->state != 0)) return;
+        auto* proceed = result->find<Button>("MargConWin/MenueHContainer/ButProceed");
+        auto* retry = result->find<Button>("MargConLose/MenueVContainer/ButYes");
+        if (proceed != nullptr && proceed->isVisibleInTree()) {
+            tap(engine, centreOf(*proceed));
+            wait_ = 60;
+        } else if (retry != nullptr && retry->isVisibleInTree()) {
+            tap(engine, centreOf(*retry));
+            wait_ = 60;
+        }
+        return;
+    }
+    auto* craft = root->find<MazePlayer>("Act1Node/MazePlayer");
+    if (craft == nullptr || !g.playGateOpen() || !steering) {
+        if (holding_) {
+            engine.release(engine.services().input().pointer);
+            holding_ = false;
+        }
+        return;
+    }
+    const double x = chooseX(*root, craft->position().x, craft->leftBorder + 8, craft->rightBorder - 8);
+    const Vec2 at{x, 250};
+    if (!holding_) {
+        engine.press(at);
+        holding_ = true;
+    } else {
+        engine.move(at);
+    }
+}
+
+// The x with the most room from what is about to reach the craft, without
+// passing under an obstacle on the way there.
+double AutoPlayer::chooseX(const Node& root, double craftX, double lo, double hi) const {
+    struct Threat {
+        double x, dy;
+    };
+    std::vector<Threat> threats;
+    const double craftY = -112;
+    for (Node* n : root.tree()->group("MazeObstacle")) {
+        const auto* o = dynamic_cast<const MazeObstacle1*>(n);
+        if (o == nullptr || !o->visible) continue;
+        const double dy = craftY - o->position().y;  // above the craft while positive
+        if (dy > -14 && dy < 80) threats.push_back({o->position().x, dy});
+    }
+    double best = craftX;
+    double bestCost = 1e300;
+    for (double x = lo; x <= hi; x += 1) {
+        double cost = std::fabs(x - craftX) * 0.01;
+        for (const Threat& t : threats) {
+            const double gap = std::fabs(t.x - x);
+            const double urgency = 1.0 / (1.0 + std::max(0.0, t.dy) / 20.0);
+            if (gap < 15) cost += (15 - gap) * 10 * urgency;
+            // Crossing under an obstacle that is close above is a hit.
+            const bool between = (t.x > std::min(craftX, x) - 13) && (t.x < std::max(craftX, x) + 13);
+            if (between && t.dy < 22) cost += 500;
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = x;
+        }
+    }
+    return best;
+}
+
+}  // namespace qv

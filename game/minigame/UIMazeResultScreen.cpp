@@ -1,0 +1,85 @@
+#include "game/minigame/UIMazeResultScreen.hpp"
+
+#include "engine/Ui.hpp"
+#include "game/GameContext.hpp"
+#include "game/minigame/MazeEnemy.hpp"
+#include "game/minigame/MazePlayer.hpp"
+#include "game/presentation/BGMusic.hpp"
+#include "game/presentation/PagedTextBox.hpp"
+#include "game/presentation/ZoomCamera.hpp"
+
+namespace qv {
+
+void UIMazeResultScreen::enter() {
+    for (Node* n : tree()->group("MazePlayer")) {
+        if (auto* player = dynamic_cast<MazePlayer*>(n)) player->lose.connect(this, [this] { loseCase(); });
+    }
+    for (Node* n : tree()->group("MazeEnemy")) {
+        if (auto* enemy = dynamic_cast<MazeEnemy*>(n)) enemy->win.connect(this, [this] { winCase(); });
+    }
+    if (auto* b = find<Button>("MargConLose/MenueVContainer/ButYes")) b->pressed.connect(this, [this] { _on_ButYes_pressed(); });
+    if (auto* b = find<Button>("MargConLose/MenueVContainer/ButNo")) b->pressed.connect(this, [this] { _on_ButNo_pressed(); });
+    if (auto* b = find<Button>("MargConWin/MenueHContainer/ButProceed")) {
+        b->pressed.connect(this, [this] { _on_ButProceed_pressed(); });
+    }
+    loadTexts("Level0");
+}
+
+void UIMazeResultScreen::step() {
+    const GlobalLifes& g = stateOf(*this);
+    if (!g.miniGameActive) return;
+    visible = !(g.actInit || g.anyEvent || !g.miniGameFinished);
+}
+
+void UIMazeResultScreen::loadTexts(const std::string& levelname) {
+    text = gameOf(*this).texts.loadLanguage(stateOf(*this).language, levelname);
+    if (auto* b = find<Button>("MargConLose/MenueVContainer/ButYes")) b->text = text["yesButton"];
+    if (auto* b = find<Button>("MargConLose/MenueVContainer/ButNo")) b->text = text["noButton"];
+    if (auto* b = find<Button>("MargConWin/MenueHContainer/ButProceed")) b->text = text["proceedButton"];
+}
+
+void UIMazeResultScreen::showResult(const std::string& messageKey, bool won) {
+    if (auto* music = find<BGMusic>("../BGMusic")) {
+        music->setCustomMusic("Assets/Sound/Music/ram2.mp3");
+        music->startMusic();
+    }
+    if (auto* c = find<CanvasItem>("MargConWin")) c->visible = won;
+    if (auto* c = find<CanvasItem>("MargConLose")) c->visible = !won;
+    const std::string message = text[messageKey];
+    if (auto* box = find<MazeTextBox>("MazeTextBox")) box->setText(message);
+    if (auto* l = find<Label>("MarginInnerTextbox/LabContent")) l->text = message;
+    if (auto* l = find<Label>("MarginInnerTextbox/LabEnd")) l->text = "_";
+}
+
+void UIMazeResultScreen::winCase() { showResult("winMessage", true); }
+void UIMazeResultScreen::loseCase() { showResult("loseMessage", false); }
+
+bool UIMazeResultScreen::boxClosed() const {
+    const auto* box = find<MazeTextBox>("MazeTextBox");
+    return box == nullptr || box->state == 0;
+}
+
+ZoomCamera* UIMazeResultScreen::craftCamera() const { return find<ZoomCamera>("../MazePlayer/Sprite/ZoomCamera"); }
+
+void UIMazeResultScreen::_on_ButYes_pressed() {
+    if (!boxClosed()) return;
+    tree()->changeScene("Scenes/MiniGames/Level" + std::to_string(stateOf(*this).chapter));
+}
+
+void UIMazeResultScreen::_on_ButNo_pressed() {
+    if (!boxClosed()) return;
+    if (ZoomCamera* cam = craftCamera()) cam->setZoomNextAct(0.1, "Scenes/GameMenue");
+}
+
+void UIMazeResultScreen::_on_ButProceed_pressed() {
+    if (!boxClosed()) return;
+    GlobalLifes& g = stateOf(*this);
+    if (!proceeded_ && g.chapter <= g.officialChapter) {
+        g.chapter += 1;
+        g.saveData();
+    }
+    proceeded_ = true;
+    if (ZoomCamera* cam = craftCamera()) cam->setZoomNextAct(0.1, "Scenes/GameMenue");
+}
+
+}  // namespace qv
