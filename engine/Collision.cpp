@@ -127,7 +127,7 @@ void CollisionShape::rebuild() {
             break;
         }
     }
-    if (tree() != nullptr && proxy_ >= 0) {
+    if (tree() != nullptr && !disabled_) {
         tree()->world().removeShape(this);
         tree()->world().addShape(this);
     }
@@ -534,7 +534,10 @@ Vec2 CollisionWorld::slide(KinematicBody& body, Vec2 velocity, std::optional<Vec
     // A blocked axis comes back as exactly 0.
     if (std::fabs(vel.x) < 1e-3) vel.x = 0;
     if (std::fabs(vel.y) < 1e-3) vel.y = 0;
-    body.setPosition(body.position() + (pos - start));
+    // Positions live on a 1e-9 px grid, so 300 steps of 2/3 px land on 200 exactly.
+    Vec2 moved = body.position() + (pos - start);
+    moved = {std::round(moved.x * 1e9) / 1e9, std::round(moved.y * 1e9) / 1e9};
+    body.setPosition(moved);
     return vel;
 }
 

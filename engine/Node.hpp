@@ -65,6 +65,7 @@ public:
     bool isQueuedForFree() const { return queuedForFree_; }
 
     void addToGroup(const std::string& group) { groups_.insert(group); }
+    void removeFromGroup(const std::string& group) { groups_.erase(group); }
     bool isInGroup(const std::string& group) const { return groups_.count(group) != 0; }
     const std::set<std::string>& groups() const { return groups_; }
 

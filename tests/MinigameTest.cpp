@@ -1,0 +1,459 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Ui.hpp"
+#include "game/minigame/AutoPlayer.hpp"
+#include "game/minigame/Hearts.hpp"
+#include "game/minigame/Level.hpp"
+#include "game/minigame/MazeEnemy.hpp"
+#include "game/minigame/MazeObstacle1.hpp"
+#include "game/minigame/MazePlayer.hpp"
+#include "game/minigame/UIMazeResultScreen.hpp"
+#include "game/presentation/CharacterTextBox.hpp"
+#include "game/presentation/PagedTextBox.hpp"
+#include "game/presentation/ZoomCamera.hpp"
+#include "tests/GameHarness.hpp"
+
+using namespace qv;
+using qv::test::GameHarness;
+
+namespace {
+
+struct LevelRun {
+    GameHarness h;
+    int level;
+    explicit LevelRun(int n, int chapter = -1) : level(n) {
+        h.state().chapter = chapter < 0 ? n : chapter;
+        EXPECT_TRUE(h.open("Scenes/MiniGames/Level" + std::to_string(n)));
+    }
+    MazeEnemy* enemy() { return h.root()->find<MazeEnemy>("Act1Node/MazeEnemy" + std::to_string(level)); }
+    MazePlayer* craft() { return h.root()->find<MazePlayer>("Act1Node/MazePlayer"); }
+    UIMazeResultScreen* result() { return h.root()->find<UIMazeResultScreen>("Act1Node/UIMazeResultScreen"); }
+    MazeTextBox* resultBox() { return result()->find<MazeTextBox>("MazeTextBox"); }
+    CharacterTextBox* speech() { return enemy()->find<CharacterTextBox>("CharTB"); }
+    // Taps a speech box shut; returns the frame of the closing tap.
+    int closeSpeech() {
+        if (h.frame() == 0) h.frames(1);  // the opening line opens in the first frame
+        int guard = 0;
+        while (h.state().charText && guard++ < 100) h.tap({72, 120});
+        return h.frame();
+    }
+    int closeResultBox() {
+        int guard = 0;
+        while (resultBox()->state != 0 && guard++ < 100) h.tap({72, 120});
+        return h.frame();
+    }
+    std::vector<nlohmann::json> spawns() const { return h.ofType("spawn"); }
+    void pressButton(const std::string& path) {
+        auto* b = result()->find<Button>(path);
+        ASSERT_NE(b, nullptr);
+        const Rect r = b->rect();
+        h.tap({r.x + r.w / 2, r.y + r.h / 2});
+    }
+    // Keeps the craft far from every drop by hand (no bot): off to one side
+    // of the columns the obstacles fall in is not possible, so this just
+    // runs frames with the gate open until the dropper is done.
+    void runUntil(const std::function<bool()>& done, int limit = 20000) {
+        for (int i = 0; i < limit && !done(); ++i) h.frames(1);
+    }
+};
+
+TEST(Dropper, LevelZeroWorkedExample) {
+    LevelRun run(0);
+    EXPECT_FALSE(run.h.state().charText);
+    run.h.frames(1);
+    EXPECT_TRUE(run.h.state().charText) << "the opening line is open in the first frame";
+    run.h.frames(30);
+    EXPECT_TRUE(run.spawns().empty()) << "nothing drops while the line is open";
+    const int closed = run.closeSpeech();
+    run.craft()->setPosition({-100, -112});  // out of harm's way
+    run.runUntil([&] { return run.enemy()->obstaclesCreated == 17; });
+    const auto spawns = run.spawns();
+    ASSERT_EQ(spawns.size(), 17u);
+    const int frames[17] = {1, 100, 99, 101, 119, 99, 101, 99, 101, 99, 101, 119, 119, 99, 101, 97, 99};
+    const double xs[17] = {72.00, 40.98, 71.01, 103.02, 41.00, 71.01, 103.02, 72.99, 40.98,
+                           71.01, 103.02, 41.00, 103.00, 72.99, 40.98, 69.01, 99.02};
+    int previous = closed;
+    for (int i = 0; i < 17; ++i) {
+        const int frame = spawns[static_cast<std::size_t>(i)]["frame"].get<int>();
+        EXPECT_EQ(frame - previous, frames[i]) << "drop " << i + 1;
+        EXPECT_NEAR(spawns[static_cast<std::size_t>(i)]["x"].get<double>(), xs[i], 0.005) << "drop " << i + 1;
+        EXPECT_EQ(spawns[static_cast<std::size_t>(i)]["y"].get<double>(), -264) << "drop " << i + 1;
+        previous = frame;
+    }
+    EXPECT_EQ(run.enemy()->SPEED, 20);
+}
+
+TEST(Dropper, FirstDropFramesAndFinalSpeedOfEveryLevel) {
+    struct Case {
+        int level;
+        int firstDrop;
+        double finalSpeed;
+        std::size_t drops;
+    };
+    const Case cases[] = {{1, 95, 23.1, 21}, {2, 91, 24.1, 21}, {3, 87, 25.8, 28},
+                          {4, 83, 27.5, 35}, {5, 1, 30.0, 50},  {6, 74, 37.0, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        LevelRun run(c.level);
+        int start = run.closeSpeech();
+        run.craft()->setPosition({-100, -112});  // out of harm's way
+        if (c.level == 6) {
+            // The opening pair falls first; its line opens the sequence.
+            run.runUntil([&] { return run.h.state().charText; });
+            start = run.closeSpeech();
+        }
+        const std::size_t before = run.spawns().size();
+        run.runUntil([&] { return run.spawns().size() > before; });
+        ASSERT_GT(run.spawns().size(), before);
+        EXPECT_EQ(run.spawns()[before]["frame"].get<int>() - start, c.firstDrop);
+        run.runUntil([&] { return run.enemy()->obstaclesCreated == static_cast<int>(c.drops); });
+        EXPECT_EQ(run.h.state().lifes, 3);
+        EXPECT_NEAR(run.enemy()->SPEED, c.finalSpeed, 1e-9);
+    }
+}
+
+TEST(Dropper, LevelSixOpeningPairAndSidePair) {
+    LevelRun run(6);
+    run.closeSpeech();
+    run.craft()->setPosition({-100, -112});
+    run.h.frames(1);
+    auto spawns = run.spawns();
+    ASSERT_EQ(spawns.size(), 2u) << "the opening pair comes in the first frame of play";
+    EXPECT_EQ(spawns[0]["x"], 46);
+    EXPECT_EQ(spawns[1]["x"], 98);
+    EXPECT_EQ(spawns[0]["y"], -248);
+    const int made = spawns[0]["frame"].get<int>();
+    run.h.frames(299);
+    EXPECT_LT(run.enemy()->obsts[0]->position().y, -48);
+    run.h.frames(1);
+    EXPECT_GE(run.enemy()->obsts[0]->position().y, -48) << "-248 to -48 at 2/3 px a frame";
+    EXPECT_NEAR(run.enemy()->obsts[0]->position().y, -48, 1e-6);
+    run.runUntil([&] { return run.h.state().charText; });
+    EXPECT_EQ(run.h.frame() - made, 301) << "the dropper, before the obstacles, sees it in the next frame";
+    EXPECT_EQ(run.speech()->cachedTxt, run.enemy()->text["npcCudoText3"]);
+    run.closeSpeech();
+    run.runUntil([&] { return run.spawns().size() >= 5; });
+    spawns = run.spawns();
+    ASSERT_EQ(spawns.size(), 5u) << "first drop and the side pair in one frame";
+    EXPECT_EQ(spawns[3]["frame"], spawns[2]["frame"]);
+    EXPECT_EQ(spawns[3]["x"], -8);
+    EXPECT_EQ(spawns[4]["x"], 152);
+    EXPECT_EQ(spawns[4]["y"], -208);
+    EXPECT_EQ(spawns[2]["y"], -248) << "level 6 drops 48 below the dropper";
+}
+
+TEST(Dropper, ASpeechBoxHaltsTheSweepAndEveryObstacleUntilClosed) {
+    LevelRun run(1);
+    run.closeSpeech();
+    run.h.frames(130);  // one obstacle falling, the dropper gliding on
+    const double enemyX = run.enemy()->position().x;
+    ASSERT_FALSE(run.enemy()->obsts.empty());
+    const double obstacleY = run.enemy()->obsts[0]->position().y;
+    run.speech()->setText("Wait!");
+    run.h.frames(50);
+    EXPECT_EQ(run.enemy()->position().x, enemyX);
+    EXPECT_EQ(run.enemy()->obsts[0]->position().y, obstacleY);
+    EXPECT_EQ(run.enemy()->find<AnimationPlayer>("AniBody")->currentClip(), "idle");
+    run.closeSpeech();
+    run.h.frames(1);
+    EXPECT_NE(run.enemy()->position().x, enemyX);
+    // Obstacles after the speech box in tree order resume in the closing frame.
+    const double resumed = run.enemy()->obsts[0]->position().y - obstacleY;
+    EXPECT_GT(resumed, 0);
+    EXPECT_LE(resumed, 2 * 40.0 / 60 + 1e-9);
+}
+
+TEST(Dropper, APauseStopsTheBodyClips) {
+    LevelRun run(0);
+    run.closeSpeech();
+    run.h.frames(120);
+    run.h.state().pause = true;
+    run.h.frames(1);
+    EXPECT_EQ(run.enemy()->find<AnimationPlayer>("AniBody")->currentClip(), "");
+    EXPECT_FALSE(run.enemy()->obsts[0]->find<AnimationPlayer>("AniBody")->isPlaying());
+    run.h.state().pause = false;
+    run.h.frames(1);
+    EXPECT_EQ(run.enemy()->find<AnimationPlayer>("AniEyes")->currentClip(), "hide") << "one frame of hidden eyes";
+    run.h.frames(1);
+    EXPECT_EQ(run.enemy()->find<AnimationPlayer>("AniEyes")->currentClip(), "eyesBlinking");
+}
+
+// ---------------------------------------------------------------- craft
+
+TEST(Craft, SteeringAgainstTheNoSteerSquareAndTheBorders) {
+    struct Case {
+        int chapter;
+        Vec2 pointer;
+        double expected;  // x after holding long enough
+    };
+    const Case cases[] = {
+        {0, {70, 300}, 72},   // inside the square: stays
+        {0, {60, 293}, 72},   // its top left corner is inside
+        {0, {84, 300}, 84},   // x 84 lies outside and steers
+        {0, {70, 317}, 70},   // y 317 lies outside and steers
+        {0, {0, 100}, 24},    {0, {144, 100}, 120},
+        {4, {0, 100}, 24},    {4, {144, 100}, 88},
+        {5, {0, 100}, 8},     {5, {143, 100}, 136},
+        {6, {0, 100}, 24},    {6, {143, 100}, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chapter) + " " + std::to_string(c.pointer.x) + "," + std::to_string(c.pointer.y));
+        LevelRun run(c.chapter == 6 ? 6 : 0, c.chapter);
+        run.closeSpeech();
+        run.h.hold(c.pointer);
+        run.h.frames(40);
+        EXPECT_NEAR(run.craft()->position().x, c.expected, 1e-6);
+        EXPECT_EQ(run.craft()->position().y, -112);
+    }
+}
+
+TEST(Craft, HalfwayStepsCloseAGapWithinAFewFrames) {
+    LevelRun run(0);
+    run.closeSpeech();
+    run.h.hold({120, 100});
+    std::vector<double> xs;
+    for (int i = 0; i < 6; ++i) {
+        run.h.frames(1);
+        xs.push_back(run.craft()->position().x);
+    }
+    EXPECT_EQ(xs[0], 96);
+    EXPECT_EQ(xs[1], 108);
+    EXPECT_LT(120 - xs[5], 1.0) << "48 px shrink below 1 px in 6 frames";
+}
+
+// Drops an obstacle of the level right onto the craft's hit area.
+MazeObstacle1* dropOnCraft(LevelRun& run, double y = -112) {
+    MazeObstacle1* o = nullptr;
+    std::string error;
+    auto node = run.h.game->loader().load(MazeObstacle1::SCENE, error);
+    o = static_cast<MazeObstacle1*>(node.get());
+    o->setPosition({run.craft()->position().x, y});
+    run.h.root()->findNode("Act1Node")->addChild(std::move(node));
+    return o;
+}
+
+TEST(Craft, ThreeHitsThenDeathThenLoseAfterTheClip) {
+    LevelRun run(0);
+    run.closeSpeech();
+    for (int hit = 1; hit <= 3; ++hit) {
+        MazeObstacle1* o = dropOnCraft(run);
+        run.h.frames(1);
+        EXPECT_EQ(run.h.state().lifes, 3 - hit);
+        const auto feedback = run.h.feedbackIn(run.h.frame());
+        EXPECT_NE(std::find(feedback.begin(), feedback.end(), "vibrate 50"), feedback.end());
+        EXPECT_NE(std::find(feedback.begin(), feedback.end(), "sound AudDamage"), feedback.end());
+        EXPECT_TRUE(o->visible || hit == 3) << "a hit obstacle stays and falls on";
+        o->setPosition({200, 400});  // out of the way again
+        run.h.frames(1);
+    }
+    EXPECT_EQ(run.h.signals("lostLife"), (std::vector<std::string>{"[2]", "[1]", "[0]"}));
+    EXPECT_EQ(run.h.signals("deadAnimation").size(), 1u);
+    EXPECT_TRUE(run.h.state().pause);
+    EXPECT_TRUE(run.h.state().isDeadAnimation);
+    EXPECT_EQ(run.craft()->find<AnimationPlayer>("AniBody")->currentClip(), "dead");
+    EXPECT_EQ(run.craft()->camera()->zoomFact, 0.8);
+    EXPECT_FALSE(run.h.backend.musicPlaying) << "the music stops at the last hit";
+    EXPECT_TRUE(run.h.signals("lose").empty()) << "not at the hit itself";
+    for (MazeObstacle1* o : run.enemy()->obsts) EXPECT_FALSE(o->visible);
+    run.h.frames(200);
+    EXPECT_EQ(run.h.signals("lose").size(), 1u);
+    EXPECT_TRUE(run.h.state().miniGameFinished);
+    EXPECT_FALSE(run.h.state().isDeadAnimation);
+    EXPECT_EQ(run.h.state().lifes, 0);
+    // The death clip calls deadAnimationTick: vibrations of its intensities.
+    std::vector<int> ms;
+    for (const auto& e : run.h.ofType("vibrate")) ms.push_back(e["ms"].get<int>());
+    EXPECT_NE(std::find(ms.begin(), ms.end(), 40), ms.end());
+    EXPECT_EQ(run.craft()->camera()->offset, Vec2(0, 0)) << "intensity 0 steadies the view";
+}
+
+TEST(Craft, BodiesOutsideTheGroupCostNothingAndTheGateIsNotConsulted) {
+    LevelRun run(0);
+    run.closeSpeech();
+    MazeObstacle1* o = dropOnCraft(run, -200);
+    o->removeFromGroup("MazeObstacle");
+    o->setPosition({run.craft()->position().x, -112});
+    run.h.frames(1);
+    EXPECT_EQ(run.h.state().lifes, 3);
+    // A speech box closes the gate, yet a hit still costs a life.
+    run.speech()->setText("Careful!");
+    dropOnCraft(run);
+    run.h.frames(1);
+    EXPECT_EQ(run.h.state().lifes, 2);
+}
+
+TEST(Craft, JoltDrawsAnOffsetWithinTheIntensity) {
+    LevelRun run(0);
+    run.closeSpeech();
+    dropOnCraft(run);
+    run.h.frames(1);
+    const Vec2 off = run.craft()->camera()->offset;
+    EXPECT_GE(off.x, 0);
+    EXPECT_LE(off.x, 4);
+    EXPECT_GE(off.y, 0);
+    EXPECT_LE(off.y, 4);
+    EXPECT_NE(off, Vec2(0, 0));
+    run.h.frames(30);
+    EXPECT_EQ(run.craft()->camera()->offset, off) << "the view keeps its offset until the next hit";
+}
+
+TEST(Hearts, FollowTheLives) {
+    LevelRun run(0);
+    auto* hearts = run.h.root()->find<Hearts>("Hearts");
+    ASSERT_NE(hearts, nullptr);
+    auto frameOf = [&](int i) { return run.h.root()->find<Sprite>("Hearts/SprHeart" + std::to_string(i))->frame; };
+    const std::pair<int, std::array<int, 3>> cases[] = {
+        {3, {0, 0, 0}}, {2, {0, 0, 1}}, {1, {0, 1, 1}}, {0, {1, 1, 1}}, {7, {0, 0, 0}}};
+    for (const auto& [lifes, frames] : cases) {
+        hearts->setLifes(lifes);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(frameOf(i + 1), frames[static_cast<std::size_t>(i)]) << lifes << " heart " << i + 1;
+    }
+}
+
+// ---------------------------------------------------------------- result screen
+
+TEST(ResultScreen, WinShowsProceedAndItRaisesTheChapterOnceAndSaves) {
+    LevelRun run(0);
+    run.closeSpeech();
+    EXPECT_FALSE(run.result()->visible);
+    run.enemy()->obstaclesCreated = 17;  // skip to the end of the sequence
+    run.craft()->setPosition({-100, -112});
+    run.runUntil([&] { return run.h.state().charText; });
+    run.closeSpeech();
+    run.h.frames(1);
+    EXPECT_EQ(run.h.signals("win").size(), 1u);
+    EXPECT_TRUE(run.h.state().miniGameFinished);
+    EXPECT_EQ(run.h.backend.musicFile, "Assets/Sound/Music/ram2.mp3");
+    run.h.frames(1);
+    EXPECT_TRUE(run.result()->visible);
+    EXPECT_TRUE(run.result()->find<CanvasItem>("MargConWin")->visible);
+    EXPECT_FALSE(run.result()->find<CanvasItem>("MargConLose")->visible);
+    EXPECT_EQ(run.result()->find<Label>("MarginInnerTextbox/LabContent")->text, run.result()->text["winMessage"]);
+
+    // Dead while the message types.
+    run.pressButton("MargConWin/MenueHContainer/ButProceed");
+    EXPECT_EQ(run.h.state().chapter, 0);
+    run.closeResultBox();
+    EXPECT_TRUE(run.h.ofType("save").empty());
+    run.pressButton("MargConWin/MenueHContainer/ButProceed");
+    run.pressButton("MargConWin/MenueHContainer/ButProceed");
+    EXPECT_EQ(run.h.state().chapter, 1) << "a second press before the switch raises nothing";
+    EXPECT_EQ(run.h.ofType("save").size(), 1u);
+    EXPECT_EQ(run.h.signals("win").size(), 1u) << "win is sent once";
+}
+
+TEST(ResultScreen, ProceedingFromTheLastChapterAndBeyond) {
+    struct Case {
+        int chapter;
+        bool remember;
+        int expected;
+        std::size_t saves;
+    };
+    const Case cases[] = {{6, false, 7, 1}, {7, false, 7, 0}, {2, true, 3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chapter);
+        LevelRun run(c.chapter == 7 ? 6 : c.chapter);
+        run.h.state().chapter = c.chapter;
+        run.h.state().isRememberMode = c.remember;
+        run.h.state().miniGameFinished = true;
+        run.result()->winCase();
+        run.closeResultBox();
+        run.pressButton("MargConWin/MenueHContainer/ButProceed");
+        EXPECT_EQ(run.h.state().chapter, c.expected);
+        EXPECT_EQ(run.h.ofType("save").size(), c.saves);
+    }
+}
+
+TEST(ResultScreen, LossOffersRetryAndMenu) {
+    LevelRun run(2);
+    run.closeSpeech();
+    run.h.state().lifes = 1;
+    dropOnCraft(run);
+    run.h.frames(200);
+    EXPECT_TRUE(run.result()->visible);
+    EXPECT_FALSE(run.result()->find<CanvasItem>("MargConWin")->visible);
+    EXPECT_TRUE(run.result()->find<CanvasItem>("MargConLose")->visible);
+    EXPECT_EQ(run.h.backend.musicFile, "Assets/Sound/Music/ram2.mp3");
+    EXPECT_TRUE(run.h.backend.musicPlaying);
+    run.pressButton("MargConLose/MenueVContainer/ButYes");
+    EXPECT_EQ(run.h.tree().pendingScene(), std::nullopt) << "dead while the message types";
+    run.closeResultBox();
+    const auto vibrationsBefore = run.h.ofType("vibrate").size();
+    run.pressButton("MargConLose/MenueVContainer/ButYes");
+    EXPECT_EQ(run.h.ofType("vibrate").size(), vibrationsBefore) << "retry neither vibrates";
+    EXPECT_EQ(run.h.tree().scenePath(), "Scenes/MiniGames/Level2");
+    EXPECT_EQ(run.h.state().lifes, 3) << "the level starts anew";
+    EXPECT_FALSE(run.h.state().pause);
+}
+
+TEST(ResultScreen, HiddenWhileAStoryEventHoldsTheScreen) {
+    LevelRun run(0);
+    run.result()->winCase();
+    run.h.state().miniGameFinished = true;
+    run.h.state().anyEvent = true;
+    run.h.frames(1);
+    EXPECT_FALSE(run.result()->visible);
+    run.h.state().anyEvent = false;
+    run.h.state().actInit = true;
+    run.h.frames(1);
+    EXPECT_FALSE(run.result()->visible);
+    run.h.state().actInit = false;
+    run.h.frames(1);
+    EXPECT_TRUE(run.result()->visible);
+}
+
+TEST(Level, StartsWithEveryFlagResetAndThreeLives) {
+    GameHarness h;
+    GlobalLifes& g = h.state();
+    g.lifes = 0;
+    g.menue = g.pause = g.storyText = g.charText = g.actInit = g.anyEvent = g.miniGameFinished = true;
+    ASSERT_TRUE(h.open("Scenes/MiniGames/Level3"));
+    EXPECT_EQ(g.lifes, 3);
+    EXPECT_FALSE(g.menue || g.pause || g.storyText || g.actInit || g.anyEvent || g.miniGameFinished);
+    EXPECT_FALSE(g.charText);
+    EXPECT_TRUE(g.miniGameActive);
+    auto* craft = h.root()->find<MazePlayer>("Act1Node/MazePlayer");
+    EXPECT_EQ(craft->position(), Vec2(72, -112));
+    EXPECT_EQ(h.root()->find<Node2D>("Act1Node/MazeEnemy3")->position(), Vec2(72, -280));
+    EXPECT_EQ(h.backend.musicFile, "Assets/Sound/Music/gpu.mp3");
+    const Rect view = craft->camera()->viewRect();
+    EXPECT_GE(view.x, 0);
+    EXPECT_LE(view.x + view.w, 144);
+    EXPECT_LE(view.y + view.h, 0);
+    EXPECT_EQ(h.root()->find<UIMazeResultScreen>("Act1Node/UIMazeResultScreen")->find<Button>("MargConWin/MenueHContainer/ButProceed")->text,
+              h.game->texts().loadLanguage("english", "Level3")["proceedButton"]);
+}
+
+// ---------------------------------------------------------------- end to end
+
+TEST(EndToEnd, TheBotWinsEveryLevelAndNotSteeringLosesThem) {
+    for (int level = 0; level <= 6; ++level) {
+        for (const bool steer : {true, false}) {
+            SCOPED_TRACE(std::to_string(level) + (steer ? " steering" : " idle"));
+            GameHarness h;
+            h.state().chapter = level;
+            ASSERT_TRUE(h.open("Scenes/MiniGames/Level" + std::to_string(level)));
+            AutoPlayer bot;
+            bot.steering = steer;
+            for (int f = 0; f < 9000 && !h.state().miniGameFinished; ++f) {
+                bot.beforeFrame(h.engine(), h.state());
+                h.engine().runFrame();
+            }
+            EXPECT_TRUE(h.state().miniGameFinished);
+            EXPECT_EQ(h.signals("win").size(), steer ? 1u : 0u);
+            EXPECT_EQ(h.signals("lose").size(), steer ? 0u : 1u);
+            if (!steer) continue;
+            // Proceed: the save file holds the next chapter.
+            for (int f = 0; f < 2000 && h.ofType("save").empty(); ++f) {
+                bot.beforeFrame(h.engine(), h.state());
+                h.engine().runFrame();
+            }
+            h.start();
+            EXPECT_EQ(h.state().chapter, level + 1);
+        }
+    }
+}
+
+}  // namespace
