@@ -190,6 +190,8 @@ bool CanvasLayer::setProperty(const std::string& key, const Json& value) {
         visible = value.get<bool>();
     } else if (key == "layer") {
         layer = value.get<int>();
+    } else if (key == "modal") {
+        modal = value.get<bool>();
     } else {
         return Node::setProperty(key, value);
     }

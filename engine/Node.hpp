@@ -165,6 +165,8 @@ public:
     explicit CanvasLayer(std::string nodeName = {}) : Node(std::move(nodeName)) { addTrait(CANVAS_LAYER); }
     bool visible = true;
     int layer = 1;
+    // While shown, buttons outside it (on other layers) take no taps.
+    bool modal = false;
     void show() { visible = true; }
     void hide() { visible = false; }
     bool setProperty(const std::string& key, const Json& value) override;

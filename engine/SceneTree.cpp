@@ -92,6 +92,24 @@ void collectButtons(Node* node, std::vector<Button*>& out) {
     for (const auto& child : node->children()) collectButtons(child.get(), out);
 }
 
+// The shown modal layer the taps belong to, if any (the highest).
+const CanvasLayer* modalLayer(const Node* node, const CanvasLayer* best) {
+    if (node->is(Node::CANVAS_LAYER)) {
+        const auto* l = static_cast<const CanvasLayer*>(node);
+        if (!l->visible) return best;
+        if (l->modal && (best == nullptr || l->layer >= best->layer)) best = l;
+    }
+    for (const auto& c : node->children()) best = modalLayer(c.get(), best);
+    return best;
+}
+
+bool isInside(const Node* node, const Node* ancestor) {
+    for (const Node* n = node; n != nullptr; n = n->parent()) {
+        if (n == ancestor) return true;
+    }
+    return false;
+}
+
 int layerOf(const Node* node) {
     for (const Node* n = node; n != nullptr; n = n->parent()) {
         if (n->is(Node::CANVAS_LAYER)) return static_cast<const CanvasLayer*>(n)->layer;
@@ -110,10 +128,12 @@ void SceneTree::pressButtons() {
     // The topmost button under the pointer: the highest layer, and within a
     // layer the one drawn last (later in tree order).
     const Vec2 screen = services_.input().pointer;
+    const CanvasLayer* modal = modalLayer(root_.get(), nullptr);
     Button* hit = nullptr;
     int hitLayer = 0;
     for (Button* b : buttons) {
         if (b->disabled || !b->isVisibleInTree()) continue;
+        if (modal != nullptr && !isInside(b, modal)) continue;
         Vec2 p = screen;
         if (b->inWorld()) {
             const Camera* cam = currentCamera();

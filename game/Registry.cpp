@@ -1,4 +1,8 @@
 #include "game/Game.hpp"
+#include "game/menus/DecisionMenue.hpp"
+#include "game/menus/Dialogs.hpp"
+#include "game/menus/GameMenue.hpp"
+#include "game/menus/SaveStateMenue.hpp"
 #include "game/minigame/Hearts.hpp"
 #include "game/minigame/Level.hpp"
 #include "game/minigame/MazeEnemy.hpp"
@@ -39,6 +43,13 @@ void registerGameClasses(SceneLoader& loader) {
     loader.registerType<MazePlayer>("MazePlayer");
     loader.registerType<Hearts>("Hearts");
     loader.registerType<UIMazeResultScreen>("UIMazeResultScreen");
+
+    loader.registerType<GameMenue>("GameMenue");
+    loader.registerType<LanguageOptions>("LanguageOptions");
+    loader.registerType<EndeGameMessage>("EndeGameMessage");
+    loader.registerType<CreditsMessage>("CreditsMessage");
+    loader.registerType<SaveStateMenue>("SaveStateMenue");
+    loader.registerType<DecisionMenue>("DecisionMenue");
 }
 
 }  // namespace qv

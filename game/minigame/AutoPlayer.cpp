@@ -37,6 +37,14 @@ void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
         if (wait_ == 0) tap(engine, {72, 120});
         return;
     }
+    // In the main menu: play the current chapter.
+    if (auto* play = root->find<Button>("UI/VBoxButtonMenue/ButPla")) {
+        if (wait_ == 0 && play->isVisibleInTree() && g.chapter <= g.officialChapter) {
+            tap(engine, centreOf(*play));
+            wait_ = 60;
+        }
+        return;
+    }
     auto* result = root->find<UIMazeResultScreen>("Act1Node/UIMazeResultScreen");
     if (g.miniGameFinished && result != nullptr && result->visible) {
         auto* box = result->find<MazeTextBox>("MazeTextBox");

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/Node.hpp"
+#include "game/text/LanguageSupport.hpp"
+
+namespace qv {
+
+// The main menu, the hub every screen returns to.
+class GameMenue : public Node2D {
+public:
+    using Node2D::Node2D;
+
+    void enter() override;
+    void step() override;
+    void loadTexts();
+
+    void _on_ButPla_pressed();
+    void _on_ButDecisions_pressed();
+    void _on_ButSave_pressed();
+    void _on_ButLang_pressed();
+    void _on_ButCredits_pressed();
+
+    static constexpr double CAMERA_START = 72;
+    static constexpr double CAMERA_END = 1848;
+};
+
+}  // namespace qv

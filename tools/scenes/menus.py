@@ -1,0 +1,99 @@
+# Writes the menu scene files: the main menu with its dialogs, the restart
+# screen and the decision tree. Run from the repository root.
+import json, os
+
+def w(path, obj):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w') as f:
+        json.dump(obj, f, indent=1)
+        f.write('\n')
+
+YELLOW = [255, 205, 117]
+PANEL = {"color": [26, 28, 44, 240], "border": YELLOW}
+
+def label(name, pos, size, align="left", color=None, wrap=False, font=None):
+    p = {"position": pos, "size": size, "align": align}
+    if color: p["color"] = color
+    if wrap: p["autowrap"] = True
+    if font: p["font"] = font
+    return {"name": name, "type": "Label", "properties": p}
+
+def button(name, pos, size, text=None):
+    p = {"position": pos, "size": size, "minSize": size}
+    if text: p["text"] = text
+    return {"name": name, "type": "Button", "properties": p}
+
+def panel(pos, size, children):
+    p = dict(PANEL)
+    p.update({"position": pos, "size": size})
+    return {"name": "Panel", "type": "Panel", "properties": p, "children": children}
+
+def background(cam_x):
+    return [
+        {"name": "Background", "type": "Sprite", "properties": {"texture": "Assets/Menu/Background.png", "centered": False, "z": -10}},
+        {"name": "Camera", "type": "Camera", "properties": {"position": [cam_x, 160]}},
+        {"name": "AudButton", "type": "AudioPlayer", "properties": {"stream": "Assets/Sound/Effects/AudButton.wav"}},
+        {"name": "BGMusic", "class": "BGMusic"}]
+
+def dialog(cls, children):
+    return {"name": cls, "class": cls, "properties": {"layer": 4, "modal": True}, "children": [
+        {"name": "Dim", "type": "Panel", "properties": {"size": [144, 320], "color": [10, 10, 20, 160], "border": [10, 10, 20, 0]}},
+        children]}
+
+buttons = [button(n, [0, 0], [92, 22]) for n in ["ButPla", "ButDecisions", "ButLang", "ButSave"]]
+buttons.append(button("ButCredits", [0, 0], [92, 22], "Credits"))
+
+w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "children": background(72) + [
+    {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
+        {"name": "TitleShade", "type": "Panel", "properties": {"position": [8, 20], "size": [128, 50], "color": [26, 28, 44, 200], "border": [59, 93, 201, 255]}},
+        {"name": "VBoxTitle", "type": "VBoxContainer", "properties": {"position": [8, 28], "size": [128, 0], "separation": 5}, "children": [
+            label("LabTitle", [0, 0], [128, 8], "center", YELLOW),
+            label("LabChap", [0, 0], [128, 8], "center"),
+            label("LabAct", [0, 0], [128, 8], "center")]},
+        {"name": "VBoxButtonMenue", "type": "VBoxContainer", "properties": {"position": [26, 104], "size": [92, 0], "separation": 7}, "children": buttons},
+        label("License", [0, 306], [144, 7], "center", [244, 244, 244], font="4x6")]},
+    dialog("LanguageOptions", panel([12, 70], [120, 170], [
+        label("LabLanguage", [0, 10], [120, 8], "center", YELLOW),
+        button("ButEng", [16, 28], [88, 22]),
+        button("ButGer", [16, 56], [88, 22]),
+        button("ButSound", [16, 88], [88, 22]),
+        button("ButClose", [16, 134], [88, 22])])),
+    dialog("EndeGameMessage", panel([10, 60], [124, 190], [
+        label("LabChapter", [0, 10], [124, 8], "center", YELLOW),
+        label("LabText", [7, 28], [110, 110], wrap=True),
+        button("ButClose", [18, 154], [88, 22])])),
+    dialog("CreditsMessage", panel([8, 26], [128, 268], [
+        label("TitleDesign", [7, 10], [114, 8], color=YELLOW),
+        label("TextDesign", [7, 20], [114, 16], wrap=True),
+        label("TitleProgramming", [7, 46], [114, 8], color=YELLOW),
+        label("TextProgramming", [7, 56], [114, 16], wrap=True),
+        label("TitleStory", [7, 82], [114, 8], color=YELLOW),
+        label("TextStory", [7, 92], [114, 16], wrap=True),
+        label("TitleFonts", [7, 118], [114, 8], color=YELLOW),
+        label("TextFonts", [7, 128], [114, 40], wrap=True),
+        button("ButClose", [20, 234], [88, 22])]))]})
+
+w("data/Scenes/UI/SaveStateMenue.json", {"name": "SaveStateMenue", "class": "SaveStateMenue", "children": background(700) + [
+    {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
+        panel([10, 70], [124, 180], [
+            label("LabTitle", [0, 10], [124, 8], "center", YELLOW),
+            label("LabQuestion", [7, 28], [110, 80], wrap=True),
+            {"name": "Buttons", "type": "VBoxContainer", "properties": {"position": [18, 112], "size": [88, 0], "separation": 8}, "children": [
+                button("ButYes", [0, 0], [88, 22]), button("ButNo", [0, 0], [88, 22])]}])]}]})
+
+def chain(k):
+    """chap<k> with path<k+1> and chap<k+1> inside it."""
+    node = button("chap%d" % k, [56, 232] if k == 0 else [0, -32], [32, 22], str(k))
+    if k < 6:
+        node["children"] = [
+            {"name": "path%d" % (k + 1), "type": "TextureRect", "properties": {"texture": "Assets/UI/Path.png", "hframes": 3, "position": [10, -10], "size": [12, 10]}},
+            chain(k + 1)]
+    return node
+
+w("data/Scenes/UI/DecisionMenue.json", {"name": "DecisionMenue", "class": "DecisionMenue", "children": background(1200) + [
+    {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
+        {"name": "Shade", "type": "Panel", "properties": {"position": [36, 4], "size": [72, 260], "color": [26, 28, 44, 170], "border": [59, 93, 201, 255]}},
+        label("LabTitle", [0, 12], [144, 8], "center", YELLOW),
+        {"name": "path0", "type": "TextureRect", "properties": {"texture": "Assets/UI/Path.png", "hframes": 3, "position": [66, 254], "size": [12, 10]}},
+        chain(0),
+        button("ButBack", [36, 284], [72, 22])]}]})
