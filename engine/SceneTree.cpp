@@ -7,6 +7,10 @@
 
 namespace qv {
 
+namespace {
+void layoutControls(Node* node);
+}
+
 SceneTree::SceneTree(Services& services, const SceneLoader& loader, TreeContext* context)
     : services_(services), loader_(loader), context_(context), world_(std::make_unique<CollisionWorld>()) {}
 
@@ -23,7 +27,10 @@ void SceneTree::setScene(std::unique_ptr<Node> root, const std::string& path) {
     world_ = std::make_unique<CollisionWorld>();
     scenePath_ = path;
     root_ = std::move(root);
-    if (root_) root_->enterTree(this, false);
+    if (root_) {
+        root_->enterTree(this, false);
+        layoutControls(root_.get());
+    }
 }
 
 void SceneTree::changeScene(const std::string& path) { pending_ = path; }
@@ -170,6 +177,8 @@ void SceneTree::endOfFrame() {
         pending_.reset();
         replaceScene(path);
     }
+    // Controls are placed for the drawing and for the next frame's taps.
+    if (root_) layoutControls(root_.get());
 }
 
 std::vector<Node*> SceneTree::group(const std::string& name) const {

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "engine/Camera.hpp"
+#include "engine/Ui.hpp"
+#include "game/menus/DecisionMenue.hpp"
+#include "game/menus/Dialogs.hpp"
+#include "game/menus/GameMenue.hpp"
+#include "game/minigame/AutoPlayer.hpp"
+#include "tests/GameHarness.hpp"
+
+using namespace qv;
+using qv::test::GameHarness;
+
+namespace {
+
+std::string caption(Node* root, const std::string& path) {
+    Node* n = root->findNode(path);
+    if (auto* b = dynamic_cast<Button*>(n)) return b->text;
+    if (auto* l = dynamic_cast<Label*>(n)) return l->text;
+    ADD_FAILURE() << "no caption at " << path;
+    return {};
+}
+
+void press(GameHarness& h, const std::string& path) {
+    auto* b = h.root()->find<Button>(path);
+    ASSERT_NE(b, nullptr) << path;
+    ASSERT_TRUE(b->isVisibleInTree()) << path;
+    const Rect r = b->rect();
+    h.tap({r.x + r.w / 2, r.y + r.h / 2});
+}
+
+TEST(MainMenu, FirstStartShowsChapterZeroAndTheActOfEntryFourteen) {
+    GameHarness h;
+    h.state().acts[14] = 9;  // the entry the act line reads at chapter 0
+    ASSERT_TRUE(h.open("Scenes/GameMenue"));
+    EXPECT_EQ(caption(h.root(), "UI/VBoxTitle/LabChap"), "Chapter 0");
+    EXPECT_EQ(caption(h.root(), "UI/VBoxTitle/LabAct"), "Act 9");
+    EXPECT_EQ(caption(h.root(), "UI/VBoxButtonMenue/ButPla"), "Play");
+    EXPECT_TRUE(h.state().menue);
+    EXPECT_EQ(h.backend.musicFile, "Assets/Sound/Music/ram1.mp3");
+    EXPECT_EQ(h.ofType("sound").size(), 1u) << "the entering click";
+}
+
+TEST(MainMenu, AfterTheLastChapterPlayShowsTheEndMessage) {
+    GameHarness h;
+    h.state().chapter = 7;
+    h.state().acts[6] = 3;
+    ASSERT_TRUE(h.open("Scenes/GameMenue"));
+    EXPECT_EQ(caption(h.root(), "UI/VBoxTitle/LabAct"), "Act 3");
+    press(h, "UI/VBoxButtonMenue/ButPla");
+    EXPECT_EQ(h.feedbackIn(h.frame()), (std::vector<std::string>{"vibrate 20", "sound AudButton"}));
+    EXPECT_TRUE(h.root()->find<EndeGameMessage>("EndeGameMessage")->visible);
+    EXPECT_EQ(h.tree().pendingScene(), std::nullopt);
+    EXPECT_FALSE(h.state().menue);
+    EXPECT_FALSE(h.state().pause);
+    press(h, "EndeGameMessage/Panel/ButClose");
+    EXPECT_FALSE(h.root()->find<EndeGameMessage>("EndeGameMessage")->visible);
+}
+
+TEST(MainMenu, EnteringAfterAReplayRestoresTheProgress) {
+    GameHarness h;
+    GlobalLifes& g = h.state();
+    g.chapter = 5;
+    g.isRememberMode = true;
+    g.load_memories();
+    g.chapter = 3;  // the replay of chapter 2 was won
+    g.decisions[2] = 2;
+    ASSERT_TRUE(h.open("Scenes/GameMenue"));
+    EXPECT_FALSE(g.isRememberMode);
+    EXPECT_EQ(caption(h.root(), "UI/VBoxTitle/LabChap"), "Chapter 5");
+    EXPECT_EQ(g.decisions[2], 0);
+    press(h, "UI/VBoxButtonMenue/ButPla");
+    EXPECT_EQ(h.tree().scenePath(), "Scenes/MiniGames/Level5");
+}
+
+TEST(MainMenu, CaptionsFollowTheLanguageOnlyWhileADialogHoldsThePause) {
+    for (const bool paused : {true, false}) {
+        SCOPED_TRACE(paused);
+        GameHarness h;
+        ASSERT_TRUE(h.open("Scenes/GameMenue"));
+        h.state().pause = paused;
+        h.state().language = "german";
+        h.frames(1);
+        const std::vector<std::string> paths = {"UI/VBoxTitle/LabTitle", "UI/VBoxTitle/LabChap", "UI/VBoxButtonMenue/ButPla",
+                                                "UI/VBoxButtonMenue/ButLang", "LanguageOptions/Panel/ButClose",
+                                                "CreditsMessage/Panel/TitleStory", "UI/License"};
+        const TextTable de = h.game->texts().loadLanguage("german", "GameMenue");
+        EXPECT_EQ(caption(h.root(), "UI/VBoxButtonMenue/ButPla"), paused ? de["playButton"] : "Play");
+        EXPECT_EQ(caption(h.root(), "UI/VBoxTitle/LabChap"), paused ? "Kapitel 0" : "Chapter 0");
+        EXPECT_EQ(caption(h.root(), "CreditsMessage/Panel/TitleStory"), paused ? de["creditsStoryTitle"] : "Story");
+        EXPECT_EQ(caption(h.root(), "UI/License"), paused ? de["licence"] : "Made with care. Free to play.");
+    }
+}
+
+TEST(MainMenu, CameraScrollsAndNeverShows1848) {
+    GameHarness h;
+    ASSERT_TRUE(h.open("Scenes/GameMenue"));
+    auto* cam = h.root()->find<Camera>("Camera");
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->position().x, 72);
+    h.frames(1);
+    EXPECT_EQ(cam->position().x, 72.5);
+    double highest = 0;
+    bool wrapped = false;
+    for (int i = 0; i < 3600; ++i) {
+        h.frames(1);
+        highest = std::max(highest, cam->position().x);
+        if (cam->position().x == 72) wrapped = true;
+    }
+    EXPECT_LT(highest, 1848);
+    EXPECT_TRUE(wrapped);
+    EXPECT_EQ(highest, 1847.5);
+}
+
+TEST(MainMenu, ButtonsDoTheirWorkInOrder) {
+    struct Case {
+        const char* button;
+        std::vector<std::string> feedback;
+        std::string scene;
+        bool pause;
+    };
+    const Case cases[] = {
+        {"UI/VBoxButtonMenue/ButPla", {"vibrate 20", "sound AudButton"}, "Scenes/MiniGames/Level0", false},
+        // No feedback of its own: the click is the tree's, entering.
+        {"UI/VBoxButtonMenue/ButDecisions", {"sound AudButton"}, "Scenes/UI/DecisionMenue", false},
+        {"UI/VBoxButtonMenue/ButSave", {}, "Scenes/UI/SaveStateMenue", false},
+        {"UI/VBoxButtonMenue/ButLang", {"sound AudButton"}, "Scenes/GameMenue", true},
+        {"UI/VBoxButtonMenue/ButCredits", {"sound AudButton"}, "Scenes/GameMenue", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameHarness h;
+        ASSERT_TRUE(h.open("Scenes/GameMenue"));
+        h.frames(1);
+        press(h, c.button);
+        EXPECT_EQ(h.feedbackIn(h.frame()), c.feedback);
+        EXPECT_EQ(h.tree().scenePath(), c.scene);
+        EXPECT_EQ(h.state().pause, c.pause);
+    }
+}
+
+TEST(Dialogs, CreditsCloseOnATapButNotOnTheOpeningOne) {
+    GameHarness h;
+    ASSERT_TRUE(h.open("Scenes/GameMenue"));
+    press(h, "UI/VBoxButtonMenue/ButCredits");
+    auto* credits = h.root()->find<CreditsMessage>("CreditsMessage");
+    EXPECT_TRUE(credits->visible);
+    h.tap({72, 20});
+    EXPECT_FALSE(credits->visible);
+    EXPECT_FALSE(h.state().pause);
+    EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue") << "the tap did not reach the menu below";
+}
+
+TEST(Dialogs, LanguageAndSoundSurviveARestartAndARestart) {
+    GameHarness h;
+    ASSERT_TRUE(h.open("Scenes/GameMenue"));
+    press(h, "UI/VBoxButtonMenue/ButLang");
+    press(h, "LanguageOptions/Panel/ButGer");
+    EXPECT_EQ(h.state().language, "german");
+    EXPECT_EQ(caption(h.root(), "UI/VBoxButtonMenue/ButPla"), "Spielen") << "the next frame";
+    EXPECT_TRUE(h.backend.musicPlaying);
+    press(h, "LanguageOptions/Panel/ButSound");
+    EXPECT_FALSE(h.state().isMusic);
+    EXPECT_FALSE(h.backend.musicPlaying) << "the music follows at once";
+    EXPECT_EQ(caption(h.root(), "LanguageOptions/Panel/ButSound"), "Ton: aus");
+    press(h, "LanguageOptions/Panel/ButClose");
+    EXPECT_FALSE(h.state().pause);
+    EXPECT_FALSE(h.root()->find<LanguageOptions>("LanguageOptions")->visible);
+    const std::size_t sounds = h.ofType("sound").size();
+    press(h, "UI/VBoxButtonMenue/ButLang");
+    EXPECT_EQ(h.ofType("sound").size(), sounds) << "no click while the sound is off";
+
+    // A new run of the game keeps both; so does a restart of the progress.
+    h.start();
+    EXPECT_EQ(h.state().language, "german");
+    EXPECT_FALSE(h.state().isMusic);
+    h.state().chapter = 4;
+    h.state().saveData();
+    ASSERT_TRUE(h.open("Scenes/UI/SaveStateMenue"));
+    EXPECT_EQ(caption(h.root(), "UI/Panel/Buttons/ButYes"), "Ja, neu starten");
+    press(h, "UI/Panel/Buttons/ButYes");
+    EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue");
+    EXPECT_EQ(h.state().chapter, 0);
+    h.start();
+    EXPECT_EQ(h.state().chapter, 0);
+    EXPECT_EQ(h.state().language, "german");
+    EXPECT_FALSE(h.state().isMusic);
+}
+
+TEST(RestartScreen, NoChangesNothing) {
+    GameHarness h;
+    h.state().chapter = 3;
+    h.state().saveData();
+    const std::size_t saves = h.ofType("save").size();
+    ASSERT_TRUE(h.open("Scenes/UI/SaveStateMenue"));
+    press(h, "UI/Panel/Buttons/ButNo");
+    EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue");
+    EXPECT_EQ(h.state().chapter, 3);
+    EXPECT_EQ(h.ofType("save").size(), saves);
+}
+
+TEST(DecisionTree, ShowsTheChaptersReached) {
+    const std::pair<int, int> cases[] = {{0, 0}, {3, 3}, {7, 6}};
+    for (const auto& [chapter, highest] : cases) {
+        SCOPED_TRACE(chapter);
+        GameHarness h;
+        h.state().chapter = chapter;
+        ASSERT_TRUE(h.open("Scenes/UI/DecisionMenue"));
+        for (int k = 0; k <= 6; ++k) {
+            auto* chap = h.root()->find<Button>(DecisionMenue::chapPath(k));
+            auto* path = h.root()->find<TextureRect>(DecisionMenue::pathPath(k));
+            ASSERT_NE(chap, nullptr);
+            ASSERT_NE(path, nullptr);
+            EXPECT_EQ(chap->isVisibleInTree(), k <= highest) << k;
+            EXPECT_EQ(path->isVisibleInTree(), k <= highest) << k;
+            EXPECT_EQ(path->frame, 1);
+            EXPECT_GE(chap->rect().w, 16);
+            EXPECT_GE(chap->rect().h, 16);
+        }
+        EXPECT_EQ(caption(h.root(), "UI/ButBack"), "Back");
+    }
+}
+
+TEST(DecisionTree, AReplayLeavesTheSaveAlone) {
+    GameHarness h;
+    h.state().chapter = 4;
+    h.state().saveData();
+    ASSERT_TRUE(h.open("Scenes/UI/DecisionMenue"));
+    press(h, DecisionMenue::chapPath(1));
+    EXPECT_EQ(h.feedbackIn(h.frame()), (std::vector<std::string>{"vibrate 20", "sound AudButton"}));
+    EXPECT_TRUE(h.state().isRememberMode);
+    EXPECT_EQ(h.state().chapterRemember, 4);
+    EXPECT_EQ(h.state().chapter, 1);
+    EXPECT_EQ(h.tree().scenePath(), "Scenes/MiniGames/Level1");
+}
+
+TEST(DecisionTree, BackGoesToTheMenuUntouched) {
+    GameHarness h;
+    h.state().chapter = 2;
+    ASSERT_TRUE(h.open("Scenes/UI/DecisionMenue"));
+    const std::size_t vibrations = h.ofType("vibrate").size();
+    press(h, "UI/ButBack");
+    EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue");
+    EXPECT_EQ(h.ofType("vibrate").size(), vibrations);
+    EXPECT_FALSE(h.state().isRememberMode);
+}
+
+// The whole game from launch, with the bot at the controls.
+void play(GameHarness& h, AutoPlayer& bot, const std::function<bool()>& until, int limit = 20000) {
+    for (int i = 0; i < limit && !until(); ++i) {
+        bot.beforeFrame(h.engine(), h.state());
+        h.engine().runFrame();
+    }
+}
+
+TEST(EndToEnd, LaunchPlayWinProceedThenReplayFromTheTree) {
+    GameHarness h;
+    ASSERT_TRUE(h.open(Game::FIRST_SCENE));
+    AutoPlayer bot;
+    auto inMenu = [&] { return h.tree().scenePath() == "Scenes/GameMenue" && h.frame() > 5; };
+    play(h, bot, [&] { return h.tree().scenePath() == "Scenes/MiniGames/Level0"; });
+    play(h, bot, inMenu);
+    EXPECT_EQ(caption(h.root(), "UI/VBoxTitle/LabChap"), "Chapter 1");
+    const std::string saved = qv::test::readFile(h.saves / GlobalLifes::SAVE_NAME);
+    EXPECT_EQ(nlohmann::json::parse(saved)["1"], 1);
+
+    // Replay chapter 0 from the tree: the menu is back at chapter 1 and the
+    // save file was not written.
+    const std::size_t saves = h.ofType("save").size();
+    press(h, "UI/VBoxButtonMenue/ButDecisions");
+    press(h, DecisionMenue::chapPath(0));
+    EXPECT_EQ(h.tree().scenePath(), "Scenes/MiniGames/Level0");
+    play(h, bot, [&] { return h.state().chapter == 1 && h.tree().scenePath() != "Scenes/MiniGames/Level0"; });
+    EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue");
+    EXPECT_EQ(h.state().chapter, 1);
+    EXPECT_FALSE(h.state().isRememberMode);
+    EXPECT_EQ(h.ofType("save").size(), saves);
+    EXPECT_EQ(qv::test::readFile(h.saves / GlobalLifes::SAVE_NAME), saved);
+}
+
+}  // namespace
