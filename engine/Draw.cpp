@@ -16,7 +16,7 @@ std::pair<int, int> TextureSizes::size(const std::string& path) {
     const auto it = cache_.find(path);
     if (it != cache_.end()) return it->second;
     std::pair<int, int> wh{0, 0};
-    const auto bytes = data_.read(path);
+    const auto bytes = data_.readPrefix(path, 24);
     // PNG: 8-byte signature, then the IHDR chunk with width and height.
     if (bytes && bytes->size() >= 24 && bytes->compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
         auto be32 = [&](std::size_t at) {

@@ -30,6 +30,15 @@ std::optional<std::string> DataFolder::read(const std::string& relative) const {
     return buffer.str();
 }
 
+std::optional<std::string> DataFolder::readPrefix(const std::string& relative, std::size_t bytes) const {
+    std::ifstream in(root_ / relative, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string out(bytes, '\0');
+    in.read(out.data(), static_cast<std::streamsize>(bytes));
+    out.resize(static_cast<std::size_t>(in.gcount()));
+    return out;
+}
+
 fs::path UserFolder::defaultRoot(const std::string& app) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
         return fs::path(xdg) / app;

@@ -13,6 +13,8 @@ public:
 
     bool exists(const std::string& relative) const;
     std::optional<std::string> read(const std::string& relative) const;
+    // The first `bytes` bytes (fewer when the file is shorter).
+    std::optional<std::string> readPrefix(const std::string& relative, std::size_t bytes) const;
     std::filesystem::path resolve(const std::string& relative) const { return root_ / relative; }
     const std::filesystem::path& root() const { return root_; }
 

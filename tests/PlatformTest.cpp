@@ -30,7 +30,7 @@ TEST(Fonts, EveryCharacterOfEveryTableHasAGlyph) {
     ASSERT_EQ(TTF_Init(), 0);
     for (const char* font : {"5x7", "4x6"}) {
         SCOPED_TRACE(font);
-        TTF_Font* f = TTF_OpenFont((DATA / "Assets/Fonts" / (std::string(font) + ".pcf.gz")).c_str(), font[0] == '4' ? 6 : 7);
+        TTF_Font* f = TTF_OpenFont((DATA / "Assets/Fonts" / (std::string(font) + ".pcf")).c_str(), font[0] == '4' ? 6 : 7);
         ASSERT_NE(f, nullptr) << TTF_GetError();
         std::set<char32_t> missing;
         std::size_t checked = 0;

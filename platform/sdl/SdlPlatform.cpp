@@ -6,6 +6,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <cmath>
 
 #include "engine/Camera.hpp"
@@ -103,6 +106,14 @@ void SdlAudio::pause(bool paused) {
 
 // ---------------------------------------------------------------- window
 
+// For the start-up benchmark: the wall clock at the first presented frame.
+void reportFirstFrame() {
+    if (std::getenv("QV_REPORT_FIRST_FRAME") == nullptr) return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+}
+
 SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& console, const PlatformOptions& options)
     : engine_(engine), data_(data), console_(console), options_(options), sizes_(data) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -146,6 +157,9 @@ SdlPlatform::~SdlPlatform() {
         if (t != nullptr) SDL_DestroyTexture(t);
     }
     for (auto& [k, t] : glyphs_) {
+        if (t != nullptr) SDL_DestroyTexture(t);
+    }
+    for (auto& [k, t] : atlases_) {
         if (t != nullptr) SDL_DestroyTexture(t);
     }
     for (auto& [k, f] : fonts_) {
@@ -269,7 +283,7 @@ _TTF_Font* SdlPlatform::font(const std::string& name) {
     const auto it = fonts_.find(name);
     if (it != fonts_.end()) return it->second;
     const FontMetrics& m = fontMetrics(name);
-    const std::string file = "Assets/Fonts/" + m.name + ".pcf.gz";
+    const std::string file = "Assets/Fonts/" + m.name + ".pcf";
     TTF_Font* f = TTF_OpenFont(data_.resolve(file).c_str(), m.name == "4x6" ? 6 : 7);
     if (f == nullptr) console_.print("Font could not be loaded: " + file);
     fonts_[name] = f;
@@ -292,11 +306,46 @@ SDL_Texture* SdlPlatform::glyph(const std::string& fontName, char32_t c) {
     return t;
 }
 
+SDL_Texture* SdlPlatform::atlas(const std::string& fontName) {
+    const auto it = atlases_.find(fontName);
+    if (it != atlases_.end()) return it->second;
+    SDL_Texture* t = nullptr;
+    TTF_Font* f = font(fontName);
+    const FontMetrics& m = fontMetrics(fontName);
+    if (f != nullptr) {
+        SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 16 * m.advance, 14 * m.lineHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(sheet, nullptr, 0);
+        for (Uint32 c = 0x20; c < 0x100; ++c) {
+            SDL_Surface* g = TTF_RenderGlyph32_Solid(f, c, SDL_Color{255, 255, 255, 255});
+            if (g == nullptr) continue;
+            const int cell = static_cast<int>(c - 0x20);
+            SDL_Rect at{(cell % 16) * m.advance, (cell / 16) * m.lineHeight, g->w, g->h};
+            SDL_BlitSurface(g, nullptr, sheet, &at);
+            SDL_FreeSurface(g);
+        }
+        t = SDL_CreateTextureFromSurface(renderer_, sheet);
+        SDL_FreeSurface(sheet);
+    }
+    atlases_[fontName] = t;
+    return t;
+}
+
 void SdlPlatform::drawText(const DrawItem& item) {
     const FontMetrics& m = fontMetrics(item.font);
+    SDL_Texture* sheet = atlas(item.font);
+    if (sheet != nullptr) {
+        SDL_SetTextureColorMod(sheet, item.color.r, item.color.g, item.color.b);
+        SDL_SetTextureAlphaMod(sheet, item.color.a);
+    }
     double x = item.at.x;
     for (const char32_t c : decodeUtf8(item.text)) {
-        if (c != U' ') {
+        if (c > U' ' && c < 0x100 && sheet != nullptr) {
+            const int cell = static_cast<int>(c - 0x20);
+            const SDL_Rect src{(cell % 16) * m.advance, (cell / 16) * m.lineHeight, m.advance, m.lineHeight};
+            const SDL_FRect dst{static_cast<float>(std::round(x)), static_cast<float>(std::round(item.at.y)),
+                                static_cast<float>(m.advance * item.scale), static_cast<float>(m.lineHeight * item.scale)};
+            SDL_RenderCopyF(renderer_, sheet, &src, &dst);
+        } else if (c != U' ') {
             if (SDL_Texture* g = glyph(item.font, c)) {
                 int w = 0, h = 0;
                 SDL_QueryTexture(g, nullptr, nullptr, &w, &h);
@@ -358,6 +407,10 @@ void SdlPlatform::present() {
                        static_cast<int>(VIEW_WIDTH) * scale, static_cast<int>(VIEW_HEIGHT) * scale};
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
+    if (!presented_) {
+        presented_ = true;
+        reportFirstFrame();
+    }
 }
 
 bool SdlPlatform::saveScreenshot(const std::string& file) {

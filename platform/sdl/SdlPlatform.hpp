@@ -20,6 +20,9 @@ struct _SDL_Haptic;
 
 namespace qv {
 
+// Prints "first-frame-ns N" (wall clock) when QV_REPORT_FIRST_FRAME is set.
+void reportFirstFrame();
+
 struct PlatformOptions {
     int scale = 3;
     bool fullscreen = false;
@@ -77,6 +80,8 @@ private:
     void handleEvents();
     SDL_Texture* texture(const std::string& path);
     SDL_Texture* glyph(const std::string& font, char32_t c);
+    // Latin-1 in one texture per font: 16 x 14 cells from U+0020.
+    SDL_Texture* atlas(const std::string& font);
     _TTF_Font* font(const std::string& name);
     void drawText(const DrawItem& item);
     void present();
@@ -93,9 +98,11 @@ private:
     std::map<std::string, SDL_Texture*> textures_;
     std::map<std::string, _TTF_Font*> fonts_;
     std::map<std::pair<std::string, char32_t>, SDL_Texture*> glyphs_;
+    std::map<std::string, SDL_Texture*> atlases_;
     Vec2 pointer_;
     bool quit_ = false;
     bool background_ = false;
+    bool presented_ = false;
 };
 
 }  // namespace qv

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <zlib.h>
+
 void Image::set(int x, int y, std::uint32_t rgba) {
     if (x < 0 || y < 0 || x >= w || y >= h) return;
     auto* p = &px[static_cast<std::size_t>((y * w + x) * 4)];
@@ -78,24 +80,10 @@ bool writePng(const std::string& path, const Image& img) {
         raw.push_back(0);  // no filter
         raw.insert(raw.end(), img.px.begin() + y * img.w * 4, img.px.begin() + (y + 1) * img.w * 4);
     }
-    std::vector<std::uint8_t> z{0x78, 0x01};
-    std::size_t at = 0;
-    do {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-        z.push_back(at + n == raw.size() ? 1 : 0);
-        z.push_back(static_cast<std::uint8_t>(n & 0xFF));
-        z.push_back(static_cast<std::uint8_t>(n >> 8));
-        z.push_back(static_cast<std::uint8_t>(~n & 0xFF));
-        z.push_back(static_cast<std::uint8_t>((~n >> 8) & 0xFF));
-        z.insert(z.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + n));
-        at += n;
-    } while (at < raw.size());
-    std::uint32_t a = 1, b = 0;
-    for (const std::uint8_t c : raw) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    be32(z, (b << 16) | a);
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> z(size);
+    if (compress2(z.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK) return false;
+    z.resize(size);
 
     std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> ihdr;

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-// A picture in RGBA, and a small PNG writer (stored deflate blocks: no
-// compression library needed, and the files stay tiny at these sizes anyway).
+// A picture in RGBA, and a small PNG writer on zlib.
 struct Image {
     int w = 0, h = 0;
     std::vector<std::uint8_t> px;  // RGBA
