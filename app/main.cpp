@@ -31,7 +31,7 @@ int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
 }
 
 // The desktop: one frame per call of SdlPlatform::frame, paced at 60 a second.
-int runWindow(const Options& o, qv::Game& game, qv::Console& console) {
+int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAudio* audio) {
     qv::PlatformOptions p;
     p.scale = o.scale;
     p.fullscreen = o.fullscreen;
@@ -39,6 +39,8 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console) {
     if (!window.ok()) return 1;
     qv::AutoPlayer bot;
     if (o.autoplay) window.beforeFrame = [&] { bot.beforeFrame(game.engine(), game.state()); };
+    // Away from the game, its sound halts with its frames.
+    if (audio != nullptr) window.onBackground = [audio](bool away) { audio->pause(away); };
     const Uint64 tick = SDL_GetPerformanceFrequency() / 60;
     Uint64 next = SDL_GetPerformanceCounter();
     int done = 0;
@@ -95,7 +97,8 @@ int main(int argc, char** argv) {
         if (!o.replay.empty() && !engine.loadReplay(o.replay)) return 2;
         game.tree().openScene(o.scene.empty() ? qv::Game::FIRST_SCENE : o.scene);
 
-        rc = o.headless ? runHeadless(o, game, console) : runWindow(o, game, console);
+        rc = o.headless ? runHeadless(o, game, console)
+                        : runWindow(o, game, console, dynamic_cast<qv::SdlAudio*>(backend.get()));
         if (o.dumpState) std::printf("%s\n", game.dumpState().dump().c_str());
     }
     backend.reset();

@@ -125,20 +125,31 @@ struct Painter {
             }
         } else if (const auto* button = dynamic_cast<const Button*>(&c)) {
             const bool down = button->pressedFrames > 0;
-            DrawItem fill;
-            fill.kind = DrawItem::Kind::Fill;
-            fill.color = down ? Color{250, 200, 90, 255} : Color{52, 60, 104, 235};
             const double sink = down ? 1 : 0;
-            fill.dst = place({r.x, r.y + sink, r.w, r.h}, world);
-            out.push_back(fill);
-            DrawItem edge = fill;
-            edge.kind = DrawItem::Kind::Outline;
-            edge.color = down ? Color{255, 255, 255, 255} : Color{240, 220, 160, 255};
-            out.push_back(edge);
+            const auto [tw, th] = button->texture.empty() ? std::pair<int, int>{0, 0} : textures.size(button->texture);
+            if (tw > 0) {
+                DrawItem item;
+                item.kind = DrawItem::Kind::Image;
+                item.texture = button->texture;
+                item.src = {down ? tw / 2.0 : 0.0, 0, tw / 2.0, static_cast<double>(th)};
+                item.dst = place({r.x, r.y + sink, r.w, r.h}, world);
+                item.color = button->modulate;
+                out.push_back(item);
+            } else {
+                DrawItem fill;
+                fill.kind = DrawItem::Kind::Fill;
+                fill.color = down ? Color{250, 200, 90, 255} : Color{52, 60, 104, 235};
+                fill.dst = place({r.x, r.y + sink, r.w, r.h}, world);
+                out.push_back(fill);
+                DrawItem edge = fill;
+                edge.kind = DrawItem::Kind::Outline;
+                edge.color = down ? Color{255, 255, 255, 255} : Color{240, 220, 160, 255};
+                out.push_back(edge);
+            }
             const FontMetrics& f = fontMetrics(button->font);
             const std::u32string chars = decodeUtf8(button->text);
-            const double tw = static_cast<double>(chars.size() * f.advance);
-            const Vec2 at{std::floor(r.x + (r.w - tw) / 2), std::floor(r.y + sink + (r.h - f.lineHeight) / 2 + 1)};
+            const double textWidth = static_cast<double>(chars.size() * f.advance);
+            const Vec2 at{std::floor(r.x + (r.w - textWidth) / 2), std::floor(r.y + sink + (r.h - f.lineHeight) / 2 + 1)};
             text(button->text, button->font, at, down ? Color{30, 24, 40, 255} : Color{255, 255, 255, 255}, world);
         } else if (const auto* label = dynamic_cast<const Label*>(&c)) {
             labelText(*label, r, world);

@@ -161,6 +161,7 @@ void Button::step() {
 bool Button::setProperty(const std::string& key, const Json& value) {
     if (key == "text") text = value.get<std::string>();
     else if (key == "font") font = value.get<std::string>();
+    else if (key == "texture") texture = value.get<std::string>();
     else if (key == "disabled") disabled = value.get<bool>();
     else return Control::setProperty(key, value);
     return true;

@@ -87,6 +87,8 @@ public:
     explicit Button(std::string nodeName = {});
     std::string text;
     std::string font = "5x7";
+    // Optional picture of two frames side by side: normal, pressed.
+    std::string texture;
     bool disabled = false;
     int pressedFrames = 0;  // feedback: drawn pressed while above 0
     Signal<> pressed{this, "pressed"};

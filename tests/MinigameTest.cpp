@@ -332,9 +332,16 @@ TEST(ResultScreen, WinShowsProceedAndItRaisesTheChapterOnceAndSaves) {
     EXPECT_FALSE(run.result()->find<CanvasItem>("MargConLose")->visible);
     EXPECT_EQ(run.result()->find<Label>("MarginInnerTextbox/LabContent")->text, run.result()->text["winMessage"]);
 
-    // Dead while the message types.
+    // Dead while the message types, and while its last page waits.
     run.pressButton("MargConWin/MenueHContainer/ButProceed");
     EXPECT_EQ(run.h.state().chapter, 0);
+    EXPECT_EQ(run.resultBox()->state, 2) << "that tap showed the page whole";
+    const Rect r = run.result()->find<Button>("MargConWin/MenueHContainer/ButProceed")->rect();
+    run.h.engine().press({r.x + r.w / 2, r.y + r.h / 2});
+    run.h.engine().release({r.x + r.w / 2, r.y + r.h / 2});
+    run.h.engine().runFrame();
+    EXPECT_EQ(run.h.state().chapter, 0) << "the closing tap closes the box, the button stays dead";
+    EXPECT_EQ(run.resultBox()->state, 0);
     run.closeResultBox();
     EXPECT_TRUE(run.h.ofType("save").empty());
     run.pressButton("MargConWin/MenueHContainer/ButProceed");

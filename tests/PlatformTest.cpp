@@ -86,6 +86,14 @@ TEST(Assets, EveryNamedPathExistsAndDecodes) {
         ++scenes;
     }
     EXPECT_GE(scenes, 20u);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // decoding needs an open mixer, not a device
+    struct Mixer {
+        ~Mixer() {
+            Mix_CloseAudio();
+            Mix_Quit();
+            SDL_Quit();
+        }
+    } mixer;
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
     for (const std::string& p : images) {
@@ -114,9 +122,6 @@ TEST(Assets, EveryNamedPathExistsAndDecodes) {
         const auto def = ShapeDef::fromJson(json::parse(qv::test::readFile(DATA / (p + ".json")), nullptr, false), error);
         EXPECT_TRUE(def.has_value()) << p << ": " << error;
     }
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_Quit();
 }
 
 TEST(Assets, ObstacleShapesFitTheirPictures) {

@@ -192,16 +192,16 @@ void SdlPlatform::handleEvents() {
                 quit_ = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                background_ = true;
+                setBackground(true);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                background_ = false;
+                setBackground(false);
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
-                    background_ = true;
+                    setBackground(true);
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
-                    background_ = false;
+                    setBackground(false);
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -252,6 +252,12 @@ void SdlPlatform::handleEvents() {
                 break;
         }
     }
+}
+
+void SdlPlatform::setBackground(bool away) {
+    if (away == background_) return;
+    background_ = away;
+    if (onBackground) onBackground(away);
 }
 
 bool SdlPlatform::frame() {

@@ -65,6 +65,8 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     // Runs right before each engine frame (the autoplay bot).
     std::function<void()> beforeFrame;
+    // Told when the game goes to the background (true) and comes back.
+    std::function<void(bool)> onBackground;
 
     // One frame: events, the engine's frame, drawing. False once the player
     // closed the window.
@@ -78,6 +80,7 @@ public:
 
 private:
     void handleEvents();
+    void setBackground(bool away);
     SDL_Texture* texture(const std::string& path);
     SDL_Texture* glyph(const std::string& font, char32_t c);
     // Latin-1 in one texture per font: 16 x 14 cells from U+0020.

@@ -153,23 +153,16 @@ Image bubble() {
     return img;
 }
 
-Image textPanel() {
-    Image img(136, 96);
-    roundedBox(img, 0, 0, 136, 96, 0x1a1c2ce8, pal('y'));
-    roundedBox(img, 2, 2, 132, 92, 0x29366fe0, pal('c'));
-    return img;
-}
-
 // Decision tree: a chapter node (2 frames: normal, current) and a path
 // segment (3 frames: dim, lit, bright).
 Image chapterNode() {
     Image img(40, 20);
     for (int f = 0; f < 2; ++f) {
-        const std::uint32_t fill = f ? pal('o') : pal('c');
+        const std::uint32_t fill = f ? pal('o') : pal('b');
         for (int j = 0; j < 20; ++j)
             for (int i = 0; i < 20; ++i) {
                 const double d = std::hypot(i - 9.5, j - 9.5);
-                if (d < 9.5) img.set(f * 20 + i, j, d > 8.3 ? pal('k') : (d < 3 ? pal('w') : fill));
+                if (d < 9.5) img.set(f * 20 + i, j, d > 8.3 ? pal('k') : (d > 7.2 ? pal('a') : fill));
             }
     }
     return img;
@@ -333,7 +326,6 @@ int main(int argc, char** argv) {
     ok &= writePng((out / "Assets/MiniGames/Background.png").string(), levelBackground());
     ok &= writePng((out / "Assets/Menu/Background.png").string(), menuBackground());
     ok &= writePng((out / "Assets/UI/Bubble.png").string(), bubble());
-    ok &= writePng((out / "Assets/UI/TextPanel.png").string(), textPanel());
     ok &= writePng((out / "Assets/UI/ChapterNode.png").string(), chapterNode());
     ok &= writePng((out / "Assets/UI/Path.png").string(), pathSegment());
     // The obstacles' shapes fit their pictures (11 x 11): the orb is round,

@@ -83,10 +83,12 @@ w("data/Scenes/UI/SaveStateMenue.json", {"name": "SaveStateMenue", "class": "Sav
 
 def chain(k):
     """chap<k> with path<k+1> and chap<k+1> inside it."""
-    node = button("chap%d" % k, [56, 232] if k == 0 else [0, -32], [32, 22], str(k))
+    node = button("chap%d" % k, [62, 234] if k == 0 else [0, -32], [20, 20], str(k))
+    node["properties"]["texture"] = "Assets/UI/ChapterNode.png"
+    node["properties"]["font"] = "5x7"
     if k < 6:
         node["children"] = [
-            {"name": "path%d" % (k + 1), "type": "TextureRect", "properties": {"texture": "Assets/UI/Path.png", "hframes": 3, "position": [10, -10], "size": [12, 10]}},
+            {"name": "path%d" % (k + 1), "type": "TextureRect", "properties": {"texture": "Assets/UI/Path.png", "hframes": 3, "position": [4, -12], "size": [12, 12]}},
             chain(k + 1)]
     return node
 
@@ -94,6 +96,6 @@ w("data/Scenes/UI/DecisionMenue.json", {"name": "DecisionMenue", "class": "Decis
     {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
         {"name": "Shade", "type": "Panel", "properties": {"position": [36, 4], "size": [72, 260], "color": [26, 28, 44, 170], "border": [59, 93, 201, 255]}},
         label("LabTitle", [0, 12], [144, 8], "center", YELLOW),
-        {"name": "path0", "type": "TextureRect", "properties": {"texture": "Assets/UI/Path.png", "hframes": 3, "position": [66, 254], "size": [12, 10]}},
+        {"name": "path0", "type": "TextureRect", "properties": {"texture": "Assets/UI/Path.png", "hframes": 3, "position": [66, 254], "size": [12, 12]}},
         chain(0),
         button("ButBack", [36, 284], [72, 22])]}]})
