@@ -123,6 +123,11 @@ Vec2 vec2From(const Json& value) {
     throw std::invalid_argument("expected [x, y]");
 }
 
+Color colorFrom(const Json& v) {
+    return Color{v.at(0).get<unsigned char>(), v.at(1).get<unsigned char>(), v.at(2).get<unsigned char>(),
+                 v.size() > 3 ? v.at(3).get<unsigned char>() : static_cast<unsigned char>(255)};
+}
+
 bool CanvasItem::isVisibleInTree() const {
     for (const Node* n = this; n != nullptr; n = n->parent()) {
         if (n->is(CANVAS_ITEM)) {
@@ -140,9 +145,7 @@ bool CanvasItem::setProperty(const std::string& key, const Json& value) {
     } else if (key == "z") {
         zIndex = value.get<int>();
     } else if (key == "modulate") {
-        modulate = Color{value.at(0).get<unsigned char>(), value.at(1).get<unsigned char>(),
-                         value.at(2).get<unsigned char>(),
-                         value.size() > 3 ? value.at(3).get<unsigned char>() : static_cast<unsigned char>(255)};
+        modulate = colorFrom(value);
     } else {
         return Node::setProperty(key, value);
     }

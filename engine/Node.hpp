@@ -172,6 +172,8 @@ public:
     bool setProperty(const std::string& key, const Json& value) override;
 };
 
+// Scene-file values: [x, y] and [r, g, b] or [r, g, b, a].
 Vec2 vec2From(const Json& value);
+Color colorFrom(const Json& value);
 
 }  // namespace qv

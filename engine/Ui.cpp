@@ -82,13 +82,6 @@ bool Control::setProperty(const std::string& key, const Json& value) {
     return true;
 }
 
-namespace {
-Color colorFrom(const Json& v) {
-    return Color{v.at(0).get<unsigned char>(), v.at(1).get<unsigned char>(), v.at(2).get<unsigned char>(),
-                 v.size() > 3 ? v.at(3).get<unsigned char>() : static_cast<unsigned char>(255)};
-}
-}  // namespace
-
 bool Panel::setProperty(const std::string& key, const Json& value) {
     if (key == "color") color = colorFrom(value);
     else if (key == "border") border = colorFrom(value);

@@ -32,8 +32,7 @@ bool Particles::setProperty(const std::string& key, const Json& value) {
     else if (key == "amount") amount = value.get<int>();
     else if (key == "spread") spread = value.get<double>();
     else if (key == "color") {
-        color = Color{value.at(0).get<unsigned char>(), value.at(1).get<unsigned char>(),
-                      value.at(2).get<unsigned char>(), 255};
+        color = colorFrom(value);
     } else return Node2D::setProperty(key, value);
     return true;
 }

@@ -1,12 +1,8 @@
 # Writes the menu scene files: the main menu with its dialogs, the restart
 # screen and the decision tree. Run from the repository root.
-import json, os
-
-def w(path, obj):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w') as f:
-        json.dump(obj, f, indent=1)
-        f.write('\n')
+import os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import write_scene as w
 
 YELLOW = [255, 205, 117]
 PANEL = {"color": [26, 28, 44, 240], "border": YELLOW}

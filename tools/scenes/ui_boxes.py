@@ -1,9 +1,8 @@
-import json, os
-def w(path, obj):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w') as f:
-        json.dump(obj, f, indent=1)
-        f.write('\n')
+# Writes the text box scene files under data/Scenes/UI/. Run from the repository root.
+import os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import write_scene as w
+
 YELLOW=[255,205,117]
 def paged(cls, layer=5):
     return {"name": cls, "class": cls, "properties": {"layer": layer}, "children": [
