@@ -279,3 +279,32 @@ TEST(EndToEnd, LaunchPlayWinProceedThenReplayFromTheTree) {
 }
 
 }  // namespace
+
+namespace {
+
+void collectButtons(Node* n, std::vector<Button*>& out) {
+    if (auto* b = dynamic_cast<Button*>(n)) out.push_back(b);
+    for (const auto& c : n->children()) collectButtons(c.get(), out);
+}
+
+TEST(Buttons, EveryButtonIsBigEnoughForAFinger) {
+    const char* scenes[] = {"Scenes/GameMenue", "Scenes/UI/DecisionMenue", "Scenes/UI/SaveStateMenue",
+                            "Scenes/MiniGames/Level0", "Scenes/MiniGames/Level6"};
+    std::size_t checked = 0;
+    for (const char* scene : scenes) {
+        GameHarness h;
+        h.state().chapter = 6;
+        ASSERT_TRUE(h.open(scene));
+        std::vector<Button*> buttons;
+        collectButtons(h.root(), buttons);
+        for (Button* b : buttons) {
+            SCOPED_TRACE(b->path());
+            EXPECT_GE(b->rect().w, 16);
+            EXPECT_GE(b->rect().h, 16);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 20u);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.hpp"
 #include "engine/Collision.hpp"
+#include "engine/Draw.hpp"
 #include "engine/Ui.hpp"
 #include "engine/Visuals.hpp"
 #include "tests/EngineHarness.hpp"
@@ -583,6 +584,31 @@ TEST(Replay, ReproducesARecordedTraceEventForEvent) {
     const auto recorded = run(true);
     EXPECT_FALSE(recorded.empty());
     EXPECT_EQ(run(false), recorded);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Ui, APressedButtonLooksPressedForAMoment) {
+    EngineHarness h;
+    const json button = {{"name", "But"}, {"type", "Button"}, {"properties", {{"position", {10, 10}}, {"size", {40, 20}}, {"text", "Go"}}}};
+    const json layer = {{"name", "L"}, {"type", "CanvasLayer"}, {"children", json::array({button})}};
+    h.scene("Scenes/Main", {{"name", "Root"}, {"type", "Node"}, {"children", json::array({layer})}});
+    ASSERT_TRUE(h.tree().openScene("Scenes/Main"));
+    TextureSizes sizes(h.data);
+    auto look = [&] {
+        std::vector<std::pair<int, int>> colours;
+        for (const DrawItem& d : buildDrawList(h.tree(), sizes)) colours.push_back({d.color.r, static_cast<int>(d.dst.y)});
+        return colours;
+    };
+    const auto idle = look();
+    h.engine->press({20, 15});
+    h.engine->release({20, 15});
+    h.frames(1);
+    EXPECT_NE(look(), idle) << "pressed";
+    h.frames(10);
+    EXPECT_EQ(look(), idle) << "and back";
 }
 
 }  // namespace
