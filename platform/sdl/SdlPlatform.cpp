@@ -129,8 +129,17 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
             console_.print(std::string("No window: ") + SDL_GetError());
             return;
         }
-        const int w = static_cast<int>(VIEW_WIDTH) * options_.scale;
-        const int h = static_cast<int>(VIEW_HEIGHT) * options_.scale;
+        // The largest whole factor up to the asked one that fits the screen.
+        int scale = std::max(1, options_.scale);
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+            while (scale > 1 && (static_cast<int>(VIEW_WIDTH) * scale > usable.w ||
+                                 static_cast<int>(VIEW_HEIGHT) * scale > usable.h)) {
+                --scale;
+            }
+        }
+        const int w = static_cast<int>(VIEW_WIDTH) * scale;
+        const int h = static_cast<int>(VIEW_HEIGHT) * scale;
         window_ = SDL_CreateWindow("Quorvantel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                        (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
