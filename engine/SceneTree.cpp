@@ -127,9 +127,8 @@ int layerOf(const Node* node) {
 }  // namespace
 
 void SceneTree::pressButtons() {
-    if (!root_) return;
-    layoutControls(root_.get());
-    if (!services_.input().tabPressed) return;
+    if (!root_ || !services_.input().tabPressed) return;
+    layoutControls(root_.get());  // rects as they are now, for the hit test
     std::vector<Button*> buttons;
     collectButtons(root_.get(), buttons);
     // The topmost button under the pointer: the highest layer, and within a
