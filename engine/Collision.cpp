@@ -304,20 +304,20 @@ void CollisionWorld::syncShape(CollisionShape* shape) {
 void CollisionWorld::sync() {
     if (moved_.empty()) return;
     // Walk each moved node's subtree: its shapes moved with it.
-    std::vector<Node*> stack;
-    for (Node2D* n : moved_) stack.push_back(n);
+    stack_.clear();
+    for (Node2D* n : moved_) stack_.push_back(n);
     moved_.clear();
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
+    while (!stack_.empty()) {
+        Node* n = stack_.back();
+        stack_.pop_back();
         if (n->is(Node::COLLISION_SHAPE)) {
             syncShape(static_cast<CollisionShape*>(n));
         }
-        for (const auto& c : n->children()) stack.push_back(c.get());
+        for (const auto& c : n->children()) stack_.push_back(c.get());
     }
 }
 
-std::vector<CollisionWorld::Candidate> CollisionWorld::query(double minX, double minY, double maxX, double maxY) {
+void CollisionWorld::query(double minX, double minY, double maxX, double maxY, std::vector<Candidate>& out) {
     struct Collector {
         const b2DynamicTree* tree;
         std::vector<Candidate>* out;
@@ -327,7 +327,7 @@ std::vector<CollisionWorld::Candidate> CollisionWorld::query(double minX, double
             return true;
         }
     };
-    std::vector<Candidate> out;
+    out.clear();
     Collector collector{tree_.get(), &out};
     b2AABB box;
     box.lowerBound = b2Vec2(static_cast<float>(minX), static_cast<float>(minY));
@@ -338,7 +338,6 @@ std::vector<CollisionWorld::Candidate> CollisionWorld::query(double minX, double
         if (a.object->serial() != b.object->serial()) return a.object->serial() < b.object->serial();
         return a.shape->proxy_ < b.shape->proxy_;
     });
-    return out;
 }
 
 namespace {
@@ -389,7 +388,8 @@ Vec2 CollisionWorld::slide(KinematicBody& body, Vec2 velocity, std::optional<Vec
     Vec2 vel = velocity;
     Vec2 motion = velocity * FRAME_SECONDS;
 
-    std::vector<CollisionShape*> own;
+    std::vector<CollisionShape*>& own = own_;
+    own.clear();
     for (CollisionShape* s : body.shapes()) {
         if (!s->disabled() && s->b2() != nullptr) own.push_back(s);
     }
@@ -425,13 +425,10 @@ Vec2 CollisionWorld::slide(KinematicBody& body, Vec2 velocity, std::optional<Vec
         // others hold still while we move, so their boxes are taken once.
         const double reach = motion.length() + 1.0;
         const auto b = ownBounds(pos, {});
-        struct Near {
-            CollisionShape* shape;
-            Vec2 at;
-            std::array<double, 4> box;
-        };
-        std::vector<Near> near;
-        for (const Candidate& c : query(b[0] - reach, b[1] - reach, b[2] + reach, b[3] + reach)) {
+        std::vector<Near>& near = near_;
+        near.clear();
+        query(b[0] - reach, b[1] - reach, b[2] + reach, b[3] + reach, candidates_);
+        for (const Candidate& c : candidates_) {
             if (!blocks(c)) continue;
             const Vec2 at = c.object->globalPosition();
             b2AABB box;
@@ -548,7 +545,9 @@ std::vector<CollisionObject*> CollisionWorld::overlapping(const CollisionObject&
     for (CollisionShape* s : object.shapes()) {
         if (s->proxy_ < 0) continue;
         const b2AABB& box = tree_->GetFatAABB(s->proxy_);
-        for (const Candidate& c : query(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y)) {
+        std::vector<Candidate> found;
+        query(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, found);
+        for (const Candidate& c : found) {
             if (c.object == &object || c.shape->disabled()) continue;
             if (!b2TestOverlap(s->b2(), 0, c.shape->b2(), 0, transformAt(at), transformAt(c.object->globalPosition())))
                 continue;

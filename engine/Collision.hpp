@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -154,7 +155,19 @@ private:
         CollisionShape* shape;
         CollisionObject* object;
     };
-    std::vector<Candidate> query(double minX, double minY, double maxX, double maxY);
+    // Fills `out` with the shapes whose boxes meet the given one, in a fixed order.
+    void query(double minX, double minY, double maxX, double maxY, std::vector<Candidate>& out);
+
+    // Reused by every slide-move, so a move allocates nothing.
+    struct Near {
+        CollisionShape* shape;
+        Vec2 at;
+        std::array<double, 4> box;
+    };
+    std::vector<Candidate> candidates_;
+    std::vector<Node*> stack_;
+    std::vector<CollisionShape*> own_;
+    std::vector<Near> near_;
 
     std::unique_ptr<b2DynamicTree> tree_;
     std::unordered_set<Node2D*> moved_;
