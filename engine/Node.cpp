@@ -6,6 +6,10 @@ namespace qv {
 
 nlohmann::json traceValue(const Node* node) { return node != nullptr ? node->name : std::string(); }
 
+bool tracing(const Node* sender) {
+    return sender != nullptr && sender->tree() != nullptr && sender->tree()->services().trace().active();
+}
+
 void traceSignal(const Node* sender, const std::string& name, nlohmann::json args) {
     if (sender != nullptr && sender->tree() != nullptr) {
         sender->tree()->services().traceSignal(sender->name, name, std::move(args));

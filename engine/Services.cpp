@@ -5,7 +5,7 @@
 namespace qv {
 
 void Trace::record(int frame, const std::string& type, nlohmann::json fields) {
-    if (!file_ && listeners_.empty()) {
+    if (!active()) {
         return;
     }
     nlohmann::json event = {{"frame", frame}, {"type", type}};

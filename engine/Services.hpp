@@ -45,6 +45,7 @@ public:
     void record(int frame, const std::string& type, nlohmann::json fields);
     bool openFile(const std::string& path);
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    bool active() const { return file_ != nullptr || !listeners_.empty(); }
 
 private:
     std::unique_ptr<std::ofstream> file_;

@@ -20,7 +20,8 @@ inline nlohmann::json traceValue(const std::string& v) { return v; }
 nlohmann::json traceValue(const Node* node);
 inline nlohmann::json traceValue(Node* node) { return traceValue(static_cast<const Node*>(node)); }
 
-// Reports every notification sent; set by the node that owns the signal.
+// Reports every notification sent, while anyone listens to the trace.
+bool tracing(const Node* sender);
 void traceSignal(const Node* sender, const std::string& name, nlohmann::json args);
 
 // A named notification with typed arguments. Receivers are held by a weak
@@ -51,7 +52,7 @@ public:
     }
 
     void emit(Args... args) {
-        traceSignal(owner_, name_, nlohmann::json::array({traceValue(args)...}));
+        if (tracing(owner_)) traceSignal(owner_, name_, nlohmann::json::array({traceValue(args)...}));
         // Handlers may connect or disconnect while we run: walk a snapshot.
         const auto snapshot = connections_;
         for (const auto& c : snapshot) {

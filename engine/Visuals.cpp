@@ -70,7 +70,9 @@ Clip Clip::fromJson(const Json& j) {
             throw std::invalid_argument("unknown track property \"" + track.property + "\"");
         }
         for (const Json& k : t.at("keys")) {
-            track.keys.push_back(Key{toFrames(k.at(0)), k.at(1)});
+            Key key{toFrames(k.at(0)), k.at(1), {}};
+            if (track.property == "position") key.point = vec2From(key.value);
+            track.keys.push_back(std::move(key));
         }
         clip.tracks.push_back(std::move(track));
     }
@@ -163,10 +165,10 @@ void AnimationPlayer::apply(int frame, bool fire) {
                 if (k.frame <= frame) before = &k;
                 else if (after == nullptr) after = &k;
             }
-            Vec2 p = vec2From(before->value);
+            Vec2 p = before->point;
             if (after != nullptr && after->frame > before->frame && frame > before->frame) {
                 const double t = static_cast<double>(frame - before->frame) / (after->frame - before->frame);
-                p = p + (vec2From(after->value) - p) * t;
+                p = p + (after->point - p) * t;
             }
             n2->setPosition(p);
             continue;

@@ -50,6 +50,7 @@ struct Clip {
     struct Key {
         int frame = 0;
         Json value;
+        Vec2 point;  // the value of a position key, read once
     };
     struct Track {
         std::string path;      // node, relative to the player's parent
