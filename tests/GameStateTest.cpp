@@ -354,6 +354,16 @@ TEST_F(SaveFileTest, BadFilesNeverCrashAndNeverVanish) {
     }
 }
 
+TEST_F(SaveFileTest, ASecondBrokenSaveKeepsTheFirstOneToo) {
+    writeSave("first broken\n");
+    start();
+    writeSave("second broken\n");
+    start();
+    EXPECT_EQ(readFile(dir / GlobalLifes::BROKEN_NAME), "first broken\n");
+    EXPECT_EQ(readFile(dir / (std::string(GlobalLifes::BROKEN_NAME) + ".1")), "second broken\n");
+    EXPECT_EQ(savedObject(), defaultsObject());
+}
+
 TEST_F(SaveFileTest, OnlyLanguageAndSoundStillLoadsAndTheNextSaveStoresProgress) {
     writeSave("{\"0\":\"german\",\"3\":false}\n");
     auto s = start();

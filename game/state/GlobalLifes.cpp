@@ -260,8 +260,11 @@ std::optional<Json> GlobalLifes::readSaveObject() {
         }
     }
     // Keep the player's bytes; the caller goes on as with a missing file.
-    if (folder_.rename(SAVE_NAME, BROKEN_NAME)) {
-        console_.print("Save file could not be read, kept as " + folder_.pathOf(BROKEN_NAME).string());
+    // An earlier broken save stays too: the next free name is taken.
+    std::string keptAs = BROKEN_NAME;
+    for (int n = 1; folder_.exists(keptAs) && n < 100; ++n) keptAs = std::string(BROKEN_NAME) + "." + std::to_string(n);
+    if (folder_.rename(SAVE_NAME, keptAs)) {
+        console_.print("Save file could not be read, kept as " + folder_.pathOf(keptAs).string());
     } else {
         console_.print("Save file could not be read and could not be moved aside: " + path);
     }
