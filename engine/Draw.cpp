@@ -234,28 +234,24 @@ std::vector<DrawItem> buildDrawList(const SceneTree& tree, TextureSizes& texture
     collect(root, world, layers, order, true);
     paint(painter, world);
 
-    // Screen layers, lowest first; nested layers join the list as found.
-    std::vector<std::pair<const CanvasLayer*, std::size_t>> pending;
-    for (const CanvasLayer* l : layers) pending.push_back({l, pending.size()});
-    std::vector<std::pair<const CanvasLayer*, std::size_t>> all;
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        all.push_back(pending[i]);
-        std::vector<Entry> unused;
-        std::vector<const CanvasLayer*> nested;
-        std::size_t o = 0;
-        for (const auto& c : pending[i].first->children()) collect(c.get(), unused, nested, o, false);
-        for (const CanvasLayer* n : nested) pending.push_back({n, pending.size()});
-    }
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first->layer < b.first->layer; });
-    Painter screen{textures, nullptr, out};
-    for (const auto& [layer, index] : all) {
-        (void)index;
-        if (!layer->visible) continue;
+    // Screen layers, each walked once; a nested layer joins the list when
+    // found, and is drawn by its own visibility. Then lowest layer first.
+    struct LayerContent {
+        const CanvasLayer* layer;
         std::vector<Entry> entries;
-        std::vector<const CanvasLayer*> nested;
+    };
+    std::vector<LayerContent> contents;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        LayerContent content{layers[i], {}};
         std::size_t o = 0;
-        for (const auto& c : layer->children()) collect(c.get(), entries, nested, o, false);
-        paint(screen, entries);
+        for (const auto& c : content.layer->children()) collect(c.get(), content.entries, layers, o, false);
+        contents.push_back(std::move(content));
+    }
+    std::stable_sort(contents.begin(), contents.end(),
+                     [](const LayerContent& a, const LayerContent& b) { return a.layer->layer < b.layer->layer; });
+    Painter screen{textures, nullptr, out};
+    for (LayerContent& content : contents) {
+        if (content.layer->visible) paint(screen, content.entries);
     }
     return out;
 }
