@@ -149,15 +149,8 @@ GlobalLifes::GlobalLifes(UserFolder folder, Console& console)
     path = folder_.pathOf(SAVE_NAME).string();
     // The image starts with the members 0 to 55 from the initial values.
     saveState = Json::object();
-    saveState["0"] = language;
-    saveState["1"] = chapter;
-    saveState["2"] = nChapter;
-    saveState["3"] = isMusic;
-    listToJson(saveState, ACTS_KEY, acts);
-    listToJson(saveState, DECISIONS_KEY, decisions);
-    listToJson(saveState, ITEMS_KEY, items);
-    saveState[key(COL_KEY)] = isColInTeam;
-    saveState[key(CUD_KEY)] = isCudInTeam;
+    convertToJson();
+    for (int k = CACHE_KEY; k < CACHE_KEY + static_cast<int>(cache.size()); ++k) saveState.erase(key(k));
     cache.fill(0);
     initCache.fill(0);
     loadData();
