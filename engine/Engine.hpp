@@ -32,7 +32,6 @@ public:
     bool startRecording(const std::string& path);
     // Loads a recording; its events replace live input from then on.
     bool loadReplay(const std::string& path);
-    bool replaying() const { return replaying_; }
 
     void runFrame();
 

@@ -112,7 +112,6 @@ public:
     Services& operator=(const Services&) = delete;
 
     Backend& backend() { return *backend_; }
-    void setBackend(Backend& b) { backend_ = &b; }
     Console& console() { return console_; }
     const DataFolder& data() const { return data_; }
     Trace& trace() { return trace_; }

@@ -105,7 +105,7 @@ void AnimationPlayer::play(const std::string& clip) {
     position_ = 0;
     playing_ = true;
     animationStarted.emit(clip);
-    apply(0, true);
+    apply(0);
 }
 
 void AnimationPlayer::stop() {
@@ -126,20 +126,20 @@ void AnimationPlayer::step() {
     if (position_ >= clip.length) {
         if (clip.loop) {
             position_ = 0;
-            apply(0, true);
+            apply(0);
             return;
         }
-        apply(clip.length, true);
+        apply(clip.length);
         const std::string finished = current_;
         playing_ = false;
         current_.clear();
         animationFinished.emit(finished);
         return;
     }
-    apply(position_, true);
+    apply(position_);
 }
 
-void AnimationPlayer::apply(int frame, bool fire) {
+void AnimationPlayer::apply(int frame) {
     const auto it = clips.find(current_);
     if (it == clips.end()) return;
     const std::string clipName = current_;
@@ -150,7 +150,7 @@ void AnimationPlayer::apply(int frame, bool fire) {
         if (target == nullptr || track.keys.empty()) continue;
         if (!track.method.empty()) {
             for (const Clip::Key& k : track.keys) {
-                if (k.frame == frame && fire) target->call(track.method, k.value);
+                if (k.frame == frame) target->call(track.method, k.value);
             }
             // A call may have stopped or changed the clip.
             if (!playing_ || current_ != clipName) return;

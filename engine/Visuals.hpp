@@ -86,7 +86,8 @@ public:
     bool setProperty(const std::string& key, const Json& value) override;
 
 private:
-    void apply(int frame, bool fire);
+    // Applies the keys of `frame`: discrete keys and calls at it, positions between keys.
+    void apply(int frame);
 
     std::string current_;
     int position_ = 0;

@@ -16,7 +16,6 @@ public:
     void stopMusic();
     // Follows a change of the sound setting at once.
     void applySoundSetting();
-    const std::string& track() const { return track_; }
 
 private:
     std::string track_;

@@ -82,7 +82,6 @@ public:
         }
     }
 
-    const std::u32string& page(std::size_t i) const { return text[i]; }
     Label* content() const { return labContent_; }
     Label* endMark() const { return labEnd_; }
     Label* startMark() const { return labStart_; }
