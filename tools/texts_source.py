@@ -192,7 +192,19 @@ put("MiniGame1", "winMessage", "The thought arrived whole.", "Der Gedanke kam ga
 put("MiniGame1", "loseMessage", "The thought broke apart on the way.",
     "Der Gedanke zerbrach unterwegs.")
 
+# Further sections live beside this file in tools/texts/*.py, one file per part of
+# the game, each calling put() as above; they are read in name order.
+def load_more():
+    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "texts")
+    if not os.path.isdir(here):
+        return
+    for name in sorted(os.listdir(here)):
+        if name.endswith(".py"):
+            with open(os.path.join(here, name), encoding="utf-8") as f:
+                exec(compile(f.read(), os.path.join(here, name), "exec"), {"put": put})
+
 def main(out):
+    load_more()
     for lang_index, lang in enumerate(("english", "german")):
         os.makedirs(os.path.join(out, lang), exist_ok=True)
         for section, keys in T.items():
