@@ -65,7 +65,7 @@ struct Painter {
         item.flipH = s.flipH;
         item.flipV = s.flipV;
         item.color = s.modulate;
-        out.push_back(item);
+        out.push_back(std::move(item));
     }
 
     void particles(const Particles& p) {
@@ -81,7 +81,7 @@ struct Painter {
             item.color = p.color;
             item.color.a = static_cast<unsigned char>(255 * (1 - t));
             item.dst = place({std::floor(at.x), std::floor(at.y), 1, 1}, true);
-            out.push_back(item);
+            out.push_back(std::move(item));
         }
     }
 
@@ -99,7 +99,7 @@ struct Painter {
                     item.src = {0, 0, static_cast<double>(tw), static_cast<double>(th)};
                     item.dst = place(r, world);
                     item.color = panel->modulate;
-                    out.push_back(item);
+                    out.push_back(std::move(item));
                 }
             } else {
                 DrawItem fill;
@@ -110,7 +110,7 @@ struct Painter {
                 DrawItem edge = fill;
                 edge.kind = DrawItem::Kind::Outline;
                 edge.color = panel->border;
-                out.push_back(edge);
+                out.push_back(std::move(edge));
             }
         } else if (c.is(Node::TEXTURE_RECT)) {
             const auto* tex = static_cast<const TextureRect*>(&c);
@@ -123,7 +123,7 @@ struct Painter {
                 item.src = {std::clamp(tex->frame, 0, tex->hframes - 1) * fw, 0, fw, static_cast<double>(th)};
                 item.dst = place({r.x, r.y, r.w > 0 ? r.w : fw, r.h > 0 ? r.h : th}, world);
                 item.color = tex->modulate;
-                out.push_back(item);
+                out.push_back(std::move(item));
             }
         } else if (c.is(Node::BUTTON)) {
             const auto* button = static_cast<const Button*>(&c);
@@ -137,7 +137,7 @@ struct Painter {
                 item.src = {down ? tw / 2.0 : 0.0, 0, tw / 2.0, static_cast<double>(th)};
                 item.dst = place({r.x, r.y + sink, r.w, r.h}, world);
                 item.color = button->modulate;
-                out.push_back(item);
+                out.push_back(std::move(item));
             } else {
                 DrawItem fill;
                 fill.kind = DrawItem::Kind::Fill;
@@ -147,7 +147,7 @@ struct Painter {
                 DrawItem edge = fill;
                 edge.kind = DrawItem::Kind::Outline;
                 edge.color = down ? Color{255, 255, 255, 255} : Color{240, 220, 160, 255};
-                out.push_back(edge);
+                out.push_back(std::move(edge));
             }
             const FontMetrics& f = fontMetrics(button->font);
             const std::u32string chars = decodeUtf8(button->text);
@@ -168,7 +168,7 @@ struct Painter {
         item.color = color;
         item.at = world ? toScreen(at) : at;
         item.scale = world ? 1.0 / zoom().x : 1.0;
-        out.push_back(item);
+        out.push_back(std::move(item));
     }
 
     void labelText(const Label& l, const Rect& r, bool world) {
@@ -190,6 +190,8 @@ struct Painter {
     }
 };
 
+constexpr Node::Trait DRAWN = static_cast<Node::Trait>(Node::SPRITE | Node::PARTICLES | Node::CONTROL);
+
 struct Entry {
     const Node* node;
     int z;
@@ -209,7 +211,8 @@ void collect(const Node* node, std::vector<Entry>& world, std::vector<const Canv
         const auto* item = static_cast<const CanvasItem*>(node);
         if (!item->visible) return;
         z += item->zIndex;
-        world.push_back({node, z, order++});
+        // Only what paints anything takes a place in the order.
+        if (node->is(DRAWN)) world.push_back({node, z, order++});
     }
     for (const auto& c : node->children()) collect(c.get(), world, layers, order, false, z);
 }
@@ -228,6 +231,7 @@ void paint(Painter& painter, std::vector<Entry>& entries) {
 
 std::vector<DrawItem> buildDrawList(const SceneTree& tree, TextureSizes& textures) {
     std::vector<DrawItem> out;
+    out.reserve(64);
     const Node* root = tree.root();
     if (root == nullptr) return out;
     Painter painter{textures, tree.currentCamera(), out};
