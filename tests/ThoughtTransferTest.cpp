@@ -433,7 +433,36 @@ TEST(ThoughtTransfer, TheBotWinsBothLevelsAndWalksIntoTheStory) {
         EXPECT_EQ(run.h.state().lifes, 3);
         EXPECT_EQ(run.h.state().decisions[3], 1);
         EXPECT_EQ(run.craft()->camera()->url, c.next);
+        for (const std::string& line : run.h.out.lines) EXPECT_EQ(line, "Scene not found: " + c.next);
     }
+}
+
+// Every picture, sound and track that a minigame scene or class names is in
+// the built data folder.
+void collectPaths(const nlohmann::json& j, std::vector<std::string>& paths) {
+    if (j.is_object()) {
+        for (const char* k : {"texture", "stream"})
+            if (j.contains(k) && j[k].is_string()) paths.push_back(j[k].get<std::string>());
+        for (const auto& [k, v] : j.items()) collectPaths(v, paths);
+    } else if (j.is_array()) {
+        for (const auto& v : j) collectPaths(v, paths);
+    }
+}
+
+TEST(ThoughtTransfer, EveryAssetTheMinigamesNameExists) {
+    namespace fs = std::filesystem;
+    const fs::path data = QV_DATA_DIR;
+    std::vector<std::string> paths;
+    for (const auto& e : fs::recursive_directory_iterator(data / "Scenes/MiniGames")) {
+        if (e.path().extension() == ".json") collectPaths(nlohmann::json::parse(qv::test::readFile(e.path())), paths);
+    }
+    for (const ObstacleLook& look : {MazeObstacle1().look, TTInfo1().look}) {
+        paths.insert(paths.end(), {look.image1, look.image0, look.shape1 + ".json", look.shape0 + ".json"});
+    }
+    paths.push_back("Assets/Sound/Music/MiniGames/miniGame1.mp3");
+    paths.push_back("Assets/Sound/Music/ram2.mp3");
+    EXPECT_GT(paths.size(), 20u);
+    for (const std::string& p : paths) EXPECT_TRUE(fs::is_regular_file(data / p)) << p;
 }
 
 }  // namespace
