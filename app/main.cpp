@@ -38,6 +38,8 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
     p.fullscreen = o.fullscreen;
     qv::SdlPlatform window(game.engine(), game.data(), console, p);
     if (!window.ok()) return 1;
+    // Saves wait for the disk off the frame.
+    game.state().saveInBackground(true);
     qv::AutoPlayer bot;
     if (o.autoplay) window.beforeFrame = [&] { bot.beforeFrame(game.engine(), game.state()); };
     // Away from the game, its sound halts with its frames.
