@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
-#include <SDL_ttf.h>
 
 #include <chrono>
 #include <set>
@@ -11,6 +10,7 @@
 
 #include "engine/Camera.hpp"
 #include "engine/Collision.hpp"
+#include "engine/PixelFont.hpp"
 #include "engine/Ui.hpp"
 #include "engine/Utf8.hpp"
 #include "engine/Visuals.hpp"
@@ -26,36 +26,66 @@ namespace {
 
 const std::filesystem::path DATA = QV_DATA_DIR;
 
+// Pixels that differ between two glyphs laid over each other at their left edges.
+int glyphDistance(const PixelFont::Glyph& a, const PixelFont::Glyph& b, int height) {
+    int d = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < std::max(a.width, b.width); ++x) {
+            const bool pa = x < a.width && a.pixel(x, y);
+            const bool pb = x < b.width && b.pixel(x, y);
+            d += pa != pb ? 1 : 0;
+        }
+    return d;
+}
+
 TEST(Fonts, EveryCharacterOfEveryTableHasAGlyph) {
-    ASSERT_EQ(TTF_Init(), 0);
-    for (const char* font : {"5x7", "4x6"}) {
-        SCOPED_TRACE(font);
-        TTF_Font* f = TTF_OpenFont((DATA / "Assets/Fonts" / (std::string(font) + ".pcf")).c_str(), font[0] == '4' ? 6 : 7);
-        ASSERT_NE(f, nullptr) << TTF_GetError();
-        std::set<char32_t> missing;
-        std::size_t checked = 0;
-        for (const char* language : {"english", "german"}) {
-            for (const auto& e : std::filesystem::directory_iterator(DATA / "Assets/Texts" / language)) {
-                const json table = json::parse(qv::test::readFile(e.path()));
-                for (const auto& [key, value] : table.items()) {
-                    for (const char32_t c : decodeUtf8(value.get<std::string>())) {
-                        ++checked;
-                        if (TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) == 0) missing.insert(c);
-                    }
+    const PixelFont& font = PixelFont::regular();
+    ASSERT_GE(font.glyphs().size(), 95u) << "the sheet did not parse";
+    std::set<char32_t> missing;
+    std::size_t checked = 0;
+    for (const char* language : {"english", "german"}) {
+        for (const auto& e : std::filesystem::directory_iterator(DATA / "Assets/Texts" / language)) {
+            const json table = json::parse(qv::test::readFile(e.path()));
+            for (const auto& [key, value] : table.items()) {
+                for (const char32_t c : decodeUtf8(value.get<std::string>())) {
+                    ++checked;
+                    if (c != U'\n' && !font.has(c)) missing.insert(c);
                 }
             }
         }
-        // The symbols the boxes add themselves.
-        for (const char32_t c : std::u32string(U"*_0123456789")) {
-            if (TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) == 0) missing.insert(c);
-        }
-        EXPECT_GT(checked, 1000u);
-        std::string list;
-        for (const char32_t c : missing) list += encodeUtf8(std::u32string(1, c)) + " ";
-        EXPECT_TRUE(missing.empty()) << "no glyph for: " << list;
-        TTF_CloseFont(f);
     }
-    TTF_Quit();
+    // The symbols the boxes add themselves, and every letter of both languages.
+    for (const char32_t c : std::u32string(U"*_0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöüß.,:;!?'\"()-")) {
+        if (!font.has(c)) missing.insert(c);
+    }
+    EXPECT_GT(checked, 1000u);
+    std::string list;
+    for (const char32_t c : missing) list += encodeUtf8(std::u32string(1, c)) + " ";
+    EXPECT_TRUE(missing.empty()) << "no glyph for: " << list;
+}
+
+TEST(Fonts, NoTwoGlyphsLookAlike) {
+    const PixelFont& font = PixelFont::regular();
+    auto name = [](char32_t c) { return encodeUtf8(std::u32string(1, c)); };
+    auto letterOrDigit = [](char32_t c) {
+        return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c >= 0xC0;
+    };
+    for (auto a = font.glyphs().begin(); a != font.glyphs().end(); ++a) {
+        for (auto b = std::next(a); b != font.glyphs().end(); ++b) {
+            const int d = glyphDistance(a->second, b->second, font.height());
+            const int least = letterOrDigit(a->first) && letterOrDigit(b->first) ? 2 : 1;
+            EXPECT_GE(d, least) << name(a->first) << " and " << name(b->first);
+        }
+    }
+    // Pairs that players misread in small type need more than a pixel or two.
+    const std::pair<char32_t, char32_t> confusable[] = {{U'M', U'H'}, {U'W', U'H'}, {U'm', U'n'}, {U'M', U'N'},
+                                                        {U'N', U'H'}, {U'W', U'V'}, {U'I', U'l'}, {U'1', U'l'},
+                                                        {U'I', U'1'}, {U'ß', U'B'}, {U'w', U'v'}, {U'u', U'v'}};
+    for (const auto& [a, b] : confusable) {
+        EXPECT_GE(glyphDistance(font.glyph(a), font.glyph(b), font.height()), 4) << name(a) << " and " << name(b);
+    }
+    // Every glyph sits in the cell: nothing drawn in a row the font does not have.
+    for (const auto& [c, g] : font.glyphs()) EXPECT_EQ(g.rows.size(), static_cast<std::size_t>(font.height())) << name(c);
 }
 
 // Every picture, sound, track and shape the scenes and the game name.
@@ -209,7 +239,9 @@ TEST(Goldens, SpriteTextAndZoom) {
     const json enemy = {{"name", "Enemy"}, {"type", "Sprite"}, {"properties", {{"texture", "Assets/MiniGames/Enemy4.png"}, {"position", {40, 100}}, {"flipH", true}}}};
     const json text = {{"name", "UI"}, {"type", "CanvasLayer"}, {"children", {
         {{"name", "L"}, {"type", "Label"}, {"properties", {{"position", {4, 20}}, {"size", {136, 60}}, {"autowrap", true}, {"text", "Größe, Tür, Straße: ÄÖÜ äöü ß."}}}},
-        {{"name", "S"}, {"type", "Label"}, {"properties", {{"position", {4, 80}}, {"font", "4x6"}, {"text", "Schließen Menü Zurück"}}}}}}};
+        {{"name", "S"}, {"type", "Label"}, {"properties", {{"position", {4, 80}}, {"text", "Schließen Menü Zurück"}}}},
+        {{"name", "M"}, {"type", "Label"}, {"properties", {{"position", {4, 100}}, {"text", "Made with care. Weiter."}}}},
+        {{"name", "P"}, {"type", "Label"}, {"properties", {{"position", {4, 112}}, {"text", "MHW mn 0O1lI ÄÖÜ"}}}}}}};
     const json camera = {{"name", "Cam"}, {"type", "Camera"}, {"properties", {{"position", {72, 160}}, {"zoom", {0.7, 0.7}}}}};
     const Case cases[] = {
         {"sprite", sceneOf({sprite, enemy})},

@@ -47,7 +47,7 @@ w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "chi
             label("LabChap", [0, 0], [128, 8], "center"),
             label("LabAct", [0, 0], [128, 8], "center")]},
         {"name": "VBoxButtonMenue", "type": "VBoxContainer", "properties": {"position": [26, 104], "size": [92, 0], "separation": 7}, "children": buttons},
-        label("License", [0, 306], [144, 7], "center", [244, 244, 244], font="4x6")]},
+        label("License", [6, 300], [132, 18], "center", [244, 244, 244], wrap=True)]},
     dialog("LanguageOptions", panel([12, 70], [120, 170], [
         label("LabLanguage", [0, 10], [120, 8], "center", YELLOW),
         button("ButEng", [16, 28], [88, 22]),
@@ -81,7 +81,6 @@ def chain(k):
     """chap<k> with path<k+1> and chap<k+1> inside it."""
     node = button("chap%d" % k, [62, 234] if k == 0 else [0, -32], [20, 20], str(k))
     node["properties"]["texture"] = "Assets/UI/ChapterNode.png"
-    node["properties"]["font"] = "5x7"
     if k < 6:
         node["children"] = [
             {"name": "path%d" % (k + 1), "type": "TextureRect", "properties": {"texture": "Assets/UI/Path.png", "hframes": 3, "position": [4, -12], "size": [12, 12]}},
