@@ -140,16 +140,32 @@ void roundedBox(Image& img, int x, int y, int w, int h, std::uint32_t fill, std:
         }
 }
 
+// The speech bubble, drawn on the screen at 1:1: a rounded white card with a
+// sunken frame at the left for the speaker's portrait.
 Image bubble() {
-    Image img(96, 44);
-    roundedBox(img, 0, 4, 96, 40, pal('w'), pal('k'));
-    // The tail points up at the speaker.
-    for (int j = 0; j < 5; ++j) {
-        img.fill(47 - j, j, 1, 1, pal('k'));
-        img.fill(47 + j + 1, j, 1, 1, pal('k'));
-        img.fill(47 - j + 1, j, 2 * j, 1, pal('w'));
+    Image img(136, 46);
+    roundedBox(img, 0, 0, 136, 46, pal('w'), pal('k'));
+    roundedBox(img, 4, 4, 18, 18, pal('g'), pal('s'));
+    return img;
+}
+
+// Its tail, 9 x 6, two frames: pointing up (bubble under the speaker) and
+// down. The open row overlaps the bubble's border so the two join.
+Image bubbleTail() {
+    Image img(18, 6);
+    for (int j = 0; j < 6; ++j) {
+        const int half = j;  // widens away from the tip
+        const int up = j, down = 5 - j;
+        for (int i = 4 - half; i <= 4 + half; ++i) {
+            if (i < 0 || i > 8) continue;
+            const bool edge = i == 4 - half || i == 4 + half;
+            const std::uint32_t c = edge ? pal('k') : pal('w');
+            img.set(i, up, c);
+            img.set(9 + i, down, c);
+        }
     }
-    img.fill(43, 4, 10, 1, pal('w'));
+    img.set(4, 0, pal('k'));
+    img.set(13, 5, pal('k'));
     return img;
 }
 
@@ -326,6 +342,7 @@ int main(int argc, char** argv) {
     ok &= writePng((out / "Assets/MiniGames/Background.png").string(), levelBackground());
     ok &= writePng((out / "Assets/Menu/Background.png").string(), menuBackground());
     ok &= writePng((out / "Assets/UI/Bubble.png").string(), bubble());
+    ok &= writePng((out / "Assets/UI/BubbleTail.png").string(), bubbleTail());
     ok &= writePng((out / "Assets/UI/ChapterNode.png").string(), chapterNode());
     ok &= writePng((out / "Assets/UI/Path.png").string(), pathSegment());
     // The obstacles' shapes fit their pictures (11 x 11): the orb is round,
