@@ -228,6 +228,50 @@ void expectGolden(GameHarness& h, const std::string& name) {
     EXPECT_LE(differing, 144u * 320u * 4u / 200u) << name;
 }
 
+// The menu's camera runs from x 72 to 1848 and jumps back: the skyline
+// repeats every 1776 px, so the jump shows the very same picture.
+TEST(Assets, TheMenuSkylineRepeatsWithTheCamerasRun) {
+    SDL_Surface* loaded = IMG_Load((DATA / "Assets/Menu/Background.png").c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const int period = 1848 - 72;
+    EXPECT_GE(s->w, 1848 + 72) << "the view at the far end";
+    int differing = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(s->pixels) + y * (s->pitch / 4);
+        for (int x = 0; x + period < s->w; ++x) differing += row[x] != row[x + period] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    SDL_FreeSurface(s);
+}
+
+// A jolt moves the view up to 4 px right and down, the death zoom narrows it
+// around the craft: wherever the craft is, the field's picture fills the view.
+TEST(Assets, TheFieldFillsTheViewThroughJoltAndDeathZoom) {
+    for (const double zoom : {1.0, 0.8}) {
+        for (const double x : {24.0, 120.0}) {
+            SCOPED_TRACE(std::to_string(zoom) + " at " + std::to_string(x));
+            GameHarness h;
+            ASSERT_TRUE(h.open("Scenes/MiniGames/Level1"));
+            h.frames(1);
+            auto* craft = h.root()->find<Node2D>("Act1Node/MazePlayer");
+            auto* camera = h.root()->find<Camera>("Act1Node/MazePlayer/Sprite/ZoomCamera");
+            ASSERT_TRUE(craft && camera);
+            if (auto* bubble = h.root()->find<CanvasLayer>("Act1Node/MazeEnemy1/CharTB/Bubble")) bubble->hide();
+            craft->setPosition({x, -112});
+            camera->zoom = {zoom, zoom};
+            camera->offset = {4, 4};
+            const Shot shot = shoot(h);
+            int bare = 0;  // pixels of the window's clear colour
+            for (std::size_t i = 0; i + 3 < shot.rgba.size(); i += 4) {
+                if (shot.rgba[i] == 12 && shot.rgba[i + 1] == 14 && shot.rgba[i + 2] == 28) ++bare;
+            }
+            EXPECT_EQ(bare, 0);
+        }
+    }
+}
+
 json sceneOf(json children) { return {{"name", "Root"}, {"type", "Node2D"}, {"children", std::move(children)}}; }
 
 TEST(Goldens, SpriteTextAndZoom) {

@@ -71,62 +71,78 @@ std::uint32_t hashNoise(std::uint32_t x) {
 }
 
 // The level: a night sky over the data city, with faint lanes for the columns.
+// The field is 144 x 800; the picture reaches 8 px beyond it on every side,
+// so the jolt of a hit and the death zoom never show past its edge.
+constexpr int FIELD_MARGIN = 8;
+
 Image levelBackground() {
-    Image img(144, 800);
+    constexpr int m = FIELD_MARGIN;
+    Image img(144 + 2 * m, 800 + 2 * m);
     for (int y = 0; y < img.h; ++y) {
-        const double t = static_cast<double>(y) / img.h;
+        const double t = std::clamp(static_cast<double>(y - m) / 800, 0.0, 1.0);
         const auto r = static_cast<std::uint32_t>(26 + 20 * t), g = static_cast<std::uint32_t>(28 + 18 * t),
                    b = static_cast<std::uint32_t>(44 + 40 * t);
-        img.fill(0, y, 144, 1, (r << 24) | (g << 16) | (b << 8) | 0xFF);
+        img.fill(0, y, img.w, 1, (r << 24) | (g << 16) | (b << 8) | 0xFF);
     }
-    for (int i = 0; i < 140; ++i) {
-        const int x = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i)) % 144);
-        const int y = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i) + 999) % 800);
+    for (int i = 0; i < 156; ++i) {
+        const int x = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i)) % static_cast<std::uint32_t>(img.w));
+        const int y = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i) + 999) % static_cast<std::uint32_t>(img.h));
         img.set(x, y, i % 5 == 0 ? pal('w') : pal('g') & 0xFFFFFF90);
     }
     // Circuit traces running down, and lane marks at the columns.
     for (int lane = 24; lane <= 120; lane += 16) {
-        for (int y = 0; y < img.h; y += 4) img.set(lane, y, 0x3b5dc940);
+        for (int y = 0; y < img.h; y += 4) img.set(m + lane, y, 0x3b5dc940);
     }
-    // The city floor at the bottom of the field.
-    for (int x = 0; x < 144; ++x) {
-        const int top = 760 + static_cast<int>(hashNoise(static_cast<std::uint32_t>(x / 6) + 77) % 16);
-        img.fill(x, top, 1, 800 - top, pal('n'));
-        if ((x / 6) % 2 == 0 && x % 3 == 1) img.set(x, top + 6, pal('y'));
+    // The city floor at the bottom of the field, on down past its edge.
+    for (int x = 0; x < img.w; ++x) {
+        const int top = m + 760 + static_cast<int>(hashNoise(static_cast<std::uint32_t>((x + 6 * 8) / 6) + 77) % 16);
+        img.fill(x, top, 1, img.h - top, pal('n'));
+        if (((x + 48) / 6) % 2 == 0 && x % 3 == 1) img.set(x, top + 6, pal('y'));
     }
     return img;
 }
 
-// The menu: a wide skyline, drawn so that x 72 to 1920 scrolls on and on.
+// The menu: a wide skyline. The menu's camera runs from x 72 to 1848 and
+// jumps back, so the picture repeats every 1776 px and the jump shows the
+// same view.
+constexpr int SKYLINE_PERIOD = 1776;
+
 Image menuBackground() {
-    Image img(1992, 320);
+    constexpr int period = SKYLINE_PERIOD;
+    Image base(period, 320);
     for (int y = 0; y < 320; ++y) {
         const double t = y / 320.0;
         const auto r = static_cast<std::uint32_t>(40 + 80 * t), g = static_cast<std::uint32_t>(30 + 30 * t),
                    b = static_cast<std::uint32_t>(70 + 30 * t);
-        img.fill(0, y, img.w, 1, (r << 24) | (g << 16) | (b << 8) | 0xFF);
+        base.fill(0, y, period, 1, (r << 24) | (g << 16) | (b << 8) | 0xFF);
     }
-    for (int i = 0; i < 600; ++i) {
-        const int x = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i) * 3) % 1992);
+    auto wrapped = [&](int x, int y, std::uint32_t c) { base.set(((x % period) + period) % period, y, c); };
+    for (int i = 0; i < 540; ++i) {
+        const int x = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i) * 3) % period);
         const int y = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i) * 5 + 1) % 180);
-        img.set(x, y, i % 7 == 0 ? pal('w') : 0xf4f4f480);
+        wrapped(x, y, i % 7 == 0 ? pal('w') : 0xf4f4f480);
     }
-    // Two rows of towers with lit windows.
+    // Two rows of towers with lit windows; the last towers of a row run on
+    // over the start of the picture.
     for (int layer = 0; layer < 2; ++layer) {
         const std::uint32_t body = layer == 0 ? pal('p') : pal('k');
         int x = 0;
         int n = layer * 1000;
-        while (x < img.w) {
+        while (x < period) {
             const int w = 14 + static_cast<int>(hashNoise(static_cast<std::uint32_t>(n)) % 26);
             const int h = (layer == 0 ? 90 : 50) + static_cast<int>(hashNoise(static_cast<std::uint32_t>(n) + 7) % 90);
-            img.fill(x, 320 - h, w - 2, h, body);
+            for (int i = 0; i < w - 2; ++i)
+                for (int y = 320 - h; y < 320; ++y) wrapped(x + i, y, body);
             for (int wy = 320 - h + 4; wy < 316; wy += 6)
                 for (int wx = x + 2; wx < x + w - 4; wx += 4)
-                    if (hashNoise(static_cast<std::uint32_t>(wx * 31 + wy)) % 3 == 0) img.set(wx, wy, layer ? pal('y') : 0xffcd7580);
+                    if (hashNoise(static_cast<std::uint32_t>(wx * 31 + wy)) % 3 == 0) wrapped(wx, wy, layer ? pal('y') : 0xffcd7580);
             x += w;
             ++n;
         }
     }
+    Image img(1992, 320);
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) img.set(x, y, base.get(x % period, y));
     return img;
 }
 
@@ -185,12 +201,28 @@ Image chapterNode() {
 }
 
 Image pathSegment() {
-    Image img(36, 24);
+    Image img(36, 12);
     const std::uint32_t colours[3] = {pal('s'), pal('t'), pal('a')};
     for (int f = 0; f < 3; ++f)
-        for (int j = 0; j < 24; ++j)
+        for (int j = 0; j < 12; ++j)
             for (int i = 4; i < 8; ++i)
                 if ((j / 2) % 2 == 0 || f > 0) img.set(f * 12 + i, j, colours[f]);
+    return img;
+}
+
+// What lies under the no-steer square at the bottom of a level: a thumb rest.
+// A finger held on it keeps the craft where it is.
+Image noSteerPad() {
+    Image img(24, 24);
+    const std::uint32_t rim = 0x94b0c2a0, inner = 0x29366f70, mark = 0xf4f4f4b0;
+    for (int j = 0; j < 24; ++j)
+        for (int i = 0; i < 24; ++i) {
+            const double d = std::hypot(i - 11.5, j - 11.5);
+            if (d < 11.5) img.set(i, j, d > 10.3 ? rim : inner);
+        }
+    // Two bars: the craft holds still.
+    img.fill(8, 7, 3, 10, mark);
+    img.fill(13, 7, 3, 10, mark);
     return img;
 }
 
@@ -345,6 +377,7 @@ int main(int argc, char** argv) {
     ok &= writePng((out / "Assets/UI/BubbleTail.png").string(), bubbleTail());
     ok &= writePng((out / "Assets/UI/ChapterNode.png").string(), chapterNode());
     ok &= writePng((out / "Assets/UI/Path.png").string(), pathSegment());
+    ok &= writePng((out / "Assets/UI/NoSteer.png").string(), noSteerPad());
     // The obstacles' shapes fit their pictures (11 x 11): the orb is round,
     // the crate square, each a little inside its outline.
     ok &= writeText(out / "Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v1.json",

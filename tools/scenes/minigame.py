@@ -78,9 +78,11 @@ def button(name, size):
 w("data/Scenes/MiniGames/UIMazeResultScreen.json", {
     "name": "UIMazeResultScreen", "class": "UIMazeResultScreen", "properties": {"layer": 3, "visible": False}, "children": [
         {"name": "Dim", "type": "Panel", "properties": {"size": [144, 320], "color": [10, 10, 20, 150], "border": [10, 10, 20, 0]}},
-        {"name": "MarginInnerTextbox", "type": "Panel", "properties": {"position": [8, 28], "size": [128, 140], "color": [26, 28, 44, 240], "border": YELLOW}, "children": [
-            {"name": "LabContent", "type": "Label", "properties": {"position": [5, 6], "size": [118, 124], "autowrap": True}},
-            {"name": "LabEnd", "type": "Label", "properties": {"position": [117, 129], "color": YELLOW}}]},
+        # The frame holds the whole message where the message box (Scenes/UI/
+        # MazeTextBox, lying over it while it types) shows its pages.
+        {"name": "MarginInnerTextbox", "type": "Panel", "properties": {"position": [8, 28], "size": [128, 140], "color": [26, 28, 44, 255], "border": YELLOW}, "children": [
+            {"name": "LabContent", "type": "Label", "properties": {"position": [11, 6], "size": [106, 128], "autowrap": True}},
+            {"name": "LabEnd", "type": "Label", "properties": {"position": [118, 6], "color": YELLOW}}]},
         {"name": "MargConWin", "type": "MarginContainer", "properties": {"position": [0, 196], "size": [144, 30]}, "children": [
             {"name": "MenueHContainer", "type": "HBoxContainer", "properties": {"center": True}, "children": [
                 button("ButProceed", [84, 26])]}]},
@@ -99,10 +101,13 @@ w("data/Scenes/MiniGames/Hearts.json", {"name": "Hearts", "class": "Hearts", "pr
 
 for n in range(7):
     w("data/Scenes/MiniGames/Level%d.json" % n, {"name": "Level%d" % n, "class": "Level%d" % n, "children": [
-        {"name": "Background", "type": "Sprite", "properties": {"texture": "Assets/MiniGames/Background.png", "centered": False, "position": [0, -800], "z": -10}},
+        {"name": "Background", "type": "Sprite", "properties": {"texture": "Assets/MiniGames/Background.png", "centered": False, "position": [-8, -808], "z": -10}},
         {"name": "Act1Node", "type": "Node2D", "children": [
             {"instance": "Scenes/MiniGames/MazePlayer"},
             {"instance": "Scenes/MiniGames/MazeEnemy%d" % n},
             {"name": "BGMusic", "class": "BGMusic"},
             {"instance": "Scenes/MiniGames/UIMazeResultScreen"}]},
-        {"instance": "Scenes/MiniGames/Hearts"}]})
+        {"instance": "Scenes/MiniGames/Hearts"},
+        # The no-steer square (60, 293, 24 x 24 on the screen): a thumb rest.
+        {"name": "ThumbRest", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
+            {"name": "SprNoSteer", "type": "TextureRect", "properties": {"texture": "Assets/UI/NoSteer.png", "position": [60, 293], "size": [24, 24]}}]}]})

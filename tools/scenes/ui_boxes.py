@@ -4,19 +4,24 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import write_scene as w
 
 YELLOW=[255,205,117]
-def paged(cls, layer=5):
+# The box panel is opaque. The result screens' box lies exactly over the
+# screen's own frame (UIMazeResultScreen), so one copy of the message shows.
+def paged(cls, layer=5, pos=(4, 174), size=(136, 140)):
+    content = [size[0] - 22, 128]
     return {"name": cls, "class": cls, "properties": {"layer": layer}, "children": [
-        {"name": "MarginTextbox", "type": "Panel", "properties": {"position": [4, 174], "size": [136, 140], "color": [26,28,44,240], "border": YELLOW}, "children": [
-            {"name": "MarginText", "type": "MarginContainer", "properties": {"size": [136, 140], "margins": [5, 6, 5, 5]}, "children": [
+        {"name": "MarginTextbox", "type": "Panel", "properties": {"position": list(pos), "size": list(size), "color": [26,28,44,255], "border": YELLOW}, "children": [
+            {"name": "MarginText", "type": "MarginContainer", "properties": {"size": list(size), "margins": [5, 6, 5, 5]}, "children": [
                 {"name": "MarginInnerTextbox", "type": "Control", "children": [
                     {"name": "Row", "type": "HBoxContainer", "properties": {"separation": 1}, "children": [
                         {"name": "LabStart", "type": "Label", "properties": {"minSize": [5, 8], "color": YELLOW}},
-                        {"name": "LabContent", "type": "Label", "properties": {"autowrap": True, "minSize": [115, 128]}},
+                        {"name": "LabContent", "type": "Label", "properties": {"autowrap": True, "minSize": content}},
                         {"name": "LabEnd", "type": "Label", "properties": {"minSize": [5, 8], "color": YELLOW}}]}]}]}]},
         {"name": "AudSkip", "type": "AudioPlayer", "properties": {"stream": "Assets/Sound/Effects/AudSkip.wav"}},
         {"name": "Reveal", "type": "Tween"}]}
-for cls in ["StoryTextBox", "MazeTextBox", "TTTextBox", "ItemUseTextBox"]:
+for cls in ["StoryTextBox", "ItemUseTextBox"]:
     w("data/Scenes/UI/%s.json" % cls, paged(cls))
+for cls in ["MazeTextBox", "TTTextBox"]:
+    w("data/Scenes/UI/%s.json" % cls, paged(cls, pos=(8, 28), size=(128, 140)))
 # The speech bubble is drawn on the screen, at whole pixels, placed each frame
 # from where its speaker stands in the view: the tail points at the speaker
 # while it is in sight, and the portrait shows who speaks.
