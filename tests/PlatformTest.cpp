@@ -5,6 +5,9 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <cmath>
+#include <complex>
+#include <sstream>
 #include <set>
 #include <thread>
 
@@ -16,6 +19,7 @@
 #include "engine/Visuals.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "tests/GameHarness.hpp"
+#include "tools/assetgen/Loudness.hpp"
 
 using namespace qv;
 using nlohmann::json;
@@ -333,7 +337,7 @@ std::vector<std::int16_t> readSamples(const std::filesystem::path& file) {
     return s;
 }
 
-double loudness(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
+double peakOf(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
     double peak = 0;
     for (std::size_t i = from; i < to && i < s.size(); ++i) peak = std::max(peak, std::fabs(static_cast<double>(s[i])));
     return peak;
@@ -358,9 +362,9 @@ TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         const auto samples = readSamples(file);
         ASSERT_GT(stoppedAt, 22050u) << "the disk driver wrote too little";
-        EXPECT_GT(loudness(samples, 0, stoppedAt), 1000) << "the track is heard";
+        EXPECT_GT(peakOf(samples, 0, stoppedAt), 1000) << "the track is heard";
         ASSERT_GT(samples.size(), stoppedAt + 4000);
-        EXPECT_EQ(loudness(samples, stoppedAt, samples.size()), 0) << "silence after stop";
+        EXPECT_EQ(peakOf(samples, stoppedAt, samples.size()), 0) << "silence after stop";
 
         // A missing file: one console line and silence, no crash.
         audio.setMusic("Assets/Sound/Music/none.mp3");
@@ -372,6 +376,227 @@ TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
               1);
     EXPECT_TRUE(out.saw("none.wav"));
     SDL_Quit();
+}
+
+}  // namespace
+
+namespace {
+
+// Sound as the game's mixer decodes it: 22050 Hz mono, the rate of our files.
+struct Decoder {
+    Decoder() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ok = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0;
+    }
+    ~Decoder() {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_Quit();
+    }
+    std::vector<float> load(const std::string& path) const {
+        std::vector<float> out;
+        Mix_Chunk* c = Mix_LoadWAV((DATA / path).c_str());
+        EXPECT_NE(c, nullptr) << path << ": " << Mix_GetError();
+        if (c == nullptr) return out;
+        const auto* s = reinterpret_cast<const std::int16_t*>(c->abuf);
+        for (Uint32 i = 0; i < c->alen / 2; ++i) out.push_back(static_cast<float>(s[i]) / 32768.0f);
+        Mix_FreeChunk(c);
+        return out;
+    }
+    bool ok = false;
+};
+
+// The power in each frequency bin of n samples (a power of two) from `from`
+// on, going round the end of the sound as the loop does; Hann-windowed for a
+// cut out of running sound.
+std::vector<double> powerSpectrum(const std::vector<float>& s, long from, int n, bool windowed = true) {
+    std::vector<std::complex<double>> x(static_cast<std::size_t>(n));
+    const long size = static_cast<long>(s.size());
+    for (int i = 0; i < n; ++i) {
+        const double hann = windowed ? 0.5 - 0.5 * std::cos(2 * M_PI * i / (n - 1)) : 1.0;
+        x[static_cast<std::size_t>(i)] = s[static_cast<std::size_t>((((from + i) % size) + size) % size)] * hann;
+    }
+    // An iterative radix-2 transform.
+    for (int i = 1, j = 0; i < n; ++i) {
+        int bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(x[static_cast<std::size_t>(i)], x[static_cast<std::size_t>(j)]);
+    }
+    for (int len = 2; len <= n; len <<= 1) {
+        const std::complex<double> w = std::polar(1.0, -2 * M_PI / len);
+        for (int i = 0; i < n; i += len) {
+            std::complex<double> t = 1;
+            for (int k = 0; k < len / 2; ++k, t *= w) {
+                auto& a = x[static_cast<std::size_t>(i + k)];
+                auto& b = x[static_cast<std::size_t>(i + k + len / 2)];
+                const std::complex<double> v = b * t;
+                b = a - v;
+                a += v;
+            }
+        }
+    }
+    std::vector<double> power(static_cast<std::size_t>(n / 2));
+    for (std::size_t k = 0; k < power.size(); ++k) power[k] = std::norm(x[k]);
+    return power;
+}
+
+// Energy in octave bands from 60 Hz to 7.7 kHz (above it the encoder leaves
+// next to nothing to compare), in dB, of 1024 samples from `from` on.
+std::vector<double> octaveBands(const std::vector<float>& s, long from) {
+    constexpr int N = 1024;
+    const auto power = powerSpectrum(s, from, N);
+    std::vector<double> bands;
+    for (double lo = 60; lo < 5000; lo *= 2) {
+        double e = 1e-12;
+        for (std::size_t k = 1; k < power.size(); ++k) {
+            const double f = static_cast<double>(k) * 22050.0 / N;
+            if (f >= lo && f < lo * 2) e += power[k];
+        }
+        bands.push_back(10 * std::log10(e));
+    }
+    return bands;
+}
+
+// The share of an effect's energy above `hz` (a naive square wave's aliases
+// put ten times more there than a band-limited one). An effect starts and
+// ends on silence, so it needs no window.
+double shareAbove(const std::vector<float>& s, double hz) {
+    std::vector<float> padded(s.begin(), s.begin() + static_cast<long>(std::min<std::size_t>(s.size(), 8192)));
+    padded.resize(8192, 0.0f);
+    const auto power = powerSpectrum(padded, 0, 8192, false);
+    double total = 0, high = 0;
+    for (std::size_t k = 1; k < power.size(); ++k) {
+        total += power[k];
+        if (static_cast<double>(k) * 22050 / 8192 >= hz) high += power[k];
+    }
+    return total > 0 ? high / total : 0;
+}
+
+double rmsDb(const std::vector<float>& s, long from, long count) {
+    double sum = 0;
+    const long size = static_cast<long>(s.size());
+    for (long i = 0; i < count; ++i) {
+        const double v = s[static_cast<std::size_t>((((from + i) % size) + size) % size)];
+        sum += v * v;
+    }
+    return 10 * std::log10(std::max(sum / static_cast<double>(count), 1e-20));
+}
+
+// How the sound changes across position p: the quietest 10 ms within 50 ms
+// of it against the level around it, and the largest change of an octave
+// band between the 1024 samples before and after it, on average over the bands.
+struct Change {
+    double dip;
+    double spectral;
+};
+Change changeAt(const std::vector<float>& s, long p) {
+    constexpr long ms10 = 221;
+    const double around = rmsDb(s, p - 4410, 8820);
+    double quietest = 1e9;
+    for (long from = p - 5 * ms10; from < p + 5 * ms10; from += ms10 / 2) quietest = std::min(quietest, rmsDb(s, from, ms10));
+    const auto before = octaveBands(s, p - 1024), after = octaveBands(s, p);
+    double spectral = 0;
+    for (std::size_t b = 0; b < before.size(); ++b) spectral += std::fabs(before[b] - after[b]);
+    return {around - quietest, spectral / static_cast<double>(before.size())};
+}
+
+double bpmOf(const std::string& track) {
+    std::istringstream in(qv::test::readFile(std::filesystem::path(QV_SOURCE_DIR) / "audio/music" /
+                                             (std::filesystem::path(track).filename().string() + ".txt")));
+    std::string word;
+    while (in >> word)
+        if (word == "bpm") {
+            double bpm = 0;
+            in >> bpm;
+            return bpm;
+        }
+    return 0;
+}
+
+const char* const TRACKS[] = {"ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "MiniGames/miniGame1"};
+
+// The loop as the player hears it: the last sample runs into the first. The
+// file is a whole number of bars, and the seam changes the sound no more
+// than the bar lines inside the track do.
+TEST(Music, EveryTrackLoopsSeamlesslyOnABarLine) {
+    Decoder d;
+    ASSERT_TRUE(d.ok) << Mix_GetError();
+    for (const char* track : TRACKS) {
+        SCOPED_TRACE(track);
+        const auto s = d.load(std::string("Assets/Sound/Music/") + track + ".mp3");
+        ASSERT_GT(s.size(), 22050u * 30);
+        const double bar = 4 * 60.0 / bpmOf(track) * 22050;
+        const double bars = static_cast<double>(s.size()) / bar;
+        EXPECT_NEAR(bars, std::round(bars), 22.05 / bar) << "within 1 ms of a whole number of bars";
+        double worstDip = 0, worstSpectral = 0, steepest = 0;
+        for (int k = 1; k < static_cast<int>(std::round(bars)); ++k) {
+            const Change c = changeAt(s, std::lround(k * bar));
+            worstDip = std::max(worstDip, c.dip);
+            worstSpectral = std::max(worstSpectral, c.spectral);
+        }
+        for (std::size_t i = 1; i < s.size(); ++i) steepest = std::max(steepest, static_cast<double>(std::fabs(s[i] - s[i - 1])));
+        const Change seam = changeAt(s, 0);
+        // The track's own bar lines bring chord changes and rests; the loop
+        // may change the sound as much, and 3 dB more, but no gap or jump.
+        EXPECT_LE(seam.dip, worstDip + 3) << "a gap in the level at the loop";
+        EXPECT_LE(seam.spectral, worstSpectral + 3) << "the sound changes at the loop";
+        EXPECT_LE(std::fabs(s.front() - s.back()), steepest) << "a click at the loop";
+    }
+}
+
+TEST(Music, TracksAreEquallyLoud) {
+    Decoder d;
+    ASSERT_TRUE(d.ok) << Mix_GetError();
+    double quietest = 0, loudest = -100;
+    for (const char* track : TRACKS) {
+        const double lufs = loudness::integrated(d.load(std::string("Assets/Sound/Music/") + track + ".mp3"), 22050);
+        quietest = std::min(quietest, lufs);
+        loudest = std::max(loudest, lufs);
+    }
+    EXPECT_LE(loudest - quietest, 1.5);
+    EXPECT_GT(quietest, -30) << "not near silence";
+}
+
+// Effects end on silence (no click), keep their energy below the top of the
+// band (band-limited: nothing folds back), and the loudest moments of play,
+// a death's hit with its thuds and a hit over the music, keep 1 dB of headroom.
+TEST(Sound, EffectsEndSilentAndTheMixKeepsHeadroom) {
+    Decoder d;
+    ASSERT_TRUE(d.ok) << Mix_GetError();
+    for (const char* name : {"AudSkip", "AudButton", "AudDamage", "AudDeadDamage", "AudAttackVersion1", "AudAttackVersion2"}) {
+        SCOPED_TRACE(name);
+        const auto s = d.load(std::string("Assets/Sound/Effects/") + name + ".wav");
+        ASSERT_GT(s.size(), 1024u);
+        EXPECT_LE(std::fabs(s.back()), 2.0 / 32768) << "ends on a non-zero sample";
+        EXPECT_LE(std::fabs(s.front()), 0.01);
+        EXPECT_LT(shareAbove(s, 10000), 0.002) << "energy next to half the rate: aliasing";
+    }
+    // The death: the hit and the first thud in one frame, then the clip's thuds.
+    GameHarness h;
+    ASSERT_TRUE(h.open("Scenes/MiniGames/MazePlayer"));
+    const auto* body = h.root()->find<AnimationPlayer>("AniBody");
+    ASSERT_NE(body, nullptr);
+    const auto hit = d.load("Assets/Sound/Effects/AudDamage.wav");
+    const auto thud = d.load("Assets/Sound/Effects/AudDeadDamage.wav");
+    std::vector<float> death(22050 * 3, 0.0f);
+    for (std::size_t i = 0; i < hit.size(); ++i) death[i] += hit[i];
+    int thuds = 0;
+    for (const auto& track : body->clips.at("dead").tracks) {
+        if (track.method != "deadAnimationTick") continue;
+        for (const auto& key : track.keys) {
+            const auto at = static_cast<std::size_t>(key.frame) * 22050 / 60;
+            for (std::size_t i = 0; i < thud.size(); ++i) death[at + i] += thud[i];
+            ++thuds;
+        }
+    }
+    EXPECT_EQ(thuds, 5);
+    EXPECT_LE(loudness::peakDb(death), -1.0) << "the death";
+    for (const char* track : TRACKS) {
+        const double music = loudness::peakDb(d.load(std::string("Assets/Sound/Music/") + track + ".mp3"));
+        const double sum = std::pow(10, music / 20) + std::pow(10, loudness::peakDb(hit) / 20);
+        EXPECT_LE(loudness::toDb(sum), -1.0) << "a hit at the loudest moment of " << track;
+    }
 }
 
 }  // namespace
