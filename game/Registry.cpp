@@ -13,6 +13,7 @@
 #include "game/presentation/CharacterTextBox.hpp"
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/presentation/ZoomCamera.hpp"
+#include "game/story/StoryClasses.hpp"
 
 namespace qv {
 
@@ -50,6 +51,8 @@ void registerGameClasses(SceneLoader& loader) {
     loader.registerType<CreditsMessage>("CreditsMessage");
     loader.registerType<SaveStateMenue>("SaveStateMenue");
     loader.registerType<DecisionMenue>("DecisionMenue");
+
+    registerStoryClasses(loader);
 }
 
 }  // namespace qv
