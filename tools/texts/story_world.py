@@ -14,6 +14,8 @@ put("HUD", "knowCudaText",
 put("HUD", "knowBenzoText",
     "Benzo runs the engines under the old quarter. Loud, warm and hard to stop.",
     "Benzo hält die Maschinen unter dem alten Viertel am Laufen. Laut, herzlich und kaum zu bremsen.")
+put("HUD", "knowledgeEmpty", "You do not know anyone well enough yet.",
+    "Du kennst noch niemanden gut genug.")
 put("HUD", "inventoryEmpty", "Nothing yet.", "Noch nichts.")
 put("HUD", "homeButton", "Home", "Heim")
 
