@@ -81,6 +81,8 @@ public:
 
 private:
     void handleEvents();
+    // Arrow keys and WASD as one held direction; false for other keys.
+    bool directionKey(int sym, bool down);
     void setBackground(bool away);
     SDL_Texture* texture(const std::string& path);
     SDL_Texture* glyph(const std::string& font, char32_t c);
@@ -106,6 +108,7 @@ private:
     FrameStats stats_;
     std::string statsFile_ = FrameStats::requestedFile();
     Vec2 pointer_;
+    unsigned heldKeys_ = 0;  // left, right, up, down
     bool quit_ = false;
     bool background_ = false;
     bool presented_ = false;
