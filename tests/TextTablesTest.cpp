@@ -211,6 +211,32 @@ const BoxFamily RESTART_TEXT{"restart question", "Scenes/UI/SaveStateMenue", "UI
 const BoxFamily RESTART_BUTTON{"restart button", "Scenes/UI/SaveStateMenue", "UI/Panel/Buttons/ButYes", 0, 1};
 const BoxFamily BACK_BUTTON{"path screen button", "Scenes/UI/DecisionMenue", "UI/ButBack", 0, 1};
 const BoxFamily PATH_TITLE{"path screen title", "Scenes/UI/DecisionMenue", "UI/LabTitle", 0, 1};
+const BoxFamily ITEM_BUTTON{"item prompt button", "Scenes/UI/ItemUseScreen", "MargConExist/ButYes", 0, 1};
+const BoxFamily HUD_TITLE{"story panel title", "Scenes/UI/UICanvas", "MapCanvas/LabMap", 0, 1};
+const BoxFamily HUD_EMPTY{"empty inventory line", "Scenes/UI/UICanvas", "InvCanvas/LabEmpty", 0, 1};
+const BoxFamily HUD_NOBODY{"empty knowledge text", "Scenes/UI/UICanvas", "KnowCanvas/LabNone", 0, 1};
+const BoxFamily HUD_PERSON{"knowledge button", "Scenes/UI/UICanvas", "KnowCanvas/ButKnowCol", 0, 1};
+const BoxFamily HUD_INFO{"knowledge card", "Scenes/UI/UICanvas", "KnowCanvas/KnowPopUp/SpriteCol/LabInfo", 0, 1};
+
+// The keys that the story scenes give to a speech bubble ({"do": "speech", "key": ...}).
+void collectSpeech(const nlohmann::json& j, std::set<std::string>& keys) {
+    if (j.is_object()) {
+        if (j.value("do", "") == "speech" && j.contains("key") && j["key"].is_string()) keys.insert(j["key"].get<std::string>());
+        for (const auto& [k, v] : j.items()) collectSpeech(v, keys);
+    } else if (j.is_array()) {
+        for (const auto& v : j) collectSpeech(v, keys);
+    }
+}
+
+std::set<std::string> spokenKeys() {
+    std::set<std::string> keys;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(QV_DATA_DIR) / "Scenes")) {
+        if (e.path().extension() == ".json") {
+            collectSpeech(nlohmann::json::parse(qv::test::readFile(e.path()), nullptr, false), keys);
+        }
+    }
+    return keys;
+}
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -218,9 +244,11 @@ bool endsWith(const std::string& s, const std::string& tail) {
 bool startsWith(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
 
 // The boxes a key's text is shown in. Texts of sections to come default to
-// the story text box, their speech ("npc...") to the bubble.
+// the story text box, their speech ("npc..." and what the story scenes say)
+// to the bubble.
 std::vector<const BoxFamily*> boxesOf(const std::string& section, const std::string& key) {
-    if (startsWith(key, "npc")) return {&SPEECH};
+    static const std::set<std::string> spoken = spokenKeys();
+    if (startsWith(key, "npc") || spoken.count(key) != 0) return {&SPEECH};
     if (key == "winMessage" || key == "loseMessage") return {&RESULT_BOX, &RESULT_FRAME};
     const bool level = startsWith(section, "Level") || startsWith(section, "MiniGame");
     if (level && endsWith(key, "Button")) return {&RESULT_BUTTON};
@@ -237,6 +265,14 @@ std::vector<const BoxFamily*> boxesOf(const std::string& section, const std::str
         if (endsWith(key, "Button")) return {&MENU_BUTTON};
         return {&DIALOG_BUTTON};  // the dialogs' buttons: language, sound, close
     }
+    if (section == "HUD") {
+        if (endsWith(key, "Title")) return {&HUD_TITLE};
+        if (key == "inventoryEmpty") return {&HUD_EMPTY};
+        if (key == "knowledgeEmpty") return {&HUD_NOBODY};
+        if (startsWith(key, "know") && endsWith(key, "Text")) return {&HUD_INFO};
+        if (startsWith(key, "know")) return {&HUD_PERSON};
+    }
+    if (startsWith(key, "item") && endsWith(key, "Button")) return {&ITEM_BUTTON};
     if (endsWith(key, "Title")) return {&TITLE};
     if (endsWith(key, "Button")) return {&DIALOG_BUTTON};
     if (startsWith(key, "item")) return {&ITEM};

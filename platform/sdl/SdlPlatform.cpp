@@ -162,6 +162,7 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (!statsFile_.empty() && window_ != nullptr) stats_.write(statsFile_);
     for (auto& [k, t] : textures_) {
         if (t != nullptr) SDL_DestroyTexture(t);
     }
@@ -200,6 +201,10 @@ void SdlPlatform::handleEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     setBackground(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && heldKeys_ != 0) {
+                    // Keys let go elsewhere never come back as key-ups.
+                    heldKeys_ = 0;
+                    engine_.direction({0, 0});
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     setBackground(false);
                 }
@@ -235,6 +240,7 @@ void SdlPlatform::handleEvents() {
             }
             case SDL_KEYDOWN:
                 if (e.key.repeat != 0) break;
+                directionKey(e.key.keysym.sym, true);
                 if (e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_RETURN) {
                     engine_.press(pointer_);
                     engine_.release(pointer_);
@@ -246,12 +252,32 @@ void SdlPlatform::handleEvents() {
                 }
                 break;
             case SDL_KEYUP:
+                directionKey(e.key.keysym.sym, false);
                 if (e.key.keysym.sym == SDLK_UP) engine_.upRelease();
                 break;
             default:
                 break;
         }
     }
+}
+
+bool SdlPlatform::directionKey(int sym, bool down) {
+    unsigned bit = 0;
+    switch (sym) {
+        case SDLK_LEFT: case SDLK_a: bit = 1; break;
+        case SDLK_RIGHT: case SDLK_d: bit = 2; break;
+        case SDLK_UP: case SDLK_w: bit = 4; break;
+        case SDLK_DOWN: case SDLK_s: bit = 8; break;
+        default: return false;
+    }
+    const unsigned before = heldKeys_;
+    heldKeys_ = down ? (heldKeys_ | bit) : (heldKeys_ & ~bit);
+    if (heldKeys_ == before) return true;
+    const auto axis = [this](unsigned minus, unsigned plus) {
+        return ((heldKeys_ & plus) ? 1.0 : 0.0) - ((heldKeys_ & minus) ? 1.0 : 0.0);
+    };
+    engine_.direction({axis(1, 2), axis(4, 8)});
+    return true;
 }
 
 void SdlPlatform::setBackground(bool away) {
@@ -261,6 +287,7 @@ void SdlPlatform::setBackground(bool away) {
 }
 
 bool SdlPlatform::frame() {
+    stats_.frameStart();
     handleEvents();
     if (quit_) return false;
     if (background_) {
@@ -377,6 +404,7 @@ void SdlPlatform::present() {
                        static_cast<int>(VIEW_WIDTH) * scale, static_cast<int>(VIEW_HEIGHT) * scale};
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
+    stats_.framePresented();
     if (!presented_) {
         presented_ = true;
         reportFirstFrame();

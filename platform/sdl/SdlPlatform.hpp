@@ -8,6 +8,7 @@
 #include "engine/Draw.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Services.hpp"
+#include "platform/sdl/FrameStats.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -79,6 +80,8 @@ public:
 
 private:
     void handleEvents();
+    // Arrow keys and WASD as one held direction; false for other keys.
+    bool directionKey(int sym, bool down);
     void setBackground(bool away);
     SDL_Texture* texture(const std::string& path);
     // Every glyph of the pixel font side by side in one white texture.
@@ -101,7 +104,10 @@ private:
         int x, w;
     };
     std::map<char32_t, GlyphCell> glyphCells_;  // key 0: the missing-glyph box
+    FrameStats stats_;
+    std::string statsFile_ = FrameStats::requestedFile();
     Vec2 pointer_;
+    unsigned heldKeys_ = 0;  // left, right, up, down
     bool quit_ = false;
     bool background_ = false;
     bool presented_ = false;
