@@ -8,6 +8,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/Files.hpp"
+#include "game/state/TextSpeed.hpp"
 
 namespace qv {
 
@@ -49,6 +50,7 @@ public:
     // Settings.
     std::string language = "english";
     bool isMusic = true;
+    TextSpeed textSpeed = TextSpeed::Normal;
 
     // Progress.
     int chapter = 0;

@@ -17,6 +17,7 @@ struct _TTF_Font;
 struct _Mix_Music;
 struct Mix_Chunk;
 struct _SDL_Haptic;
+struct _SDL_GameController;
 
 namespace qv {
 
@@ -28,6 +29,7 @@ struct PlatformOptions {
     bool fullscreen = false;
     bool offscreen = false;  // no window: a software renderer on a surface
     bool audio = true;
+    bool gamepads = true;  // open gamepads as they are plugged in
 };
 
 // Sound and music on SDL_mixer, rumble on SDL's haptics. Without an audio
@@ -75,11 +77,17 @@ public:
     void draw();
     bool saveScreenshot(const std::string& file);
     bool backgrounded() const { return background_; }
+    std::size_t gamepadCount() const { return pads_.size(); }
     // Pointer position in view pixels from window pixels (letterbox aware).
     Vec2 toView(double windowX, double windowY) const;
 
 private:
     void handleEvents();
+    void keyDown(int key, bool repeat);
+    void openPad(int deviceIndex);
+    void closePad(int instanceId);
+    void padButton(int instanceId, int button);
+    void padAxis(int instanceId, int axis, int value);
     void setBackground(bool away);
     SDL_Texture* texture(const std::string& path);
     SDL_Texture* glyph(const std::string& font, char32_t c);
@@ -103,6 +111,15 @@ private:
     std::map<std::pair<std::string, char32_t>, SDL_Texture*> glyphs_;
     std::map<std::string, SDL_Texture*> atlases_;
     Vec2 pointer_;
+    struct Pad {
+        _SDL_GameController* controller = nullptr;
+        Vec2 stick;  // the left stick, -1 to 1 on each axis
+        bool stickStepped = false;
+    };
+    static constexpr double STICK_PUSHED = 0.5;
+    static constexpr double STICK_CENTRED = 0.3;
+    std::map<int, Pad> pads_;  // by joystick instance id
+    bool padsReady_ = false;
     bool quit_ = false;
     bool background_ = false;
     bool presented_ = false;

@@ -72,11 +72,14 @@ for n in range(7):
             sound("AudAttackVersion1"), sound("AudAttackVersion2"),
             {"instance": "Scenes/UI/CharacterTextBox"}]})
 
-def button(name, size):
-    return {"name": name, "type": "Button", "properties": {"minSize": size}}
+def button(name, size, **keys):
+    """keys: cancel (Escape and pad B press it)."""
+    p = {"minSize": size}
+    p.update(keys)
+    return {"name": name, "type": "Button", "properties": p}
 
 w("data/Scenes/MiniGames/UIMazeResultScreen.json", {
-    "name": "UIMazeResultScreen", "class": "UIMazeResultScreen", "properties": {"layer": 3, "visible": False}, "children": [
+    "name": "UIMazeResultScreen", "class": "UIMazeResultScreen", "properties": {"layer": 3, "visible": False, "navigable": True}, "children": [
         {"name": "Dim", "type": "Panel", "properties": {"size": [144, 320], "color": [10, 10, 20, 150], "border": [10, 10, 20, 0]}},
         {"name": "MarginInnerTextbox", "type": "Panel", "properties": {"position": [8, 28], "size": [128, 140], "color": [26, 28, 44, 240], "border": YELLOW}, "children": [
             {"name": "LabContent", "type": "Label", "properties": {"position": [5, 6], "size": [118, 124], "autowrap": True}},
@@ -86,7 +89,7 @@ w("data/Scenes/MiniGames/UIMazeResultScreen.json", {
                 button("ButProceed", [84, 26])]}]},
         {"name": "MargConLose", "type": "MarginContainer", "properties": {"position": [30, 180], "size": [84, 60]}, "children": [
             {"name": "MenueVContainer", "type": "VBoxContainer", "properties": {"separation": 6}, "children": [
-                button("ButYes", [84, 26]), button("ButNo", [84, 26])]}]},
+                button("ButYes", [84, 26]), button("ButNo", [84, 26], cancel=True)]}]},
         {"instance": "Scenes/UI/MazeTextBox"}]})
 
 def heart(i):
