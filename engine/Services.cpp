@@ -84,6 +84,11 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
     return true;
 }
 
+namespace {
+// A recorded step may hold anything: -1, 0 or 1.
+double unitStep(double v) { return std::isfinite(v) ? std::clamp(std::round(v), -1.0, 1.0) : 0.0; }
+}  // namespace
+
 InputState InputQueue::next(int frame) {
     state_.tabPressed = false;
     state_.upPressed = false;
@@ -118,7 +123,7 @@ InputState InputQueue::next(int frame) {
                 break;
             case InputEvent::Kind::FocusStep:
                 // Several steps in one frame: the last one counts.
-                state_.focusStep = {std::clamp(std::round(e.at.x), -1.0, 1.0), std::clamp(std::round(e.at.y), -1.0, 1.0)};
+                state_.focusStep = {unitStep(e.at.x), unitStep(e.at.y)};
                 break;
             case InputEvent::Kind::UpPress:
                 state_.upPressed = true;
