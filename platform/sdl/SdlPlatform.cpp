@@ -167,6 +167,7 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (!statsFile_.empty() && window_ != nullptr) stats_.write(statsFile_);
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
     if (padsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     for (auto& [k, t] : textures_) {
@@ -375,6 +376,7 @@ void SdlPlatform::setBackground(bool away) {
 }
 
 bool SdlPlatform::frame() {
+    stats_.frameStart();
     handleEvents();
     if (quit_) return false;
     if (background_) {
@@ -527,6 +529,7 @@ void SdlPlatform::present() {
                        static_cast<int>(VIEW_WIDTH) * scale, static_cast<int>(VIEW_HEIGHT) * scale};
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
+    stats_.framePresented();
     if (!presented_) {
         presented_ = true;
         reportFirstFrame();
