@@ -129,4 +129,76 @@ TEST(TextSpeed, TheDialogGoesRoundTheThreeInBothLanguages) {
     EXPECT_EQ(caption(), "Text: schnell");
 }
 
+nlohmann::json savedObject(const GameHarness& h) {
+    return nlohmann::json::parse(qv::test::readFile(h.saves / GlobalLifes::SAVE_NAME));
+}
+
+TEST(TextSpeed, StoredAtOnceInItsOwnMemberAndKeptByARestart) {
+    GameHarness h;
+    h.state().chapter = 4;
+    h.state().saveData();
+    const nlohmann::json before = savedObject(h);
+    EXPECT_EQ(before["156"], "normal") << "after the first 156 members";
+
+    ASSERT_TRUE(h.open("Scenes/GameMenue"));
+    press(h, "UI/VBoxButtonMenue/ButLang");
+    h.state().decisions[3] = 2;  // taken since the last save: stays unsaved
+    press(h, "LanguageOptions/Panel/ButTextSpeed");
+    nlohmann::json expected = before;
+    expected["156"] = "fast";
+    EXPECT_EQ(savedObject(h), expected) << "only the text speed was written";
+
+    h.start();  // the next run
+    EXPECT_EQ(h.state().textSpeed, TextSpeed::Fast);
+    EXPECT_EQ(h.state().decisions[3], 0);
+
+    // The restart screen resets the progress and keeps the settings.
+    ASSERT_TRUE(h.open("Scenes/UI/SaveStateMenue"));
+    press(h, "UI/Panel/Buttons/ButYes");
+    EXPECT_EQ(h.state().chapter, 0);
+    EXPECT_EQ(h.state().textSpeed, TextSpeed::Fast);
+    EXPECT_EQ(savedObject(h)["156"], "fast");
+    EXPECT_EQ(savedObject(h)["1"], 0);
+    h.start();
+    EXPECT_EQ(h.state().textSpeed, TextSpeed::Fast);
+}
+
+TEST(TextSpeed, WhatASaveFileHoldsForIt) {
+    struct Case {
+        const char* name;
+        nlohmann::json member;  // null: the member is missing
+        TextSpeed read;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"a save from before the text speed", nullptr, TextSpeed::Normal, false},
+        {"instant", "instant", TextSpeed::Instant, false},
+        {"fast", "fast", TextSpeed::Fast, false},
+        {"an unknown name", "ludicrous", TextSpeed::Normal, true},
+        {"a number", 2, TextSpeed::Normal, true},
+        {"another case", "Fast", TextSpeed::Normal, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        h.state().chapter = 3;
+        h.state().textSpeed = TextSpeed::Fast;
+        h.state().saveData();
+        nlohmann::json object = savedObject(h);
+        if (c.member.is_null()) {
+            object.erase("156");
+        } else {
+            object["156"] = c.member;
+        }
+        qv::test::writeFile(h.saves / GlobalLifes::SAVE_NAME, object.dump() + "\n");
+        h.out.lines.clear();
+        h.start();
+        EXPECT_EQ(h.state().textSpeed, c.read);
+        EXPECT_EQ(h.state().chapter, 3) << "the rest of the save loads";
+        EXPECT_EQ(h.out.saw("member \"156\" ignored"), c.reported);
+        h.state().saveData();
+        EXPECT_EQ(savedObject(h)["156"], textSpeedName(c.read)) << "the next save writes it";
+    }
+}
+
 }  // namespace

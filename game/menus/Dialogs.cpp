@@ -39,13 +39,13 @@ void LanguageOptions::_on_ButSound_pressed() {
     if (auto* music = find<BGMusic>("../BGMusic")) music->applySoundSetting();
 }
 
-// Normal, fast, instant, and round again; the menu shows the new caption in
-// the next frame, as it does for the sound.
+// Normal, fast, instant, and round again, stored at once like the sound.
 void LanguageOptions::_on_ButTextSpeed_pressed() {
     servicesOf(*this).vibrate(20);
     click(*this, "../AudButton");
     GlobalLifes& g = stateOf(*this);
     g.textSpeed = nextTextSpeed(g.textSpeed);
+    g.saveTextSpeedPref();
 }
 
 void LanguageOptions::_on_ButClose_pressed() {

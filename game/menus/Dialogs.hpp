@@ -14,7 +14,8 @@ protected:
 };
 
 // Language, sound and text speed. A choice is kept across runs: the language
-// goes to member "0" of the save file, the sound to member "3".
+// goes to member "0" of the save file, the sound to member "3", the text
+// speed to member "156".
 class LanguageOptions : public MenuDialog {
 public:
     using MenuDialog::MenuDialog;

@@ -95,6 +95,7 @@ public:
     bool initIsColInTeam = false;
     bool initIsCudInTeam = false;
     Cache initCache = {};
+    TextSpeed initTextSpeed = TextSpeed::Normal;
     std::string path;
 
     // Called after every successful write of the save file (the trace).
@@ -110,6 +111,9 @@ public:
     void saveMusicPref();
     // Stores `language` in member "0" alone, the way saveMusicPref stores "3".
     void saveLanguagePref();
+    // Stores `textSpeed` in member "156" alone. A save from before it reads
+    // as normal; a reset (deleteGameData) keeps it with the language.
+    void saveTextSpeedPref();
 
     // The play gate and the story gate.
     bool playGateOpen() const;
