@@ -106,6 +106,7 @@ void collectButtons(Node* node, std::vector<Button*>& out) {
 }  // namespace
 
 void SceneTree::pressButtons() {
+    tapPressedButton_ = false;
     if (!root_ || !services_.input().tabPressed) return;
     layoutControls(root_.get());  // rects as they are now, for the hit test
     std::vector<Button*> buttons;
@@ -132,7 +133,9 @@ void SceneTree::pressButtons() {
             hitLayer = l;
         }
     }
-    if (hit != nullptr) hit->press();
+    if (hit == nullptr) return;
+    tapPressedButton_ = true;
+    hit->press();
 }
 
 // Escape leaves what is on top as its close button does.

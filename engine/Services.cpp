@@ -54,6 +54,7 @@ const char* kindName(InputEvent::Kind k) {
         case InputEvent::Kind::Accept: return "accept";
         case InputEvent::Kind::Back: return "back";
         case InputEvent::Kind::FocusStep: return "focus_step";
+        case InputEvent::Kind::Direction: return "direction";
     }
     return "move";
 }
@@ -69,8 +70,8 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
         return false;
     }
     const std::string kind = j["kind"].get<std::string>();
-    const InputEvent::Kind kinds[] = {Kind::Press,     Kind::Release, Kind::Move, Kind::UpPress,
-                                      Kind::UpRelease, Kind::Accept,  Kind::Back, Kind::FocusStep};
+    const InputEvent::Kind kinds[] = {Kind::Press,     Kind::Release, Kind::Move, Kind::UpPress,  Kind::UpRelease,
+                                      Kind::Direction, Kind::Accept,  Kind::Back, Kind::FocusStep};
     bool found = false;
     for (const Kind k : kinds) {
         if (kind == kindName(k)) {
@@ -85,6 +86,8 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
 }
 
 namespace {
+// A recorded axis may come from anywhere: keep it within -1 to 1.
+double unitAxis(double v) { return std::isfinite(v) ? std::clamp(v, -1.0, 1.0) : 0.0; }
 // A recorded step may hold anything: -1, 0 or 1.
 double unitStep(double v) { return std::isfinite(v) ? std::clamp(std::round(v), -1.0, 1.0) : 0.0; }
 }  // namespace
@@ -131,6 +134,9 @@ InputState InputQueue::next(int frame) {
                 break;
             case InputEvent::Kind::UpRelease:
                 state_.upHeld = false;
+                break;
+            case InputEvent::Kind::Direction:
+                state_.direction = {unitAxis(e.at.x), unitAxis(e.at.y)};
                 break;
         }
     }

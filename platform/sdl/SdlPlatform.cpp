@@ -217,6 +217,10 @@ void SdlPlatform::handleEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     setBackground(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && heldKeys_ != 0) {
+                    // Keys let go elsewhere never come back as key-ups.
+                    heldKeys_ = 0;
+                    sendDirection();
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     setBackground(false);
                 }
@@ -254,6 +258,7 @@ void SdlPlatform::handleEvents() {
                 keyDown(e.key.keysym.sym, e.key.repeat != 0);
                 break;
             case SDL_KEYUP:
+                directionKey(e.key.keysym.sym, false);
                 if (e.key.keysym.sym == SDLK_UP) engine_.upRelease();
                 break;
             case SDL_CONTROLLERDEVICEADDED:
@@ -265,6 +270,9 @@ void SdlPlatform::handleEvents() {
             case SDL_CONTROLLERBUTTONDOWN:
                 padButton(e.cbutton.which, e.cbutton.button);
                 break;
+            case SDL_CONTROLLERBUTTONUP:
+                padButtonUp(e.cbutton.which, e.cbutton.button);
+                break;
             case SDL_CONTROLLERAXISMOTION:
                 padAxis(e.caxis.which, e.caxis.axis, e.caxis.value);
                 break;
@@ -275,7 +283,8 @@ void SdlPlatform::handleEvents() {
 }
 
 // Enter and Space tap (on the focused button while the focus shows), Escape
-// goes back, the arrows walk the focus (and repeat while held).
+// goes back, the arrows walk the focus (and repeat while held); arrows and
+// WASD are also held as a direction: they steer and walk.
 void SdlPlatform::keyDown(int key, bool repeat) {
     switch (key) {
         case SDLK_LEFT: engine_.stepFocus({-1, 0}); break;
@@ -285,6 +294,7 @@ void SdlPlatform::keyDown(int key, bool repeat) {
         default: break;
     }
     if (repeat) return;
+    directionKey(key, true);
     switch (key) {
         case SDLK_SPACE:
         case SDLK_RETURN:
@@ -331,10 +341,64 @@ void SdlPlatform::closePad(int instanceId) {
     if (it == pads_.end()) return;
     SDL_GameControllerClose(it->second.controller);
     pads_.erase(it);
+    sendDirection();  // what it held is let go
+}
+
+namespace {
+unsigned dpadBit(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return 1;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return 2;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return 4;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return 8;
+        default: return 0;
+    }
+}
+
+// -1, 0 or 1 on each axis from bits for left, right, up, down.
+Vec2 fromBits(unsigned bits) {
+    const auto axis = [bits](unsigned minus, unsigned plus) {
+        return ((bits & plus) ? 1.0 : 0.0) - ((bits & minus) ? 1.0 : 0.0);
+    };
+    return {axis(1, 2), axis(4, 8)};
+}
+
+// The stick beyond its dead zone, from 0 to 1, in eighths so that a hand's
+// tremble does not flood the recording.
+double stickAxis(double v, double deadZone) {
+    const double beyond = (std::fabs(v) - deadZone) / (1 - deadZone);
+    if (beyond <= 0) return 0;
+    return std::copysign(std::round(std::min(beyond, 1.0) * 8) / 8, v);
+}
+}  // namespace
+
+void SdlPlatform::sendDirection() {
+    Vec2 d = fromBits(heldKeys_);
+    for (const auto& [id, pad] : pads_) {
+        const Vec2 dpad = fromBits(pad.dpad);
+        d.x += dpad.x != 0 ? dpad.x : stickAxis(pad.stick.x, STICK_DEAD_ZONE);
+        d.y += dpad.y != 0 ? dpad.y : stickAxis(pad.stick.y, STICK_DEAD_ZONE);
+    }
+    d = {std::clamp(d.x, -1.0, 1.0), std::clamp(d.y, -1.0, 1.0)};
+    if (d == sentDirection_) return;
+    sentDirection_ = d;
+    engine_.direction(d);
+}
+
+void SdlPlatform::padButtonUp(int instanceId, int button) {
+    const auto it = pads_.find(instanceId);
+    if (it == pads_.end()) return;
+    it->second.dpad &= ~dpadBit(button);
+    sendDirection();
 }
 
 void SdlPlatform::padButton(int instanceId, int button) {
-    if (pads_.count(instanceId) == 0) return;
+    const auto it = pads_.find(instanceId);
+    if (it == pads_.end()) return;
+    if (const unsigned bit = dpadBit(button)) {
+        it->second.dpad |= bit;
+        sendDirection();
+    }
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A: engine_.accept(); break;
         case SDL_CONTROLLER_BUTTON_B: engine_.back(); break;
@@ -356,6 +420,7 @@ void SdlPlatform::padAxis(int instanceId, int axis, int value) {
     if (axis == SDL_CONTROLLER_AXIS_LEFTX) pad.stick.x = v;
     else if (axis == SDL_CONTROLLER_AXIS_LEFTY) pad.stick.y = v;
     else return;
+    sendDirection();
     const Vec2 pushed{std::fabs(pad.stick.x) > STICK_PUSHED ? std::copysign(1.0, pad.stick.x) : 0.0,
                       std::fabs(pad.stick.y) > STICK_PUSHED ? std::copysign(1.0, pad.stick.y) : 0.0};
     const bool centred = std::fabs(pad.stick.x) < STICK_CENTRED && std::fabs(pad.stick.y) < STICK_CENTRED;
@@ -367,6 +432,22 @@ void SdlPlatform::padAxis(int instanceId, int axis, int value) {
         engine_.stepFocus(alongX ? Vec2{pushed.x, 0} : Vec2{0, pushed.y});
         pad.stickStepped = true;
     }
+
+}
+
+// Arrow keys and WASD as one held direction.
+bool SdlPlatform::directionKey(int sym, bool down) {
+    unsigned bit = 0;
+    switch (sym) {
+        case SDLK_LEFT: case SDLK_a: bit = 1; break;
+        case SDLK_RIGHT: case SDLK_d: bit = 2; break;
+        case SDLK_UP: case SDLK_w: bit = 4; break;
+        case SDLK_DOWN: case SDLK_s: bit = 8; break;
+        default: return false;
+    }
+    heldKeys_ = down ? (heldKeys_ | bit) : (heldKeys_ & ~bit);
+    sendDirection();
+    return true;
 }
 
 void SdlPlatform::setBackground(bool away) {

@@ -89,6 +89,12 @@ private:
     void closePad(int instanceId);
     void padButton(int instanceId, int button);
     void padAxis(int instanceId, int axis, int value);
+    void padButtonUp(int instanceId, int button);
+    // Arrow keys and WASD as one held direction; false for other keys.
+    bool directionKey(int sym, bool down);
+    // The held direction of the keys and every pad together, sent when it
+    // changes.
+    void sendDirection();
     void setBackground(bool away);
     SDL_Texture* texture(const std::string& path);
     SDL_Texture* glyph(const std::string& font, char32_t c);
@@ -118,11 +124,16 @@ private:
         _SDL_GameController* controller = nullptr;
         Vec2 stick;  // the left stick, -1 to 1 on each axis
         bool stickStepped = false;
+        unsigned dpad = 0;  // held: left, right, up, down
     };
     static constexpr double STICK_PUSHED = 0.5;
     static constexpr double STICK_CENTRED = 0.3;
+    // Below this the stick counts as let go; beyond it, it steers from 0.
+    static constexpr double STICK_DEAD_ZONE = 0.25;
     std::map<int, Pad> pads_;  // by joystick instance id
     bool padsReady_ = false;
+    unsigned heldKeys_ = 0;  // left, right, up, down
+    Vec2 sentDirection_;
     bool quit_ = false;
     bool background_ = false;
     bool presented_ = false;
