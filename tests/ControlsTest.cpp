@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <sstream>
+
 #include "engine/Draw.hpp"
 #include "engine/Ui.hpp"
 #include "game/menus/Dialogs.hpp"
+#include "game/minigame/AutoPlayer.hpp"
+#include "game/minigame/MazePlayer.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "tests/GameHarness.hpp"
 
@@ -242,6 +246,160 @@ TEST(Gamepad, PluggedInItWalksTapsAndGoesBackAndCanBePluggedAgain) {
         EXPECT_EQ(platform.gamepadCount(), 0u);
     }
     EXPECT_FALSE(h.out.saw("Gamepad could not be opened"));
+}
+
+TEST(Gamepad, StickAndDpadSteerAndAPadPulledOutLetsGo) {
+    GameHarness h;
+    ASSERT_TRUE(h.open("Scenes/MiniGames/Level0"));
+    PlatformOptions options;
+    options.offscreen = true;
+    SdlPlatform platform(h.engine(), h.game->data(), h.out.console, options);
+    ASSERT_TRUE(platform.ok());
+    VirtualPad pad;
+    ASSERT_TRUE(pad.plugged()) << SDL_GetError();
+    platform.frame();
+    for (int guard = 0; h.state().charText && guard < 100; ++guard) pad.click(SDL_CONTROLLER_BUTTON_A, platform);
+    ASSERT_FALSE(h.state().charText) << "A pages and closes the opening line";
+    auto* craft = h.root()->find<MazePlayer>("Act1Node/MazePlayer");
+    const double start = craft->position().x;
+
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 6000);  // inside the dead zone
+    platform.frame();
+    platform.frame();
+    EXPECT_EQ(craft->position().x, start);
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    platform.frame();
+    EXPECT_EQ(craft->position().x, start - 4) << "a full push: a key's move";
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    platform.frame();
+    const double afterStick = craft->position().x;
+    platform.frame();
+    EXPECT_EQ(craft->position().x, afterStick) << "let go, it stays";
+
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    platform.frame();
+    platform.frame();
+    EXPECT_EQ(craft->position().x, afterStick + 8);
+    pad.unplug();  // pulled out with the d-pad still down
+    platform.frame();
+    const double afterUnplug = craft->position().x;
+    platform.frame();
+    platform.frame();
+    EXPECT_EQ(craft->position().x, afterUnplug);
+    EXPECT_EQ(h.engine().services().input().direction, (Vec2{0, 0}));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- keyboard steering
+
+namespace {
+
+// Level 0 from its first frame until it is left, with the bot at the
+// keyboard (or replaying); the scene it ends in.
+std::string playLevel0(GameHarness& h, AutoPlayer* bot, int limit = 20000) {
+    EXPECT_TRUE(h.open("Scenes/MiniGames/Level0"));
+    for (int i = 0; i < limit && h.tree().scenePath() == "Scenes/MiniGames/Level0"; ++i) {
+        if (bot != nullptr) bot->beforeFrame(h.engine(), h.state());
+        h.engine().runFrame();
+    }
+    return h.tree().scenePath();
+}
+
+TEST(KeyboardSteering, KeysSteerAsAFingerAtTheCraftsSide) {
+    struct Case {
+        const char* name;
+        int chapter;
+        Vec2 direction;
+        int frames;
+        double expected;
+    };
+    const Case cases[] = {
+        {"left, one frame: halfway to 8 px beside", 0, {-1, 0}, 1, 68},
+        {"right, one frame", 0, {1, 0}, 1, 76},
+        {"a stick half right", 0, {0.5, 0}, 1, 74},
+        {"down alone does not steer", 0, {0, 1}, 10, 72},
+        {"held left to the border", 0, {-1, 0}, 40, 24},
+        {"held right to the border", 0, {1, 0}, 40, 120},
+        {"chapter 4's right border", 4, {1, 0}, 40, 88},
+        {"chapter 5's left border", 5, {-1, 0}, 60, 8},
+        {"chapter 5's right border", 5, {1, 0}, 60, 136},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        h.state().chapter = c.chapter;
+        ASSERT_TRUE(h.open("Scenes/MiniGames/Level0"));
+        h.frames(1);
+        auto* craft = h.root()->find<MazePlayer>("Act1Node/MazePlayer");
+        ASSERT_NE(craft, nullptr);
+        // While the opening line is open the gate is shut: keys do nothing.
+        h.engine().direction(c.direction);
+        h.frames(20);
+        EXPECT_EQ(craft->position().x, 72);
+        for (int guard = 0; h.state().charText && guard < 100; ++guard) {
+            h.engine().accept();
+            h.frames(1);
+        }
+        const double before = craft->position().x;
+        h.frames(c.frames);
+        EXPECT_NEAR(craft->position().x, c.expected, 1e-6) << "from " << before;
+    }
+}
+
+TEST(KeyboardSteering, AHeldFingerWinsOverTheKeys) {
+    GameHarness h;
+    ASSERT_TRUE(h.open("Scenes/MiniGames/Level0"));
+    h.frames(1);
+    for (int guard = 0; h.state().charText && guard < 100; ++guard) h.tap({72, 120});
+    h.engine().direction({-1, 0});
+    h.hold({120, 100});
+    h.frames(40);
+    EXPECT_NEAR(h.root()->find<MazePlayer>("Act1Node/MazePlayer")->position().x, 120, 1e-6);
+}
+
+TEST(KeyboardSteering, AReplayOfTheKeysWinsLevelZeroAndWithoutTheSteeringItIsLost) {
+    qv::test::TempDir dir;
+    const std::string recording = (dir / "level0-keys.jsonl").string();
+    std::vector<std::string> lostLifeRecorded;
+    {
+        GameHarness h;
+        AutoPlayer bot;
+        bot.keyboard = true;
+        ASSERT_TRUE(h.engine().startRecording(recording));
+        EXPECT_EQ(playLevel0(h, &bot), "Scenes/GameMenue");
+        EXPECT_EQ(h.signals("win").size(), 1u);
+        EXPECT_EQ(h.state().chapter, 1);
+        lostLifeRecorded = h.signals("lostLife");
+    }
+    const std::string keys = qv::test::readFile(recording);
+    EXPECT_EQ(keys.find("\"press\""), std::string::npos) << "no pointer in the recording";
+    EXPECT_NE(keys.find("\"direction\""), std::string::npos);
+    EXPECT_NE(keys.find("\"accept\""), std::string::npos);
+
+    // The recording alone plays the same level to the same end.
+    GameHarness replay;
+    ASSERT_TRUE(replay.engine().loadReplay(recording));
+    EXPECT_EQ(playLevel0(replay, nullptr), "Scenes/GameMenue");
+    EXPECT_EQ(replay.signals("win").size(), 1u);
+    EXPECT_EQ(replay.signals("lostLife"), lostLifeRecorded);
+    EXPECT_EQ(replay.state().chapter, 1);
+    const nlohmann::json saved = nlohmann::json::parse(qv::test::readFile(replay.saves / GlobalLifes::SAVE_NAME));
+    EXPECT_EQ(saved["1"], 1) << "the win was saved";
+
+    // The same taps without a single steering key: the obstacles find the craft.
+    std::string taps;
+    std::istringstream lines(keys);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"direction\"") == std::string::npos) taps += line + "\n";
+    }
+    const std::string tapsOnly = (dir / "level0-taps.jsonl").string();
+    qv::test::writeFile(tapsOnly, taps);
+    GameHarness still;
+    ASSERT_TRUE(still.engine().loadReplay(tapsOnly));
+    playLevel0(still, nullptr, 6000);
+    EXPECT_EQ(still.signals("lose").size(), 1u);
+    EXPECT_TRUE(still.signals("win").empty());
 }
 
 }  // namespace
