@@ -27,6 +27,7 @@ int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
     if (o.screenshot.empty()) return 0;
     qv::PlatformOptions p;
     p.offscreen = true;
+    p.gamepads = false;
     qv::SdlPlatform screen(game.engine(), game.data(), console, p);
     return screen.ok() && screen.saveScreenshot(o.screenshot) ? 0 : 1;
 }
