@@ -8,6 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace qv {
 
 namespace fs = std::filesystem;
@@ -94,6 +98,11 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 void syncFolder(const fs::path& folder) {
+#ifdef __EMSCRIPTEN__
+    // In the browser the folder lives in memory; this writes it out to the
+    // page's persistent storage.
+    EM_ASM({ if (Module.qvFlush) Module.qvFlush(); });
+#endif
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
