@@ -44,23 +44,77 @@ Vec2 Control::combinedMinSize() const {
 
 void Control::layout() {
     for (const auto& c : children()) {
-        if (auto* ctl = dynamic_cast<Control*>(c.get())) {
+        if (c->is(CONTROL)) {
+            auto* ctl = static_cast<Control*>(c.get());
             if (ctl->size.x <= 0 && ctl->size.y <= 0) ctl->size = ctl->combinedMinSize();
             ctl->layout();
         }
     }
 }
 
+namespace {
+
+// Keeps `value` in `slot`; true when it was there already.
+template <typename T>
+bool keep(T& slot, const T& value) {
+    if (slot == value) return true;
+    slot = value;
+    return false;
+}
+
+}  // namespace
+
+bool Control::keepLayoutInputs(LayoutMemo& m) const {
+    bool same = keep(m.position, position);
+    same = keep(m.size, size) && same;
+    same = keep(m.minSize, minSize) && same;
+    same = keep(m.visible, visible) && same;
+    std::size_t n = 0;
+    for (const auto& c : children()) {
+        if (!c->is(CONTROL)) continue;
+        if (n < m.controls.size() && m.controls[n] == c.get()) {
+            ++n;
+            continue;
+        }
+        m.controls.resize(n);
+        m.controls.push_back(c.get());
+        ++n;
+        same = false;
+    }
+    if (n != m.controls.size()) {
+        m.controls.resize(n);
+        same = false;
+    }
+    return same;
+}
+
+bool Control::keepSubtree() {
+    bool same = keepLayoutInputs(memo_);
+    for (const auto& c : children()) {
+        if (!c->is(CONTROL)) continue;
+        auto* ctl = static_cast<Control*>(c.get());
+        ctl->layoutSettled_ = false;  // laid out by us, not on its own
+        same = ctl->keepSubtree() && same;
+    }
+    return same;
+}
+
+void Control::layoutIfChanged() {
+    if (keepSubtree() && layoutSettled_) return;
+    if (size.x <= 0 && size.y <= 0) size = combinedMinSize();
+    layout();
+    // Settled when the layout found everything where it put it.
+    layoutSettled_ = keepSubtree();
+}
+
 Vec2 Control::origin() const {
     Vec2 sum = position;
     for (const Node* n = parent(); n != nullptr; n = n->parent()) {
-        if (const auto* c = dynamic_cast<const Control*>(n)) {
-            sum += c->position;
+        if (n->is(CONTROL)) {
+            sum += static_cast<const Control*>(n)->position;
             continue;
         }
-        if (const auto* n2 = dynamic_cast<const Node2D*>(n)) {
-            sum += n2->globalPosition();
-        }
+        if (n->is(NODE_2D)) sum += static_cast<const Node2D*>(n)->globalPosition();
         break;
     }
     return sum;
@@ -68,8 +122,8 @@ Vec2 Control::origin() const {
 
 bool Control::inWorld() const {
     for (const Node* n = parent(); n != nullptr; n = n->parent()) {
-        if (dynamic_cast<const Control*>(n) != nullptr) continue;
-        return dynamic_cast<const Node2D*>(n) != nullptr;
+        if (n->is(CONTROL)) continue;
+        return n->is(NODE_2D);
     }
     return false;
 }
@@ -97,6 +151,13 @@ std::vector<TextLine> Label::lines() const {
         return wrapText(chars, chars.size() + 1);
     }
     return wrapText(chars, static_cast<std::size_t>(size.x) / static_cast<std::size_t>(f.advance));
+}
+
+bool Label::keepLayoutInputs(LayoutMemo& m) const {
+    bool same = Control::keepLayoutInputs(m);
+    same = keep(m.text, text) && same;
+    same = keep(m.font, font) && same;
+    return keep(m.flag, autowrap) && same;
 }
 
 std::size_t Label::characterCount() const { return decodeUtf8(text).size(); }
@@ -142,6 +203,12 @@ Vec2 Button::contentMinSize() const {
     return {std::max(16.0, w), std::max(16.0, static_cast<double>(f.lineHeight) + 8)};
 }
 
+bool Button::keepLayoutInputs(LayoutMemo& m) const {
+    bool same = Control::keepLayoutInputs(m);
+    same = keep(m.text, text) && same;
+    return keep(m.font, font) && same;
+}
+
 void Button::press() {
     pressedFrames = 6;
     pressed.emit();
@@ -164,8 +231,9 @@ Vec2 BoxContainer::contentMinSize() const {
     Vec2 total;
     int shown = 0;
     for (const auto& c : children()) {
-        const auto* ctl = dynamic_cast<const Control*>(c.get());
-        if (ctl == nullptr || !ctl->visible) continue;
+        if (!c->is(CONTROL)) continue;
+        const auto* ctl = static_cast<const Control*>(c.get());
+        if (!ctl->visible) continue;
         const Vec2 m = ctl->combinedMinSize();
         if (vertical_) {
             total.x = std::max(total.x, m.x);
@@ -180,6 +248,12 @@ Vec2 BoxContainer::contentMinSize() const {
     return total;
 }
 
+bool BoxContainer::keepLayoutInputs(LayoutMemo& m) const {
+    bool same = Control::keepLayoutInputs(m);
+    same = keep(m.extra[0], separation) && same;
+    return keep(m.flag, centerChildren) && same;
+}
+
 void BoxContainer::layout() {
     const Vec2 need = contentMinSize();
     if (size.x < need.x) size.x = need.x;
@@ -187,8 +261,9 @@ void BoxContainer::layout() {
     double along = 0;
     if (centerChildren) along = ((vertical_ ? size.y - need.y : size.x - need.x)) / 2;
     for (const auto& c : children()) {
-        auto* ctl = dynamic_cast<Control*>(c.get());
-        if (ctl == nullptr || !ctl->visible) continue;
+        if (!c->is(CONTROL)) continue;
+        auto* ctl = static_cast<Control*>(c.get());
+        if (!ctl->visible) continue;
         const Vec2 m = ctl->combinedMinSize();
         if (vertical_) {
             ctl->position = {0, along};
@@ -213,7 +288,8 @@ bool BoxContainer::setProperty(const std::string& key, const Json& value) {
 Vec2 MarginContainer::contentMinSize() const {
     Vec2 inner;
     for (const auto& c : children()) {
-        if (const auto* ctl = dynamic_cast<const Control*>(c.get()); ctl != nullptr && ctl->visible) {
+        if (!c->is(CONTROL)) continue;
+        if (const auto* ctl = static_cast<const Control*>(c.get()); ctl->visible) {
             const Vec2 m = ctl->combinedMinSize();
             inner = {std::max(inner.x, m.x), std::max(inner.y, m.y)};
         }
@@ -221,12 +297,21 @@ Vec2 MarginContainer::contentMinSize() const {
     return {inner.x + marginLeft + marginRight, inner.y + marginTop + marginBottom};
 }
 
+bool MarginContainer::keepLayoutInputs(LayoutMemo& m) const {
+    bool same = Control::keepLayoutInputs(m);
+    same = keep(m.extra[0], marginLeft) && same;
+    same = keep(m.extra[1], marginTop) && same;
+    same = keep(m.extra[2], marginRight) && same;
+    return keep(m.extra[3], marginBottom) && same;
+}
+
 void MarginContainer::layout() {
     const Vec2 need = contentMinSize();
     if (size.x < need.x) size.x = need.x;
     if (size.y < need.y) size.y = need.y;
     for (const auto& c : children()) {
-        if (auto* ctl = dynamic_cast<Control*>(c.get())) {
+        if (c->is(CONTROL)) {
+            auto* ctl = static_cast<Control*>(c.get());
             ctl->position = {marginLeft, marginTop};
             ctl->size = {size.x - marginLeft - marginRight, size.y - marginTop - marginBottom};
             ctl->layout();

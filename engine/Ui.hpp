@@ -23,11 +23,26 @@ struct TextLine {
 };
 std::vector<TextLine> wrapText(const std::u32string& text, std::size_t maxChars);
 
+// What the layout of a control reads and writes, as it was last seen.
+struct LayoutMemo {
+    Vec2 position, size, minSize;
+    bool visible = true;
+    std::string text, font;
+    bool flag = false;
+    double extra[4] = {0, 0, 0, 0};
+    std::vector<const Node*> controls;  // the child controls, in order
+};
+
 // A rectangle of the user interface, placed relative to its parent control,
 // or to its screen layer or world node.
 class Control : public CanvasItem {
 public:
     explicit Control(std::string nodeName = {}) : CanvasItem(std::move(nodeName)) { addTrait(CONTROL); }
+
+    // Lays out this control and the controls under it, as the outermost one,
+    // unless nothing the layout reads has changed since a layout that found
+    // everything in place already (it would change nothing again).
+    void layoutIfChanged();
 
     Vec2 position;
     Vec2 size;
@@ -44,11 +59,23 @@ public:
     // Drawn in the world (under a Node2D) rather than on a screen layer.
     bool inWorld() const;
     bool setProperty(const std::string& key, const Json& value) override;
+
+protected:
+    // Compares what the layout reads with the memo and updates it; true when
+    // all was the same. A class whose contentMinSize() or layout() reads more
+    // adds its fields.
+    virtual bool keepLayoutInputs(LayoutMemo& memo) const;
+
+private:
+    bool keepSubtree();
+
+    LayoutMemo memo_;
+    bool layoutSettled_ = false;
 };
 
 class Panel : public Control {
 public:
-    using Control::Control;
+    explicit Panel(std::string nodeName = {}) : Control(std::move(nodeName)) { addTrait(PANEL); }
     Color color{20, 24, 40, 230};
     Color border{240, 220, 160, 255};
     std::string texture;  // optional nine-slice-free picture, stretched
@@ -57,7 +84,7 @@ public:
 
 class Label : public Control {
 public:
-    using Control::Control;
+    explicit Label(std::string nodeName = {}) : Control(std::move(nodeName)) { addTrait(LABEL); }
     std::string text;
     // Characters shown; -1 shows all (the typewriter sets it).
     long visibleCharacters = -1;
@@ -70,11 +97,14 @@ public:
     std::vector<TextLine> lines() const;
     std::size_t characterCount() const;
     bool setProperty(const std::string& key, const Json& value) override;
+
+protected:
+    bool keepLayoutInputs(LayoutMemo& memo) const override;
 };
 
 class TextureRect : public Control {
 public:
-    using Control::Control;
+    explicit TextureRect(std::string nodeName = {}) : Control(std::move(nodeName)) { addTrait(TEXTURE_RECT); }
     std::string texture;
     int hframes = 1;
     int frame = 0;
@@ -97,6 +127,9 @@ public:
     void press();
     void step() override;
     bool setProperty(const std::string& key, const Json& value) override;
+
+protected:
+    bool keepLayoutInputs(LayoutMemo& memo) const override;
 };
 
 class BoxContainer : public Control {
@@ -107,6 +140,9 @@ public:
     Vec2 contentMinSize() const override;
     void layout() override;
     bool setProperty(const std::string& key, const Json& value) override;
+
+protected:
+    bool keepLayoutInputs(LayoutMemo& memo) const override;
 
 private:
     bool vertical_;
@@ -129,6 +165,9 @@ public:
     Vec2 contentMinSize() const override;
     void layout() override;
     bool setProperty(const std::string& key, const Json& value) override;
+
+protected:
+    bool keepLayoutInputs(LayoutMemo& memo) const override;
 };
 
 }  // namespace qv

@@ -181,6 +181,7 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (!statsFile_.empty() && window_ != nullptr) stats_.write(statsFile_);
     for (auto& [k, t] : textures_) {
         if (t != nullptr) SDL_DestroyTexture(t);
     }
@@ -289,6 +290,7 @@ void SdlPlatform::setBackground(bool away) {
 }
 
 bool SdlPlatform::frame(int steps) {
+    stats_.frameStart();
     handleEvents();
     if (quit_) return false;
     if (background_) {
@@ -446,6 +448,7 @@ void SdlPlatform::present() {
                        static_cast<int>(VIEW_WIDTH) * scale, static_cast<int>(VIEW_HEIGHT) * scale};
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
+    stats_.framePresented();
     if (!presented_) {
         presented_ = true;
         reportFirstFrame();

@@ -8,6 +8,7 @@
 #include "engine/Draw.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Services.hpp"
+#include "platform/sdl/FrameStats.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -102,6 +103,8 @@ private:
     std::map<std::string, _TTF_Font*> fonts_;
     std::map<std::pair<std::string, char32_t>, SDL_Texture*> glyphs_;
     std::map<std::string, SDL_Texture*> atlases_;
+    FrameStats stats_;
+    std::string statsFile_ = FrameStats::requestedFile();
     Vec2 pointer_;
     bool quit_ = false;
     bool background_ = false;
