@@ -103,6 +103,14 @@ async function canvasPicture() {
   return sampleTo(decodePng(await page.locator('#canvas').screenshot()), VIEW.w, VIEW.h);
 }
 
+// Whatever goes wrong in a page is kept for the last case.
+function watch(p) {
+  p.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+  p.on('pageerror', (e) => problems.push('page: ' + e.message));
+  p.on('crash', () => { problems.push('the page crashed'); console.error('# the page crashed'); });
+  return p;
+}
+
 // For looking at a failure: both pictures as PPM files.
 function dump(a, b) {
   for (const [name, img] of [['browser', a], ['desktop', b]]) {
@@ -115,10 +123,12 @@ function dump(a, b) {
 
 before(async () => {
   url = await startServer();
-  const args = [];
+  // (containers often have a small /dev/shm)
+  const args = ['--disable-dev-shm-usage'];
   // The sandbox cannot start as root (CI containers); everyone else keeps it.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   browser = await chromium.launch({ executablePath: chromiumPath(), args });
+  browser.on('disconnected', () => console.error('# the browser went away'));
   context = await browser.newContext({
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
   });
@@ -129,9 +139,7 @@ before(async () => {
       configurable: true, value: (ms) => { window.qvVibrations.push(ms); return true; },
     });
   });
-  page = await context.newPage();
-  page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
-  page.on('pageerror', (e) => problems.push('page: ' + e.message));
+  page = watch(await context.newPage());
 });
 
 after(async () => {
@@ -216,6 +224,19 @@ test('the second visit works with the network cut off', async () => {
   } finally {
     await context.setOffline(false);
   }
+});
+
+test('a second tab waits until the first is closed', async () => {
+  const second = watch(await context.newPage());
+  await second.goto(url);
+  await second.waitForFunction(() => /already open/.test(document.getElementById('status').textContent));
+  await second.waitForTimeout(1000);
+  assert.equal(await second.evaluate(() => typeof window.FS), 'undefined', 'the game did not start');
+  await page.close();
+  await second.waitForFunction(() => window.qvFirstFrameMs !== undefined, null, { timeout: 30000 });
+  const line = await second.evaluate((file) => FS.readFile(file, { encoding: 'utf8' }), SAVE_FILE);
+  assert.equal(JSON.parse(line)['0'], 'german');
+  page = second;
 });
 
 test('nothing went wrong on the console', () => {
