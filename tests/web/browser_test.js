@@ -200,8 +200,9 @@ test('a setting chosen in the game is still there after a reload', async () => {
   }, SAVE_FILE, { timeout: 10000 });
   await open();
   const line = await page.evaluate((file) => FS.readFile(file, { encoding: 'utf8' }), SAVE_FILE);
-  assert.equal(JSON.parse(line)['0'], 'german');
-  assert.equal(Object.keys(JSON.parse(line)).length, 156);
+  const saved = JSON.parse(line);
+  assert.equal(saved['0'], 'german');
+  for (let key = 0; key < 156; key++) assert.ok(String(key) in saved, `member ${key} is saved`);
   await page.waitForTimeout(1000);
   // The desktop build shows the same German menu from the browser's save file.
   const german = desktopMenu('german', line);
