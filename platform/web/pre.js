@@ -32,10 +32,21 @@ Module.qvFlush = function () {
   FS.syncfs(false, function (err) {
     qvFlushing = false;
     if (err) err_('The game could not be saved: ' + err);
+    else keepStorage();
     Module.qvFlushes.done = asked;
     if (qvFlushAgain) { qvFlushAgain = false; Module.qvFlushes.asked--; Module.qvFlush(); }
   });
 };
+
+// Asks the browser once to keep the saves even when space runs short.
+var qvPersistAsked = false;
+function keepStorage() {
+  if (qvPersistAsked || !navigator.storage || !navigator.storage.persist) return;
+  qvPersistAsked = true;
+  navigator.storage.persisted().then(function (kept) {
+    if (!kept) return navigator.storage.persist();
+  }).catch(function () {});
+}
 
 // Vibration only where the browser has it, and once the player has touched
 // the page (before that the browser refuses and complains).
