@@ -53,6 +53,10 @@ public:
     // One whole frame with this input.
     void frame(const InputState& input);
 
+    // Whether this frame's tap pressed a button (so it is not also a tap on
+    // the world).
+    bool tapPressedButton() const { return tapPressedButton_; }
+
     // Members of a group in the active scene, in tree order.
     std::vector<Node*> group(const std::string& name) const;
     // The camera the world is drawn through: the last current one entered.
@@ -89,6 +93,7 @@ private:
     int frame_ = 0;
     std::uint64_t shapeVersion_ = 1;
     bool inFrame_ = false;
+    bool tapPressedButton_ = false;
 };
 
 }  // namespace qv
