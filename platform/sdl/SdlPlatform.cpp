@@ -14,6 +14,10 @@
 #include "engine/Ui.hpp"
 #include "engine/Utf8.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Browser.hpp"
+#endif
+
 namespace qv {
 
 // ---------------------------------------------------------------- audio
@@ -89,6 +93,9 @@ void SdlAudio::stopMusic() {
 }
 
 void SdlAudio::vibrate(int ms) {
+#ifdef __EMSCRIPTEN__
+    web::vibrate(ms);
+#endif
     if (haptic_ != nullptr) SDL_HapticRumblePlay(haptic_, 0.6f, static_cast<Uint32>(std::max(ms, 1)));
 }
 
@@ -107,6 +114,9 @@ void SdlAudio::pause(bool paused) {
 
 // For the start-up benchmark: the wall clock at the first presented frame.
 void reportFirstFrame() {
+#ifdef __EMSCRIPTEN__
+    web::firstFrame();
+#endif
     if (std::getenv("QV_REPORT_FIRST_FRAME") == nullptr) return;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -136,11 +146,20 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
                 --scale;
             }
         }
+#ifdef __EMSCRIPTEN__
+        // The canvas holds the view pixel for pixel; the page scales it by a
+        // whole factor. A software renderer: the view is small, and it needs no
+        // WebGL that a browser may refuse.
+        scale = 1;
+        const Uint32 flags = 0;
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+#else
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#endif
         const int w = static_cast<int>(VIEW_WIDTH) * scale;
         const int h = static_cast<int>(VIEW_HEIGHT) * scale;
-        window_ = SDL_CreateWindow("Quorvantel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                       (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        window_ = SDL_CreateWindow("Quorvantel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (window_ == nullptr) {
             console_.print(std::string("No window: ") + SDL_GetError());
             return;
@@ -447,17 +466,22 @@ void SdlPlatform::setBackground(bool away) {
     if (onBackground) onBackground(away);
 }
 
-bool SdlPlatform::frame() {
+bool SdlPlatform::frame(int steps) {
     stats_.frameStart();
     handleEvents();
     if (quit_) return false;
     if (background_) {
         // Frames and sound halt while we are away; nothing counts meanwhile.
-        SDL_WaitEventTimeout(nullptr, 100);
+#ifndef __EMSCRIPTEN__
+        SDL_WaitEventTimeout(nullptr, 100);  // the browser calls again by itself
+#endif
         return true;
     }
-    if (beforeFrame) beforeFrame();
-    engine_.runFrame();
+    if (steps <= 0) return true;
+    for (int i = 0; i < steps; ++i) {
+        if (beforeFrame) beforeFrame();
+        engine_.runFrame();
+    }
     draw();
     present();
     return true;

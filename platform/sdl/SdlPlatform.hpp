@@ -70,9 +70,9 @@ public:
     // Told when the game goes to the background (true) and comes back.
     std::function<void(bool)> onBackground;
 
-    // One frame: events, the engine's frame, drawing. False once the player
-    // closed the window.
-    bool frame();
+    // Events, `steps` engine frames (none while in the background), then one
+    // drawing. False once the player closed the window.
+    bool frame(int steps = 1);
     // Draws the current tree without stepping it.
     void draw();
     bool saveScreenshot(const std::string& file);
