@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Collision.hpp"
+#include "engine/KeyFocus.hpp"
 #include "engine/Node.hpp"
 #include "engine/SceneLoader.hpp"
 #include "engine/Services.hpp"
@@ -54,10 +55,16 @@ public:
     // One whole frame with this input.
     void frame(const InputState& input);
 
+    // Whether this frame's tap pressed a button (so it is not also a tap on
+    // the world).
+    bool tapPressedButton() const { return tapPressedButton_; }
+
     // Members of a group in the active scene, in tree order.
     std::vector<Node*> group(const std::string& name) const;
     // The camera the world is drawn through: the last current one entered.
     Camera* currentCamera() const;
+    // The keyboard and gamepad focus.
+    const KeyFocus& focus() const { return focus_; }
 
     // Bookkeeping called by the nodes.
     void queueFree(Node* node);
@@ -76,6 +83,7 @@ private:
     void rescan();
     void layoutControls();
     void pressButtons();
+    void pressCancel();
     void endOfFrame();
     bool replaceScene(const std::string& path);
 
@@ -90,12 +98,14 @@ private:
     std::vector<std::pair<CollisionShape*, bool>> disableQueue_;
     std::vector<Node*> added_;
     std::vector<Camera*> cameras_;
+    KeyFocus focus_;
     int frame_ = 0;
     std::uint64_t shapeVersion_ = 1;
     std::uint64_t scannedVersion_ = 0;
     bool anyPhysicsStep_ = false;
     std::vector<Control*> topControls_;  // outermost controls, in tree order
     bool inFrame_ = false;
+    bool tapPressedButton_ = false;
 };
 
 }  // namespace qv
