@@ -68,7 +68,20 @@ std::string FrameStats::summary() const {
                   "unchanged %d",
                   presented_, gap.median, gap.p99, gap.max, static_cast<long>(over), work.median, work.p99, work.max,
                   threadUs, processUs, unchanged_);
-    return line;
+    // The slowest frames by number, to find what they did in a trace.
+    std::vector<std::size_t> order(intervalsMs_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const std::size_t worst = std::min<std::size_t>(5, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<long>(worst), order.end(),
+                      [this](std::size_t a, std::size_t b) { return intervalsMs_[a] > intervalsMs_[b]; });
+    std::string out = line;
+    out += " slowest";
+    for (std::size_t i = 0; i < worst; ++i) {
+        char item[48];
+        std::snprintf(item, sizeof item, " %zu:%.1f", order[i] + 2, intervalsMs_[order[i]]);
+        out += item;
+    }
+    return out;
 }
 
 bool FrameStats::write(const std::string& file) const {
