@@ -58,7 +58,7 @@ struct Painter {
         const Rect src{(f % s.hframes) * fw, static_cast<double>(f / s.hframes) * fh, fw, fh};
         Vec2 topLeft = s.globalPosition() + s.offset;
         if (s.centered) topLeft -= Vec2{std::floor(fw / 2), std::floor(fh / 2)};
-        DrawItem item;
+        DrawItem& item = out.emplace_back();
         item.kind = DrawItem::Kind::Image;
         item.texture = s.texture;
         item.src = src;
@@ -66,7 +66,6 @@ struct Painter {
         item.flipH = s.flipH;
         item.flipV = s.flipV;
         item.color = s.modulate;
-        out.push_back(std::move(item));
     }
 
     void particles(const Particles& p) {
@@ -235,7 +234,9 @@ void collect(const Node* node, std::vector<Entry>& world, std::vector<const Canv
 }
 
 void paint(Painter& painter, std::vector<Entry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
+    const auto byZ = [](const Entry& a, const Entry& b) { return a.z < b.z; };
+    // Mostly in order already (one z for all): then there is nothing to move.
+    if (!std::is_sorted(entries.begin(), entries.end(), byZ)) std::stable_sort(entries.begin(), entries.end(), byZ);
     for (const Entry& e : entries) {
         const Node& n = *e.node;
         if (n.is(Node::SPRITE)) painter.sprite(static_cast<const Sprite&>(n));
