@@ -123,7 +123,10 @@ protected:
     const std::vector<std::string> languages{"english", "german"};
     const std::vector<std::string> sections{"GameMenue", "DecisionMenue", "HUD", "Chapter2Act1",
                                             "Level0", "Level1", "Level2", "Level3",
-                                            "Level4", "Level5", "Level6", "MiniGame1"};
+                                            "Level4", "Level5", "Level6", "MiniGame1",
+                                            "Chapter1Act1", "Chapter1Act2", "Chapter1Act3",
+                                            "Chapter1Act4", "Chapter1Act5", "Chapter1Act6",
+                                            "Chapter1Act7", "Chapter1Act8", "Chapter1Act8a"};
 };
 
 TEST_F(ShippedTexts, BothLanguagesHoldTheSameSectionsAndKeys) {
@@ -181,8 +184,11 @@ TEST_F(ShippedTexts, EveryTextFitsItsBox) {
         for (const std::string& section : sections) {
             const auto table = texts.loadLanguage(language, section);
             for (const auto& [key, value] : table.entries()) {
-                const bool speech = key.rfind("npcCudoText", 0) == 0;
-                const std::size_t bound = speech ? 350 : 900;
+                // Speech bubbles hold seven pages of about 50 characters, the
+                // story boxes three of about 300; a choice caption sits on a button.
+                const bool speech = key.rfind("npcCudoText", 0) == 0 || key.rfind("say", 0) == 0;
+                const bool caption = key.rfind("choice", 0) == 0 && key != "choiceQuestion";
+                const std::size_t bound = caption ? 14 : speech ? 350 : 900;
                 EXPECT_LE(qv::characterCount(value), bound) << language << "/" << section << ": " << key;
                 EXPECT_FALSE(value.empty()) << language << "/" << section << ": " << key;
             }
