@@ -6,6 +6,9 @@
 # belongs to the two-button question. The item prompt reads its messages from
 # "Chapter2Act1" (item<N>ExistMessage / item<N>MissingMessage).
 
+# The main menu's way into the story.
+put("GameMenue", "storyButton", "Story", "Geschichte")
+
 # --- Act 1: beyond the memory gate ------------------------------------------
 S = "Chapter1Act1"
 put(S, "storyText",
