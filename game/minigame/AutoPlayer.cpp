@@ -26,6 +26,17 @@ Vec2 centreOf(const Control& c) {
     const Rect r = c.rect();
     return {r.x + r.w / 2, r.y + r.h / 2};
 }
+
+// The first node of type T directly in the play field, whatever its name.
+template <typename T>
+T* inField(Node& root) {
+    Node* field = root.findNode("Act1Node");
+    if (field == nullptr) return nullptr;
+    for (const auto& c : field->children()) {
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
 }  // namespace
 
 void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
@@ -45,7 +56,7 @@ void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
         }
         return;
     }
-    auto* result = root->find<UIMazeResultScreen>("Act1Node/UIMazeResultScreen");
+    auto* result = inField<UIMazeResultScreen>(*root);
     if (g.miniGameFinished && result != nullptr && result->visible) {
         auto* box = result->find<MazeTextBox>("MazeTextBox");
         if (wait_ > 0 || (box != nullptr && box->state != 0)) return;
@@ -60,7 +71,7 @@ void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
         }
         return;
     }
-    auto* craft = root->find<MazePlayer>("Act1Node/MazePlayer");
+    auto* craft = inField<MazePlayer>(*root);
     if (craft == nullptr || !g.playGateOpen() || !steering) {
         if (holding_) {
             engine.release(engine.services().input().pointer);
