@@ -21,6 +21,7 @@
 #include "game/presentation/CharacterTextBox.hpp"
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/presentation/ZoomCamera.hpp"
+#include "game/story/StoryChoice.hpp"
 
 namespace qv {
 
@@ -67,6 +68,8 @@ void registerGameClasses(SceneLoader& loader) {
     loader.registerType<CreditsMessage>("CreditsMessage");
     loader.registerType<SaveStateMenue>("SaveStateMenue");
     loader.registerType<DecisionMenue>("DecisionMenue");
+
+    loader.registerType<StoryChoice>("StoryChoice");
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Ui.hpp"
+#include "game/story/StoryChoice.hpp"
 #include "game/story/StoryProgress.hpp"
 #include "tests/GameHarness.hpp"
 
@@ -53,6 +54,51 @@ TEST(StoryProgress, TheMenuShowsTheStoryButtonFromChapterOneOn) {
                 << other;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The two-button question: buttons only once the question has been read and
+// its box closed; the answer hides the prompt first, then goes out.
+TEST(StoryChoice, AnswersComeUpAfterTheQuestionAndGoOutOnce) {
+    GameHarness h;
+    auto* choice = h.mount<StoryChoice>("Scenes/UI/StoryChoice");
+    ASSERT_NE(choice, nullptr);
+    h.frames(1);
+    EXPECT_FALSE(choice->asking());
+    std::vector<int> answers;
+    choice->chosen.connect(nullptr, [&](int option) {
+        answers.push_back(option);
+        EXPECT_FALSE(h.state().anyEvent) << "hidden before the answer goes out";
+    });
+    auto* first = choice->find<Button>("MargConChoice/ButFirst");
+    auto* second = choice->find<Button>("MargConChoice/ButSecond");
+    auto centre = [](Button* b) {
+        const Rect r = b->rect();
+        return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+    };
+
+    choice->ask("Who goes with you?", "Cuda", "Benzo");
+    h.frames(1);
+    EXPECT_TRUE(h.state().anyEvent);
+    EXPECT_TRUE(h.state().pause);
+    EXPECT_FALSE(first->isVisibleInTree()) << "not while the question types";
+    choice->_on_ButSecond_pressed();
+    EXPECT_TRUE(answers.empty());
+
+    h.tap();  // the whole page
+    h.tap();  // the closing tap
+    h.frames(1);
+    ASSERT_TRUE(second->isVisibleInTree());
+    EXPECT_EQ(second->text, "Benzo");
+    h.tap(centre(second));
+    EXPECT_EQ(answers, std::vector<int>{2});
+    EXPECT_FALSE(choice->asking());
+    EXPECT_FALSE(h.state().pause);
+    choice->_on_ButFirst_pressed();
+    EXPECT_EQ(answers, std::vector<int>{2}) << "no answer while hidden";
 }
 
 }  // namespace
