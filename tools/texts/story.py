@@ -249,10 +249,10 @@ put(S, "sayMiteGone",
     "Got it! That's one glitch mite less.",
     "Erwischt! Eine Störmilbe weniger.")
 put(S, "sayCuda2",
-    "Ha! Not bad. I'm Cuda. I run the underways, and nobody gets through Gyra's maze faster than "
-    "me. Meet me at the tower gate.",
-    "Ha! Nicht schlecht. Ich bin Cuda. Ich renne durch die Unterwege, und niemand kommt schneller "
-    "durch Gyras Labyrinth als ich. Wir treffen uns am Turmtor.")
+    "Ha! Not bad. I'm Cuda. I know the tunnels under the city, and nobody gets through Gyra's "
+    "maze faster than me. Meet me at the tower gate.",
+    "Ha! Nicht schlecht. Ich bin Cuda. Ich kenne die Tunnel unter der Stadt, und niemand kommt "
+    "schneller durch Gyras Labyrinth als ich. Wir treffen uns am Turmtor.")
 put(S, "sayCudaWait",
     "The tower gate is up the street. Go on, I'll catch up.",
     "Das Turmtor ist die Straße hoch. Geh schon, ich hole dich ein.")
