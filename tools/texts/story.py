@@ -84,6 +84,9 @@ put(S, "toolboxText",
 put(S, "toolboxEmptyText",
     "Only bent nails and a rusty spring are left in the toolbox.",
     "Im Werkzeugkasten liegen nur noch krumme Nägel und eine rostige Feder.")
+put(S, "sayBenzoFirst",
+    "That man by the mast looks like he knows this road. I'll ask him first.",
+    "Der Mann am Mast sieht aus, als kenne er diese Straße. Ich frage ihn zuerst.")
 put(S, "sayRoadDark",
     "It's pitch dark down there. Well, I'll feel my way.",
     "Da unten ist es stockdunkel. Na gut, ich taste mich vor.")
@@ -221,6 +224,9 @@ put(S, "sayColorfulGo",
 put(S, "paintText",
     "Pots of every color: sunset orange, moss green, a blue like deep water. Not a single gray.",
     "Töpfe in jeder Farbe: Abendrot, Moosgrün, ein Blau wie tiefes Wasser. Kein einziges Grau.")
+put(S, "sayClerk",
+    "Mmh? The painter's yard. Nothing here worth counting.",
+    "Mmh? Der Hof der Malerin. Hier gibt es nichts, was sich zu zählen lohnt.")
 put(S, "saySpeakFirst",
     "I should talk to Colorful first.",
     "Ich sollte erst mit Colorful reden.")
