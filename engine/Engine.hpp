@@ -28,6 +28,8 @@ public:
     void move(Vec2 at) { push({nextFrame(), InputEvent::Kind::Move, at}); }
     void upPress() { push({nextFrame(), InputEvent::Kind::UpPress, {}}); }
     void upRelease() { push({nextFrame(), InputEvent::Kind::UpRelease, {}}); }
+    // The held direction from now on, each axis -1 to 1; (0, 0) lets go.
+    void direction(Vec2 d) { push({nextFrame(), InputEvent::Kind::Direction, d}); }
 
     bool startRecording(const std::string& path);
     // Loads a recording; its events replace live input from then on.

@@ -127,6 +127,7 @@ int layerOf(const Node* node) {
 }  // namespace
 
 void SceneTree::pressButtons() {
+    tapPressedButton_ = false;
     if (!root_ || !services_.input().tabPressed) return;
     layoutControls(root_.get());  // rects as they are now, for the hit test
     std::vector<Button*> buttons;
@@ -152,7 +153,9 @@ void SceneTree::pressButtons() {
             hitLayer = l;
         }
     }
-    if (hit != nullptr) hit->press();
+    if (hit == nullptr) return;
+    tapPressedButton_ = true;
+    hit->press();
 }
 
 void SceneTree::endOfFrame() {

@@ -50,6 +50,10 @@ public:
     // One whole frame with this input.
     void frame(const InputState& input);
 
+    // Whether this frame's tap pressed a button (so it is not also a tap on
+    // the world).
+    bool tapPressedButton() const { return tapPressedButton_; }
+
     // Members of a group in the active scene, in tree order.
     std::vector<Node*> group(const std::string& name) const;
     // The camera the world is drawn through: the last current one entered.
@@ -85,6 +89,7 @@ private:
     std::vector<Camera*> cameras_;
     int frame_ = 0;
     bool inFrame_ = false;
+    bool tapPressedButton_ = false;
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "engine/Services.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -50,6 +51,7 @@ const char* kindName(InputEvent::Kind k) {
         case InputEvent::Kind::Move: return "move";
         case InputEvent::Kind::UpPress: return "up_press";
         case InputEvent::Kind::UpRelease: return "up_release";
+        case InputEvent::Kind::Direction: return "direction";
     }
     return "move";
 }
@@ -65,7 +67,8 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
         return false;
     }
     const std::string kind = j["kind"].get<std::string>();
-    const InputEvent::Kind kinds[] = {Kind::Press, Kind::Release, Kind::Move, Kind::UpPress, Kind::UpRelease};
+    const InputEvent::Kind kinds[] = {Kind::Press, Kind::Release, Kind::Move, Kind::UpPress, Kind::UpRelease,
+                                       Kind::Direction};
     bool found = false;
     for (const Kind k : kinds) {
         if (kind == kindName(k)) {
@@ -78,6 +81,11 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
     out.at = {j.value("x", 0.0), j.value("y", 0.0)};
     return true;
 }
+
+namespace {
+// A recorded axis may come from anywhere: keep it within -1 to 1.
+double unitAxis(double v) { return std::isfinite(v) ? std::clamp(v, -1.0, 1.0) : 0.0; }
+}  // namespace
 
 InputState InputQueue::next(int frame) {
     state_.tabPressed = false;
@@ -105,6 +113,9 @@ InputState InputQueue::next(int frame) {
                 break;
             case InputEvent::Kind::UpRelease:
                 state_.upHeld = false;
+                break;
+            case InputEvent::Kind::Direction:
+                state_.direction = {unitAxis(e.at.x), unitAxis(e.at.y)};
                 break;
         }
     }

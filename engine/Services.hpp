@@ -59,6 +59,9 @@ struct InputState {
     bool upPressed = false;
     bool upHeld = false;
     Vec2 pointer;  // screen pixels of the 144 x 320 view
+    // A held direction (arrow keys, WASD, a stick): each axis -1 to 1, y
+    // downward; (0, 0) when nothing is held.
+    Vec2 direction;
 
     bool justPressed(const std::string& action) const;
     bool held(const std::string& action) const;
@@ -66,10 +69,10 @@ struct InputState {
 
 // One raw input event as recorded and replayed.
 struct InputEvent {
-    enum class Kind { Press, Release, Move, UpPress, UpRelease };
+    enum class Kind { Press, Release, Move, UpPress, UpRelease, Direction };
     int frame = 0;
     Kind kind = Kind::Move;
-    Vec2 at;
+    Vec2 at;  // the pointer, or the held direction
 
     nlohmann::json toJson() const;
     static bool fromJson(const nlohmann::json& j, InputEvent& out);

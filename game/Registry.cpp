@@ -22,6 +22,7 @@
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/presentation/ZoomCamera.hpp"
 #include "game/story/StoryChoice.hpp"
+#include "game/story/StoryClasses.hpp"
 
 namespace qv {
 
@@ -69,6 +70,7 @@ void registerGameClasses(SceneLoader& loader) {
     loader.registerType<SaveStateMenue>("SaveStateMenue");
     loader.registerType<DecisionMenue>("DecisionMenue");
 
+    registerStoryClasses(loader);
     loader.registerType<StoryChoice>("StoryChoice");
 }
 

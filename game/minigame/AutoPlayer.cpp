@@ -48,6 +48,7 @@ void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
         if (wait_ == 0) tap(engine, {72, 120});
         return;
     }
+    if (story_.drive(engine, g)) return;
     // In the main menu: play the current chapter.
     if (auto* play = root->find<Button>("UI/VBoxButtonMenue/ButPla")) {
         if (wait_ == 0 && play->isVisibleInTree() && g.chapter <= g.officialChapter) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Engine.hpp"
+#include "game/story/StoryBot.hpp"
 
 namespace qv {
 
@@ -7,7 +8,8 @@ class GlobalLifes;
 
 // A bot that plays the minigames as a person would: it holds the pointer to
 // steer around what falls and taps through every box, through the same input
-// path as a finger. For tests, benchmarks and a demo.
+// path as a finger. In the story scenes it walks the courier (StoryBot).
+// For tests, benchmarks and a demo.
 class AutoPlayer {
 public:
     // Chooses this frame's input and hands it to the engine.
@@ -21,6 +23,7 @@ private:
 
     bool holding_ = false;
     int wait_ = 0;
+    StoryBot story_;
 };
 
 }  // namespace qv

@@ -113,6 +113,9 @@ protected:
         for (auto& p : text) p.clear();
         state = 0;
     }
+    void stopReveals() {
+        if (reveal_ != nullptr) reveal_->stopAll();
+    }
     void tapSound() {
         if (stateOf(*this).isMusic && audSkip_ != nullptr) audSkip_->play();
     }
@@ -132,9 +135,6 @@ private:
         Label* label = labContent_;
         reveal_->interpolate([label](double v) { label->visibleCharacters = static_cast<long>(v); }, 0,
                              static_cast<double>(n), revealFrames(n));
-    }
-    void stopReveals() {
-        if (reveal_ != nullptr) reveal_->stopAll();
     }
     void showWholePage() {
         if (labContent_ != nullptr) labContent_->visibleCharacters = -1;

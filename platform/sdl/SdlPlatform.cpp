@@ -209,6 +209,10 @@ void SdlPlatform::handleEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     setBackground(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && heldKeys_ != 0) {
+                    // Keys let go elsewhere never come back as key-ups.
+                    heldKeys_ = 0;
+                    engine_.direction({0, 0});
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     setBackground(false);
                 }
@@ -244,6 +248,7 @@ void SdlPlatform::handleEvents() {
             }
             case SDL_KEYDOWN:
                 if (e.key.repeat != 0) break;
+                directionKey(e.key.keysym.sym, true);
                 if (e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_RETURN) {
                     engine_.press(pointer_);
                     engine_.release(pointer_);
@@ -255,12 +260,32 @@ void SdlPlatform::handleEvents() {
                 }
                 break;
             case SDL_KEYUP:
+                directionKey(e.key.keysym.sym, false);
                 if (e.key.keysym.sym == SDLK_UP) engine_.upRelease();
                 break;
             default:
                 break;
         }
     }
+}
+
+bool SdlPlatform::directionKey(int sym, bool down) {
+    unsigned bit = 0;
+    switch (sym) {
+        case SDLK_LEFT: case SDLK_a: bit = 1; break;
+        case SDLK_RIGHT: case SDLK_d: bit = 2; break;
+        case SDLK_UP: case SDLK_w: bit = 4; break;
+        case SDLK_DOWN: case SDLK_s: bit = 8; break;
+        default: return false;
+    }
+    const unsigned before = heldKeys_;
+    heldKeys_ = down ? (heldKeys_ | bit) : (heldKeys_ & ~bit);
+    if (heldKeys_ == before) return true;
+    const auto axis = [this](unsigned minus, unsigned plus) {
+        return ((heldKeys_ & plus) ? 1.0 : 0.0) - ((heldKeys_ & minus) ? 1.0 : 0.0);
+    };
+    engine_.direction({axis(1, 2), axis(4, 8)});
+    return true;
 }
 
 void SdlPlatform::setBackground(bool away) {

@@ -80,6 +80,8 @@ public:
 
 private:
     void handleEvents();
+    // Arrow keys and WASD as one held direction; false for other keys.
+    bool directionKey(int sym, bool down);
     void setBackground(bool away);
     SDL_Texture* texture(const std::string& path);
     SDL_Texture* glyph(const std::string& font, char32_t c);
@@ -103,6 +105,7 @@ private:
     std::map<std::pair<std::string, char32_t>, SDL_Texture*> glyphs_;
     std::map<std::string, SDL_Texture*> atlases_;
     Vec2 pointer_;
+    unsigned heldKeys_ = 0;  // left, right, up, down
     bool quit_ = false;
     bool background_ = false;
     bool presented_ = false;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Maps.hpp"
+#include "StoryArt.hpp"
 #include "Png.hpp"
 
 namespace fs = std::filesystem;
@@ -323,6 +325,8 @@ int main(int argc, char** argv) {
             ok = false;
         }
     }
+    ok &= makeStoryMaps(src, out, gPalette);
+    ok &= makeStoryArt(out, gPalette);
     ok &= writePng((out / "Assets/MiniGames/Background.png").string(), levelBackground());
     ok &= writePng((out / "Assets/Menu/Background.png").string(), menuBackground());
     ok &= writePng((out / "Assets/UI/Bubble.png").string(), bubble());

@@ -202,9 +202,10 @@ put(S, "sayColorful1",
     "Der Weg unten durch beginnt unter Gyras Turm: ein Labyrinth, das die Zähler gebaut haben. "
     "Mira ist hineingegangen. Auf meiner Seite kam sie nie heraus.")
 put(S, "sayColorfulKey",
-    "Here. The key to the old archive behind the maze. Mira left it with me. Now it's yours.",
-    "Hier. Der Schlüssel zum alten Archiv hinter dem Labyrinth. Mira hat ihn mir dagelassen. "
-    "Jetzt gehört er dir.")
+    "Here. Mira drew the maze for me, what she could see of it. Left, left, then down the middle. "
+    "Keep it in your head.",
+    "Hier. Mira hat mir das Labyrinth aufgezeichnet, so weit sie es sehen konnte. Links, links, "
+    "dann mitten hinunter. Behalt es im Kopf.")
 put(S, "choiceQuestion",
     "\"And your packet,\" says Colorful. \"Shall I paint it? Then no counter will see that it is "
     "a courier's packet.\"",
@@ -274,9 +275,9 @@ put(S, "storyText",
     "Nacht. Das Turmtor ist ein schwarzer Bogen, und tief aus seinem Inneren klappern "
     "Zählräder. Cuda wartet schon. Und, zu deiner Überraschung, auch Benzo.")
 put(S, "sayColorful",
-    "I'm no good in mazes. I'll wait for you at the old archive. Don't lose the key!",
-    "Labyrinthe sind nichts für mich. Ich warte am alten Archiv auf dich. Verlier den "
-    "Schlüssel nicht!")
+    "I'm no good in mazes. I'll wait for you at the old archive. Remember Mira's drawing!",
+    "Labyrinthe sind nichts für mich. Ich warte am alten Archiv auf dich. Denk an Miras "
+    "Zeichnung!")
 put(S, "sayBenzoKind",
     "You gave me light, courier, so I'll give you a guide. Cuda runs ahead and leaves people "
     "behind. Come with me.",

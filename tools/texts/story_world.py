@@ -1,0 +1,46 @@
+# -*- coding: utf-8 -*-
+# Texts of the story world: the HUD's knowledge and inventory panels and the
+# places of the chapter 2 courtyard. Read by tools/texts_source.py.
+
+put("HUD", "knowColorful", "Colorful", "Colorful")
+put("HUD", "knowCuda", "Cuda", "Cuda")
+put("HUD", "knowBenzo", "Benzo", "Benzo")
+put("HUD", "knowColorfulText",
+    "Colorful paints the one bright wall on the great square, every night, and knows the way "
+    "underneath. Mira stayed with her before she went to the tower.",
+    "Colorful bemalt jede Nacht die einzige bunte Mauer am großen Platz und kennt den Weg unten "
+    "durch. Mira hat bei ihr gewohnt, bevor sie zum Turm ging.")
+put("HUD", "knowCudaText",
+    "Cuda knows the tunnels under the city and is never lost in a maze. She runs ahead of "
+    "everyone, and she comes back for those she leaves behind.",
+    "Cuda kennt die Tunnel unter der Stadt und verirrt sich in keinem Labyrinth. Sie rennt allen "
+    "voraus, und sie kommt zurück für die, die sie zurücklässt.")
+put("HUD", "knowBenzoText",
+    "Benzo keeps the old relays running, loud and warm. And Gyra pays him for every courier he "
+    "brings to her counters. Mira was one of them.",
+    "Benzo hält die alten Relais am Laufen, laut und herzlich. Und Gyra bezahlt ihn für jeden "
+    "Boten, den er zu ihren Zählern bringt. Mira war eine davon.")
+put("HUD", "inventoryEmpty", "Nothing yet.", "Noch nichts.")
+put("HUD", "homeButton", "Home", "Heim")
+
+put("Chapter2Act1", "terminalText",
+    "An old terminal glows by the wall. \"ARCHIVE CLOSED. KEYS AT THE NIGHT DESK.\" "
+    "Someone has scratched a small arrow beside it, pointing at the crates.",
+    "Ein altes Terminal leuchtet an der Wand. \"ARCHIV GESCHLOSSEN. SCHLÜSSEL AM NACHTSCHALTER.\" "
+    "Jemand hat einen kleinen Pfeil daneben geritzt, der auf die Kisten zeigt.")
+put("Chapter2Act1", "keyFoundText",
+    "Behind the crates, in the dust, lies a brass key. You put it in your bag.",
+    "Hinter den Kisten liegt im Staub ein Messingschlüssel. Du steckst ihn in deine Tasche.")
+put("Chapter2Act1", "doorOpenText",
+    "The key turns with a groan. Behind the door a dark hall full of shelves waits, "
+    "and the fan below hums louder.",
+    "Der Schlüssel dreht sich mit einem Ächzen. Hinter der Tür wartet eine dunkle Halle voller Regale, "
+    "und der Lüfter darunter summt lauter.")
+put("Chapter2Act1", "stairText",
+    "The narrow stair ends at a rolled-down shutter. Faint light and voices come from below: "
+    "the night shift is already there.",
+    "Die schmale Treppe endet an einem heruntergelassenen Rolltor. Von unten kommen schwaches Licht "
+    "und Stimmen: Die Nachtschicht ist schon da.")
+put("Chapter2Act1", "pondText",
+    "Look, the fish glow! Someone wired the pond to the archive's spare power.",
+    "Schau, die Fische leuchten! Jemand hat den Teich an den Reservestrom des Archivs gehängt.")
