@@ -21,6 +21,7 @@
 #include "game/presentation/CharacterTextBox.hpp"
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/presentation/ZoomCamera.hpp"
+#include "game/story/Chapter1Scene.hpp"
 #include "game/story/StoryChoice.hpp"
 #include "game/story/StoryClasses.hpp"
 
@@ -72,6 +73,7 @@ void registerGameClasses(SceneLoader& loader) {
 
     registerStoryClasses(loader);
     loader.registerType<StoryChoice>("StoryChoice");
+    loader.registerType<Chapter1Scene>("Chapter1Scene");
 }
 
 }  // namespace qv

@@ -35,6 +35,7 @@ int* StoryFields::slot(GlobalLifes& g, const std::string& name, bool*& flag) {
         return nullptr;
     }
     if (name == "chapter") return &g.chapter;
+    if (name == "lifes") return &g.lifes;
     struct Flag {
         const char* name;
         bool GlobalLifes::*field;
@@ -80,6 +81,10 @@ bool StoryFields::holds(const GlobalLifes& g, const nlohmann::json& when) {
     for (const auto& [name, test] : when.items()) {
         if (name == "hasItem") {
             if (!test.is_number_integer() || !hasItem(g, test.get<int>())) return false;
+            continue;
+        }
+        if (name == "lacksItem") {
+            if (!test.is_number_integer() || hasItem(g, test.get<int>())) return false;
             continue;
         }
         const auto value = get(g, name);

@@ -96,7 +96,7 @@ void StoryScene::step() {
             if (!waitingOver()) return;
             wait_ = Wait::None;
         }
-        if (queue_.empty()) return;
+        if (queue_.empty() || holdsQueue()) return;
         const Json action = queue_.front();
         queue_.pop_front();
         perform(action);
@@ -155,6 +155,7 @@ void StoryScene::perform(const Json& action) {
         auto* cam = p != nullptr ? dynamic_cast<ZoomCamera*>(p->camera()) : nullptr;
         if (cam != nullptr && action.value("zoom", true)) cam->setZoomNextAct(0.1, path);
         else tree()->changeScene(path);
+        leaving_ = true;
     } else if (what == "set") {
         if (!StoryFields::set(g, action.value("field", std::string()), action.value("value", 0))) {
             servicesOf(*this).print("Story scene " + path() + ": no field " + action.value("field", std::string()));
@@ -168,7 +169,7 @@ void StoryScene::perform(const Json& action) {
             bg->setCustomMusic(action.value("path", std::string()));
             bg->startMusic();
         }
-    } else {
+    } else if (!performMore(action)) {
         servicesOf(*this).print("Story scene " + path() + ": unknown action " + what);
     }
 }

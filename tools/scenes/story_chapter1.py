@@ -109,7 +109,7 @@ def gate_body(name, rect):
     return {"name": name, "type": "StaticBody", "properties": {"position": [x + ww / 2, y + hh / 2], "layer": 1, "mask": 0},
             "children": [
                 {"name": "Sprite", "type": "Sprite", "properties": {"texture": "Assets/Story/Props/WireGate.png", "z": 1}},
-                {"name": "Shape", "type": "CollisionShape", "properties": {"shape": {"kind": "rect", "size": [ww, hh]}}}]}
+                {"name": "Shape", "type": "CollisionShape", "properties": {"shape": {"type": "rect", "size": [ww, hh]}}}]}
 
 
 def story_scene(act, spots, size, music_track, on_enter, route, children, touch=()):
@@ -158,17 +158,17 @@ def act2(s, size):
     answered = {d("CABLE"): ["!=", 0]}
     return story_scene("2", s, size, "outerRoad.mp3",
         [{"do": "save"}, tell("storyText")],
-        ["Benzo", "Toolbox", "Exit"],
+        ["AtBenzo", "Toolbox", "Exit"],
         lamps + [
          character("NPCBenzo", "Benzo", feet(s["Benzo"])),
-         area("Benzo", grow(s["Benzo"], 6), [
+         area("AtBenzo", grow(s["Benzo"], 6), [
              say("sayBenzo1", "Benzo"),
              say("sayBenzo2", "Benzo"),
              item(2,
                   used=[say("sayBenzoThanks", "Benzo"), show("LampLit1"), show("LampLit2"), show("LampLit3"),
                         give(3), set_field(d("CABLE"), 1), say("sayBenzoMira", "Benzo")],
                   refused=[say("sayBenzoShrug", "Benzo"), set_field(d("CABLE"), 2)])], when={d("CABLE"): 0}),
-         area("BenzoAgain", grow(s["Benzo"], 6), [say("sayBenzoBusy", "Benzo")], when=answered),
+         area("AtBenzoAgain", grow(s["Benzo"], 6), [say("sayBenzoBusy", "Benzo")], when=answered),
          area("Toolbox", grow(s["Toolbox"], 2), [tell("toolboxText"), give(3)], when={"lacksItem": 3}),
          area("ToolboxAgain", grow(s["Toolbox"], 2), [tell("toolboxEmptyText")], when={"hasItem": 3}),
          area("Exit", s["Exit"], [
@@ -184,19 +184,19 @@ def act3(s, size):
     front = [x, y + hh, ww, 6]  # the courier touches the gate from the street below
     return story_scene("3", s, size, "gpu.mp3",
         [{"do": "save"}, tell("storyText")],
-        ["WireGate", "OpenDoor"],
+        ["AtWireGate", "OpenDoor"],
         [gate_body("WireGate", gate),
          character("Walker1", "Clerk1", feet(s["Clerk1"])),
          character("Walker2", "Clerk2", feet(s["Clerk2"])),
-         area("Clerk1", grow(s["Clerk1"], 4), [say("sayClerkSleep", "Clerk1")]),
-         area("Clerk2", grow(s["Clerk2"], 4), [say("sayClerkSleep", "Clerk2")]),
-         area("WireGate", front, [
+         area("AtClerk1", grow(s["Clerk1"], 4), [say("sayClerkSleep", "Clerk1")]),
+         area("AtClerk2", grow(s["Clerk2"], 4), [say("sayClerkSleep", "Clerk2")]),
+         area("AtWireGate", front, [
              tell("gateText"),
              item(3,
                   used=[say("sayGateOpen"), remove("WireGate"), set_field(d("WIRE"), 1)],
                   refused=[say("sayLongWay"), set_field(d("WIRE"), 2)])], when={d("WIRE"): 0}),
          prop("Glove", "Assets/Story/Props/Glove.png", [s["Glove"][0] + 3, s["Glove"][1] + 4, 10, 8]),
-         area("Glove", s["Glove"], [tell("gloveText"), hide("Glove")], once=True),
+         area("AtGlove", s["Glove"], [tell("gloveText"), hide("Glove")], once=True),
          area("OpenDoor", s["OpenDoor"], [say("sayOpenDoor")])])
 
 
@@ -231,12 +231,12 @@ def act5(s, size):
     joined = {"isColFollowing": 1}
     return story_scene("5", s, size, "gpu.mp3",
         [{"do": "save"}, set_field(d("COUNTED"), 0), tell("storyText")],
-        ["Colorful", "Workshop"],
+        ["AtColorful", "Workshop"],
         [character("NPCColorful", "Colorful", feet(s["Colorful"])),
          character("Walker1", "Walker1", feet(s["Walker1"])),
          character("Walker2", "Walker2", feet(s["Walker2"])),
          character("Walker1", "Walker3", feet(s["Walker3"])),
-         area("Colorful", grow(s["Colorful"], 6), [
+         area("AtColorful", grow(s["Colorful"], 6), [
              say("sayColorful1", "Colorful"),
              say("sayColorfulCounted", "Colorful", {d("COUNTED"): 1}),
              say("sayColorfulClean", "Colorful", {d("COUNTED"): 0}),
@@ -253,10 +253,10 @@ def act6(s, size):
     talked = {d("PAINT"): ["!=", 0]}
     return story_scene("6", s, size, "colorfulshouse.mp3",
         [{"do": "save"}, set_field(d("PAINT"), 0), tell("storyText")],
-        ["Colorful", "Exit"],
+        ["AtColorful", "Exit"],
         [character("NPCColorful", "Colorful", feet(s["Colorful"])),
          character("Walker1", "Walker1", feet(s["Walker1"])),
-         area("Colorful", grow(s["Colorful"], 6), [
+         area("AtColorful", grow(s["Colorful"], 6), [
              say("sayColorful1", "Colorful"),
              call("Colorful", "reachInLeftArm"),
              say("sayColorfulKey", "Colorful"),
@@ -309,17 +309,17 @@ def act8(s, size):
     return story_scene("8", s, size, "cudaAlternative.mp3",
         [{"do": "save"}, set_field("decisions[2]", 0), set_field(d("TALKED_BENZO"), 0),
          set_field(d("TALKED_CUDA"), 0), tell("storyText")],
-        ["Benzo", "Cuda", "Arch"],
+        ["AtBenzo", "AtCuda", "Arch"],
         [character("NPCColorful", "Colorful", feet(s["Colorful"])),
          character("NPCBenzo", "Benzo", feet(s["Benzo"])),
          character("CudaWalk", "Cuda", feet(s["Cuda"])),
-         area("Colorful", grow(s["Colorful"], 6), [say("sayColorful", "Colorful")]),
-         area("Benzo", grow(s["Benzo"], 6), [
+         area("AtColorful", grow(s["Colorful"], 6), [say("sayColorful", "Colorful")]),
+         area("AtBenzo", grow(s["Benzo"], 6), [
              say("sayBenzoKind", "Benzo", {d("CABLE"): 1}),
              say("sayBenzoCold", "Benzo", {d("CABLE"): ["!=", 1]}),
              set_field(d("TALKED_BENZO"), 1),
              only(ask, {d("TALKED_CUDA"): 1})], when={"decisions[2]": 0}),
-         area("Cuda", grow(s["Cuda"], 4), [
+         area("AtCuda", grow(s["Cuda"], 4), [
              say("sayCuda", "Cuda"),
              set_field(d("TALKED_CUDA"), 1),
              only(ask, {d("TALKED_BENZO"): 1})], when={"decisions[2]": 0}),
@@ -343,14 +343,14 @@ def act8a(s, size):
          say("sayBenzoLost", "Benzo", {"decisions[2]": 2, "decisions[3]": 2}),
          hide("Benzo"),
          tell("benzoLeftText", {"decisions[2]": 2, "decisions[3]": 2})],
-        ["Heart", "Table"],
+        ["AtHeart", "AtTable"],
         [character("NPCCuda", "Cuda", feet(s["Companion"])),
          character("NPCBenzo", "Benzo", feet(s["Companion"])),
          {"instance": "Scenes/Story/Heart", "name": "Heart", "properties": {"position": feet(s["Heart"])}},
          {"instance": "Scenes/Story/ThoughtTransfer", "name": "Table", "properties": {"position": feet(s["Table"])}},
-         area("Heart", grow(s["Heart"], 4), [tell("heartText", {"lifes": 3}), tell("heartLostText", {"lifes": ["<", 3]})]),
+         area("AtHeart", grow(s["Heart"], 4), [tell("heartText", {"lifes": 3}), tell("heartLostText", {"lifes": ["<", 3]})]),
          area("BoltedDoor", s["BoltedDoor"], [say("sayDoorLocked")]),
-         area("Table", grow(s["Table"], 8), [
+         area("AtTable", grow(s["Table"], 8), [
              call("Table", "show"), tell("tableText"), say("sayTable"), set_field(d("SENT"), 1),
              scene("Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame")], once=True)])
 
