@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Ui.hpp"
+#include "game/minigame/AutoPlayer.hpp"
+#include "game/presentation/CharacterTextBox.hpp"
+#include "game/story/StoryArea.hpp"
 #include "game/story/StoryChoice.hpp"
+#include "game/story/StoryFields.hpp"
+#include "game/story/StoryMap.hpp"
+#include "game/story/StoryScene.hpp"
 #include "game/story/StoryProgress.hpp"
 #include "tests/GameHarness.hpp"
 
@@ -99,6 +105,136 @@ TEST(StoryChoice, AnswersComeUpAfterTheQuestionAndGoOutOnce) {
     EXPECT_FALSE(h.state().pause);
     choice->_on_ButFirst_pressed();
     EXPECT_EQ(answers, std::vector<int>{2}) << "no answer while hidden";
+}
+
+}  // namespace
+
+namespace {
+
+const std::vector<std::string> CHAPTER1 = {
+    "Scenes/Chapter1Act1", "Scenes/Chapter1Act2", "Scenes/Chapter1Act3", "Scenes/Chapter1Act4",
+    "Scenes/Chapter1Act5", "Scenes/Chapter1Act6", "Scenes/Chapter1Act7", "Scenes/Chapter1Act8",
+    "Scenes/Chapter1Act8a"};
+
+// Every action list of a scene file, with the branches inside it.
+void collectActions(const nlohmann::json& actions, std::vector<nlohmann::json>& out) {
+    if (!actions.is_array()) return;
+    for (const auto& a : actions) {
+        out.push_back(a);
+        for (const char* branch : {"used", "refused", "onFirst", "onSecond"}) {
+            if (a.contains(branch)) collectActions(a[branch], out);
+        }
+    }
+}
+
+void collectScene(const nlohmann::json& node, std::vector<nlohmann::json>& out) {
+    const auto& props = node.value("properties", nlohmann::json::object());
+    for (const char* list : {"onEnter", "actions"}) {
+        if (props.contains(list)) collectActions(props[list], out);
+    }
+    if (props.contains("touch")) {
+        for (const auto& t : props["touch"]) collectActions(t["actions"], out);
+    }
+    for (const auto& c : node.value("children", nlohmann::json::array())) collectScene(c, out);
+}
+
+// The scene files say what the story does; this reads them as the game
+// does and checks that everything they name is there: the bot's route, the
+// speakers and their bubbles, the nodes of the story's own actions, and every
+// text in both languages.
+TEST(Chapter1Scenes, EverythingTheScenesNameIsThere) {
+    for (const std::string& path : CHAPTER1) {
+        SCOPED_TRACE(path);
+        GameHarness h;
+        h.state().chapter = 1;
+        ASSERT_TRUE(h.open(path));
+        auto* scene = dynamic_cast<StoryScene*>(h.root());
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->storyMap(), nullptr);
+        EXPECT_TRUE(scene->storyMap()->loaded());
+        ASSERT_FALSE(scene->route.empty());
+        for (const std::string& leg : scene->route) {
+            EXPECT_NE(scene->find<StoryArea>(leg), nullptr) << "route " << leg;
+        }
+        const auto file = nlohmann::json::parse(qv::test::readFile(std::string(QV_DATA_DIR) + "/" + path + ".json"));
+        std::vector<nlohmann::json> actions;
+        collectScene(file, actions);
+        EXPECT_GT(actions.size(), 5u);
+        for (const std::string language : {"english", "german"}) {
+            const auto table = h.game->texts().loadLanguage(language, scene->section);
+            for (const auto& a : actions) {
+                const std::string what = a["do"];
+                for (const char* k : {"key", "first", "second"}) {
+                    if (a.contains(k) && what != "item") {
+                        EXPECT_TRUE(table.contains(a[k])) << language << " " << a[k];
+                    }
+                }
+                if (what == "speech") {
+                    Node* speaker = scene->findNode(a["speaker"].get<std::string>());
+                    ASSERT_NE(speaker, nullptr) << a["speaker"];
+                    EXPECT_NE(speaker->find<CharacterTextBox>("CharTB"), nullptr) << a["speaker"];
+                }
+                if (a.contains("node")) {
+                    EXPECT_NE(scene->findNode(a["node"].get<std::string>()), nullptr) << what << " " << a["node"];
+                }
+                if (what == "item") {
+                    const auto items = h.game->texts().loadLanguage(language, "Chapter2Act1");
+                    const std::string n = std::to_string(a["item"].get<int>());
+                    EXPECT_TRUE(items.contains("item" + n + "ExistMessage")) << n;
+                    EXPECT_TRUE(items.contains("item" + n + "MissingMessage")) << n;
+                }
+                if (what == "scene") {
+                    EXPECT_TRUE(h.game->loader().sceneExists(a["path"])) << a["path"];
+                }
+            }
+        }
+        h.frames(2);
+        for (const auto& line : h.out.lines) ADD_FAILURE() << line;
+    }
+}
+
+// A new player from an empty save, played by the bot: chapter 0, the menu's
+// Story button, the eight acts, the maze, the cellar, the thought transfer,
+// into chapter 2.
+TEST(Chapter1Scenes, TheBotPlaysTheWholeStoryFromAnEmptySave) {
+    GameHarness h;
+    ASSERT_TRUE(h.open(Game::FIRST_SCENE));
+    AutoPlayer bot;
+    for (int i = 0; i < 40000 && h.tree().scenePath() != "Scenes/Chapter2Act1"; ++i) {
+        bot.beforeFrame(h.engine(), h.state());
+        h.engine().runFrame();
+    }
+    ASSERT_EQ(h.tree().scenePath(), "Scenes/Chapter2Act1");
+    std::vector<std::string> entered;
+    for (const auto& e : h.ofType("scene")) entered.push_back(e["path"]);
+    std::vector<std::string> expected = {"Scenes/GameMenue", "Scenes/MiniGames/Level0", "Scenes/GameMenue"};
+    expected.insert(expected.end(), CHAPTER1.begin(), CHAPTER1.end() - 1);
+    expected.push_back("Scenes/MiniGames/Maze");
+    expected.push_back("Scenes/Chapter1Act8a");
+    expected.push_back("Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame");
+    expected.push_back("Scenes/Chapter2Act1");
+    EXPECT_EQ(entered, expected);
+
+    const GlobalLifes& g = h.state();
+    EXPECT_EQ(g.chapter, 1);
+    EXPECT_EQ(g.acts[0], 8);
+    EXPECT_NE(g.decisions[3], 0);
+    EXPECT_EQ(g.decisions[1], 1) << "the open door";
+    EXPECT_EQ(g.decisions[2], 1) << "the bot goes with Cuda";
+    EXPECT_EQ(g.decisions[StoryProgress::CABLE_FOR_BENZO], 1);
+    EXPECT_EQ(g.decisions[StoryProgress::WIRE_CUT], 1);
+    EXPECT_EQ(g.decisions[StoryProgress::PACKET_PAINTED], 1);
+    EXPECT_EQ(g.decisions[StoryProgress::THOUGHT_SENT], 1);
+    EXPECT_TRUE(StoryFields::hasItem(g, StoryProgress::CABLE));
+    EXPECT_TRUE(StoryFields::hasItem(g, StoryProgress::PLIERS));
+    EXPECT_TRUE(g.isColInTeam);
+    EXPECT_TRUE(g.isCudInTeam);
+    EXPECT_EQ(h.signals("isUsed"), (std::vector<std::string>{"[2,true]", "[3,true]"}));
+    EXPECT_EQ(h.signals("chosen"), (std::vector<std::string>{"[1]", "[1]"}));
+    EXPECT_EQ(h.ofType("console").size(), 0u);
+    for (const auto& line : h.out.lines) ADD_FAILURE() << line;
+    // The menu now leads past the story.
+    EXPECT_EQ(StoryProgress::scenePath(g), "Scenes/Chapter2Act1");
 }
 
 }  // namespace
