@@ -47,6 +47,8 @@ private:
     void touches();
     Vec2 trailPoint(int behind) const;
     void choose(const Json& action);
+    void keepBubblesInView(Node& n);
+    static constexpr double BUBBLE_HALF_WIDTH = 49;
 
     std::vector<Vec2> trail_;  // the courier's positions, newest last
     std::vector<std::string> followers_;
