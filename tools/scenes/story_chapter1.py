@@ -283,7 +283,7 @@ def act7(s, size):
         [character("NPCColorful", "Colorful", feet(s["Player"])),
          character("NPCCuda", "Cuda", feet(s["Cuda"])),
          character("WalkerEnemy", "Mite", feet(s["Mite"])),
-         character("Walker1", "Watch", feet(s["Watch"])),
+         character("Walker2", "Watch", feet(s["Watch"])),
          character("Walker1", "Walker1", feet(s["Walker1"])),
          character("Walker2", "Walker2", feet(s["Walker2"])),
          area("Garage", grow(s["Garage"], 4), [say("sayCuda1", "Cuda")], when={d("MITE"): 0}),
@@ -292,7 +292,7 @@ def act7(s, size):
              call("Mite", "onHit"), set_field(d("MITE"), 1), say("sayMiteGone"),
              say("sayCuda2", "Cuda"), set_field("isCudInTeam", 1)], when={d("MITE"): 0}),
          area("Exit", s["Exit"], [say("sayHelpCuda", ME, {d("MITE"): 0})] + [only(a, gone) for a in go(8)])],
-        touch=[{"node": "Watch", "radius": 14, "cooldown": 300, "actions": [
+        touch=[{"node": "Watch", "radius": 22, "cooldown": 300, "actions": [
             say("sayClerkPainted", "Watch", {d("PAINT"): 1}),
             say("sayClerkPacket", "Watch", {d("PAINT"): ["!=", 1]})]}])
 
