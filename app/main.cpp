@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,15 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         qv::Game game(dataDir, o.saveDir, *backend, console);
+        if (game.state().saveFolderInUse()) {
+            // Two games on one save would undo each other's progress.
+            const std::string text = "Quorvantel is already running with the save folder " +
+                                     std::filesystem::path(game.state().path).parent_path().string() +
+                                     ".\nClose it first, or start this one with --save-dir DIR.";
+            std::fprintf(stderr, "%s\n", text.c_str());
+            if (!o.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvantel", text.c_str(), nullptr);
+            return 1;
+        }
         qv::Engine& engine = game.engine();
         engine.services().random().seed(o.seed);
         if (!o.trace.empty() && !engine.services().trace().openFile(o.trace)) {

@@ -88,7 +88,8 @@ struct Painter {
     void control(const Control& c) {
         const bool world = c.inWorld();
         const Rect r = c.rect();
-        if (const auto* panel = dynamic_cast<const Panel*>(&c)) {
+        if (c.is(Node::PANEL)) {
+            const auto* panel = static_cast<const Panel*>(&c);
             if (!panel->texture.empty()) {
                 const auto [tw, th] = textures.size(panel->texture);
                 if (tw > 0) {
@@ -111,7 +112,8 @@ struct Painter {
                 edge.color = panel->border;
                 out.push_back(edge);
             }
-        } else if (const auto* tex = dynamic_cast<const TextureRect*>(&c)) {
+        } else if (c.is(Node::TEXTURE_RECT)) {
+            const auto* tex = static_cast<const TextureRect*>(&c);
             const auto [tw, th] = textures.size(tex->texture);
             if (tw > 0) {
                 const double fw = static_cast<double>(tw) / tex->hframes;
@@ -123,7 +125,8 @@ struct Painter {
                 item.color = tex->modulate;
                 out.push_back(item);
             }
-        } else if (const auto* button = dynamic_cast<const Button*>(&c)) {
+        } else if (c.is(Node::BUTTON)) {
+            const auto* button = static_cast<const Button*>(&c);
             const bool down = button->pressedFrames > 0;
             const double sink = down ? 1 : 0;
             const auto [tw, th] = button->texture.empty() ? std::pair<int, int>{0, 0} : textures.size(button->texture);
@@ -146,13 +149,12 @@ struct Painter {
                 edge.color = down ? Color{255, 255, 255, 255} : Color{240, 220, 160, 255};
                 out.push_back(edge);
             }
-            const FontMetrics& f = fontMetrics(button->font);
-            const std::u32string chars = decodeUtf8(button->text);
-            const double textWidth = static_cast<double>(chars.size() * f.advance);
-            const Vec2 at{std::floor(r.x + (r.w - textWidth) / 2), std::floor(r.y + sink + (r.h - f.lineHeight) / 2 + 1)};
+            const PixelFont& f = PixelFont::regular();
+            const double textWidth = f.width(decodeUtf8(button->text));
+            const Vec2 at{std::floor(r.x + (r.w - textWidth) / 2), std::floor(r.y + sink + (r.h - f.lineHeight()) / 2 + 1)};
             text(button->text, button->font, at, down ? Color{30, 24, 40, 255} : Color{255, 255, 255, 255}, world);
-        } else if (const auto* label = dynamic_cast<const Label*>(&c)) {
-            labelText(*label, r, world);
+        } else if (c.is(Node::LABEL)) {
+            labelText(static_cast<const Label&>(c), r, world);
         }
     }
 
@@ -163,13 +165,14 @@ struct Painter {
         item.text = s;
         item.font = font;
         item.color = color;
-        item.at = world ? toScreen(at) : at;
-        item.scale = world ? 1.0 / zoom().x : 1.0;
+        // Text keeps its pixels whole at any zoom: placed from the world, drawn at scale 1.
+        const Vec2 screen = world ? toScreen(at) : at;
+        item.at = {std::floor(screen.x + 0.5), std::floor(screen.y + 0.5)};
         out.push_back(item);
     }
 
     void labelText(const Label& l, const Rect& r, bool world) {
-        const FontMetrics& f = fontMetrics(l.font);
+        const PixelFont& f = PixelFont::regular();
         const std::size_t shown =
             l.visibleCharacters < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(l.visibleCharacters);
         double y = r.y;
@@ -177,12 +180,12 @@ struct Painter {
             if (line.start >= shown) break;
             const std::size_t n = std::min(line.text.size(), shown - line.start);
             const std::u32string part = line.text.substr(0, n);
-            const double lineWidth = static_cast<double>(line.text.size() * f.advance);
+            const double lineWidth = f.width(line.text);
             double x = r.x;
             if (l.align == Label::Align::Center) x = std::floor(r.x + (r.w - lineWidth) / 2);
             if (l.align == Label::Align::Right) x = r.x + r.w - lineWidth;
             text(encodeUtf8(part), l.font, {x, y}, l.color, world);
-            y += f.lineHeight;
+            y += f.lineHeight();
         }
     }
 };
@@ -214,9 +217,10 @@ void collect(const Node* node, std::vector<Entry>& world, std::vector<const Canv
 void paint(Painter& painter, std::vector<Entry>& entries) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
     for (const Entry& e : entries) {
-        if (const auto* s = dynamic_cast<const Sprite*>(e.node)) painter.sprite(*s);
-        else if (const auto* p = dynamic_cast<const Particles*>(e.node)) painter.particles(*p);
-        else if (const auto* c = dynamic_cast<const Control*>(e.node)) painter.control(*c);
+        const Node& n = *e.node;
+        if (n.is(Node::SPRITE)) painter.sprite(static_cast<const Sprite&>(n));
+        else if (n.is(Node::PARTICLES)) painter.particles(static_cast<const Particles&>(n));
+        else if (n.is(Node::CONTROL)) painter.control(static_cast<const Control&>(n));
     }
 }
 

@@ -1,42 +1,179 @@
 #include "engine/Files.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <vector>
 
 namespace qv {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string errnoText(int error) { return std::strerror(error); }
+
+// Opens a file for reading only when it is a regular file, without blocking
+// on a FIFO. -1 with `result` saying why otherwise.
+int openRegular(const fs::path& file, FileRead& result) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        result.status = error == ENOENT || error == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::Failed;
+        result.reason = errnoText(error);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.status = FileRead::Status::NotRegular;
+        result.reason = "not a regular file";
+        return -1;
+    }
+    // Regular files never block; reads then behave as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Reads up to `limit` bytes; stops early at `stopAt` when it is not -1.
+// False on a read error.
+bool readUpTo(int fd, std::size_t limit, int stopAt, std::string& out) {
+    char chunk[4096];
+    while (out.size() < limit) {
+        const std::size_t want = std::min(sizeof chunk, limit - out.size());
+        const ssize_t n = ::read(fd, chunk, want);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) break;
+        const std::size_t got = static_cast<std::size_t>(n);
+        if (stopAt >= 0) {
+            if (const void* at = std::memchr(chunk, stopAt, got)) {
+                out.append(chunk, static_cast<std::size_t>(static_cast<const char*>(at) - chunk) + 1);
+                return true;
+            }
+        }
+        out.append(chunk, got);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes a rename in the folder durable; the error text when that failed.
+std::string syncFolder(const fs::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return errnoText(errno);
+    const int rc = ::fsync(dir);
+    const int error = errno;
+    ::close(dir);
+    return rc == 0 ? std::string() : errnoText(error);
+}
+
+}  // namespace
+
+FileRead readRegularFile(const fs::path& file, std::size_t maxBytes) {
+    FileRead result;
+    const int fd = openRegular(file, result);
+    if (fd < 0) return result;
+    // One byte more than allowed tells a file that is too large.
+    const bool read = readUpTo(fd, maxBytes + 1, -1, result.bytes);
+    const int error = errno;
+    ::close(fd);
+    if (!read) {
+        result.status = FileRead::Status::Failed;
+        result.reason = errnoText(error);
+        result.bytes.clear();
+    } else if (result.bytes.size() > maxBytes) {
+        result.status = FileRead::Status::TooLarge;
+        result.reason = "larger than " + std::to_string(maxBytes) + " bytes";
+        result.bytes.clear();
+    } else {
+        result.status = FileRead::Status::Ok;
+    }
+    return result;
+}
+
+bool isSafeDataPath(const std::string& relative) {
+    if (relative.empty() || relative.front() == '/') return false;
+    if (relative.find('\\') != std::string::npos || relative.find('\0') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        const std::size_t end = std::min(relative.find('/', start), relative.size());
+        const std::string step = relative.substr(start, end - start);
+        if (step.empty() || step == "." || step == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool DataFolder::exists(const std::string& relative) const {
+    if (!isSafeDataPath(relative)) return false;
     std::error_code ec;
     return fs::is_regular_file(root_ / relative, ec);
 }
 
+fs::path DataFolder::resolve(const std::string& relative) const {
+    return isSafeDataPath(relative) ? root_ / relative : fs::path();
+}
+
+FileRead DataFolder::readChecked(const std::string& relative, std::size_t maxBytes) const {
+    if (!isSafeDataPath(relative)) {
+        FileRead refused;
+        refused.status = FileRead::Status::Failed;
+        refused.reason = "the path leaves the data folder";
+        return refused;
+    }
+    return readRegularFile(root_ / relative, maxBytes);
+}
+
 std::optional<std::string> DataFolder::read(const std::string& relative) const {
-    std::ifstream in(root_ / relative, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return buffer.str();
+    FileRead r = readChecked(relative);
+    if (!r.ok()) return std::nullopt;
+    return std::move(r.bytes);
 }
 
 std::optional<std::string> DataFolder::readPrefix(const std::string& relative, std::size_t bytes) const {
-    std::ifstream in(root_ / relative, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string out(bytes, '\0');
-    in.read(out.data(), static_cast<std::streamsize>(bytes));
-    out.resize(static_cast<std::size_t>(in.gcount()));
+    if (!isSafeDataPath(relative)) return std::nullopt;
+    FileRead result;
+    const int fd = openRegular(root_ / relative, result);
+    if (fd < 0) return std::nullopt;
+    std::string out;
+    const bool read = readUpTo(fd, bytes, -1, out);
+    ::close(fd);
+    if (!read) return std::nullopt;
     return out;
+}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 fs::path UserFolder::defaultRoot(const std::string& app) {
@@ -49,87 +186,137 @@ fs::path UserFolder::defaultRoot(const std::string& app) {
     return fs::path(app);
 }
 
+bool UserFolder::create(std::string& reason) const {
+    std::error_code ec;
+    fs::create_directories(root_, ec);
+    if (fs::is_directory(root_)) return true;
+    reason = ec ? ec.message() : "a file of that name is in the way";
+    return false;
+}
+
+UserFolder::LockStatus UserFolder::lock(const std::string& name, FolderLock& into, std::string& reason) const {
+    const fs::path file = root_ / name;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        reason = file.string() + ": " + errnoText(errno);
+        return LockStatus::Unavailable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return LockStatus::InUse;
+        reason = file.string() + ": " + errnoText(error);
+        return LockStatus::Unavailable;
+    }
+    into = FolderLock(fd);
+    return LockStatus::Locked;
+}
+
+void UserFolder::removeStaleTemps(const std::string& name) const {
+    const std::string prefix = name + TEMP_SUFFIX;
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) continue;
+        const fs::file_type type = it->symlink_status(ec).type();
+        if (type == fs::file_type::regular || type == fs::file_type::symlink) stale.push_back(it->path());
+    }
+    for (const fs::path& p : stale) fs::remove(p, ec);  // a link goes, never what it points to
+}
+
 bool UserFolder::exists(const std::string& name) const {
     std::error_code ec;
-    return fs::exists(root_ / name, ec);
+    return fs::exists(fs::symlink_status(root_ / name, ec));
 }
 
-std::optional<std::string> UserFolder::readLine(const std::string& name, std::size_t maxBytes) const {
-    std::ifstream in(root_ / name, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+FileRead UserFolder::readLine(const std::string& name, std::size_t maxBytes) const {
+    FileRead result;
+    const int fd = openRegular(root_ / name, result);
+    if (fd < 0) return result;
+    const bool read = readUpTo(fd, maxBytes + 1, '\n', result.bytes);
+    const int error = errno;
+    ::close(fd);
+    if (!read) {
+        result.status = FileRead::Status::Failed;
+        result.reason = errnoText(error);
+        result.bytes.clear();
+        return result;
     }
-    std::string line;
-    char c = 0;
-    while (in.get(c)) {
-        if (c == '\n') {
-            break;
-        }
-        if (line.size() >= maxBytes) {
-            return std::nullopt;
-        }
-        line.push_back(c);
+    if (!result.bytes.empty() && result.bytes.back() == '\n') result.bytes.pop_back();
+    if (result.bytes.size() > maxBytes) {
+        result.status = FileRead::Status::TooLarge;
+        result.reason = "first line longer than " + std::to_string(maxBytes) + " bytes";
+        result.bytes.clear();
+        return result;
     }
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return line;
+    result.status = FileRead::Status::Ok;
+    return result;
 }
 
-namespace {
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void syncFolder(const fs::path& folder) {
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-
-}  // namespace
-
-bool UserFolder::writeLine(const std::string& name, const std::string& line) const {
+FileWrite UserFolder::writeLine(const std::string& name, const std::string& line) const {
+    FileWrite result;
     std::error_code ec;
     fs::create_directories(root_, ec);
     const fs::path target = root_ / name;
-    const fs::path temp = root_ / (name + ".tmp");
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own for every write: two writers never share a temp
+    // file, and O_EXCL never follows a link planted at the name.
+    std::string temp = (root_ / (name + TEMP_SUFFIX + "XXXXXX")).string();
+    std::vector<char> pattern(temp.begin(), temp.end());
+    pattern.push_back('\0');
+    const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        return false;
+        result.reason = "cannot create a temp file in " + root_.string() + ": " + errnoText(errno);
+        return result;
     }
-    const bool written = writeAll(fd, line + "\n") && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    temp = pattern.data();
+    auto fail = [&](const std::string& step) {
+        result.reason = step + ": " + errnoText(errno);
         ::unlink(temp.c_str());
-        return false;
+        return result;
+    };
+    if (!writeAll(fd, line + "\n")) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return fail("cannot write " + temp);
     }
-    syncFolder(root_);
-    return true;
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return fail("cannot sync " + temp);
+    }
+    if (::close(fd) != 0) return fail("cannot close " + temp);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace " + target.string());
+    const std::string syncError = syncFolder(root_);
+    if (!syncError.empty()) {
+        result.status = FileWrite::Status::NotSynced;
+        result.reason = "the folder " + root_.string() + " could not be synced: " + syncError;
+        return result;
+    }
+    result.status = FileWrite::Status::Written;
+    return result;
 }
 
-bool UserFolder::rename(const std::string& from, const std::string& to) const {
-    std::error_code ec;
-    fs::rename(root_ / from, root_ / to, ec);
-    if (ec) {
-        return false;
+int UserFolder::renameNoReplace(const std::string& from, const std::string& to) const {
+    const fs::path a = root_ / from;
+    const fs::path b = root_ / to;
+#if defined(__linux__) && defined(RENAME_NOREPLACE) && !defined(__EMSCRIPTEN__)
+    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0) {
+        syncFolder(root_);
+        return 0;
     }
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
+    // Without a no-replace rename: the folder lock keeps other games out
+    // between the test and the rename.
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(b, ec))) return EEXIST;
+    if (::rename(a.c_str(), b.c_str()) != 0) return errno;
     syncFolder(root_);
-    return true;
+    return 0;
 }
 
 }  // namespace qv

@@ -72,6 +72,8 @@ void Node::leaveTree() {
     }
     if (tree_ != nullptr) {
         onTreeExit();
+        // A moved node that leaves is no longer the world's to sync.
+        if (is(NODE_2D)) tree_->forgetMoved(static_cast<Node2D*>(this));
         tree_->forget(this);
     }
     tree_ = nullptr;

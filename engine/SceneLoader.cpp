@@ -16,6 +16,27 @@ SceneLoader::SceneLoader(const DataFolder& data) : data_(data) { registerEngineT
 
 bool SceneLoader::sceneExists(const std::string& path) const { return data_.exists(path + ".json"); }
 
+const Json* SceneLoader::parsed(const std::string& path, std::string& error) const {
+    const std::string file = path + ".json";
+    const auto bytes = data_.read(file);
+    if (!bytes) {
+        error = "scene not found: " + file;
+        return nullptr;
+    }
+    const auto it = parsed_.find(path);
+    if (it != parsed_.end() && it->second.bytes == *bytes) return &it->second.json;
+    Json j = Json::parse(*bytes, nullptr, false);
+    // Only good files are kept: a bad one is reported on every try.
+    if (!j.is_object()) {
+        error = "scene " + file + ": not a JSON object";
+        return nullptr;
+    }
+    Parsed& kept = parsed_[path];
+    kept.bytes = *bytes;
+    kept.json = std::move(j);
+    return &kept.json;
+}
+
 std::unique_ptr<Node> SceneLoader::load(const std::string& path, std::string& error) const {
     return loadFile(path, 0, error);
 }
@@ -26,17 +47,9 @@ std::unique_ptr<Node> SceneLoader::loadFile(const std::string& path, int depth, 
         return nullptr;
     }
     const std::string file = path + ".json";
-    const auto bytes = data_.read(file);
-    if (!bytes) {
-        error = "scene not found: " + file;
-        return nullptr;
-    }
-    const Json j = Json::parse(*bytes, nullptr, false);
-    if (!j.is_object()) {
-        error = "scene " + file + ": not a JSON object";
-        return nullptr;
-    }
-    auto node = build(j, file, "", depth, error);
+    const Json* j = parsed(path, error);
+    if (j == nullptr) return nullptr;
+    auto node = build(*j, file, "", depth, error);
     if (node) node->sceneFile = path;
     return node;
 }

@@ -19,6 +19,7 @@ SceneTree::~SceneTree() { root_.reset(); }
 bool SceneTree::openScene(const std::string& path) { return replaceScene(path); }
 
 void SceneTree::setScene(std::unique_ptr<Node> root, const std::string& path) {
+    ++shapeVersion_;
     root_.reset();
     freeQueue_.clear();
     disableQueue_.clear();
@@ -86,9 +87,7 @@ namespace {
 
 void layoutControls(Node* node) {
     if (node->is(Node::CONTROL)) {
-        auto* c = static_cast<Control*>(node);
-        if (c->size.x <= 0 && c->size.y <= 0) c->size = c->combinedMinSize();
-        c->layout();
+        static_cast<Control*>(node)->layoutIfChanged();
         return;  // the control laid out its own subtree
     }
     for (const auto& child : node->children()) layoutControls(child.get());
@@ -210,6 +209,7 @@ void SceneTree::queueFree(Node* node) {
 void SceneTree::queueShapeDisable(CollisionShape* shape, bool disabled) { disableQueue_.emplace_back(shape, disabled); }
 
 void SceneTree::noteAdded(Node* node) {
+    ++shapeVersion_;
     if (inFrame_) {
         // The node and everything under it wait for the next frame.
         std::vector<Node*> stack{node};
@@ -231,6 +231,7 @@ void SceneTree::noteAdded(Node* node) {
 }
 
 void SceneTree::forget(Node* node) {
+    ++shapeVersion_;
     std::erase(freeQueue_, node);
     std::erase(added_, node);
     std::erase_if(disableQueue_, [node](const auto& p) { return static_cast<Node*>(p.first) == node; });

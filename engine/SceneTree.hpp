@@ -37,6 +37,9 @@ public:
     const std::string& scenePath() const { return scenePath_; }
     int frameNumber() const { return frame_; }
     bool isInFrame() const { return inFrame_; }
+    // Changes whenever a node joins or leaves the tree (what caches of paths watch).
+    std::uint64_t shapeVersion() const { return shapeVersion_; }
+    void noteShapeChanged() { ++shapeVersion_; }
 
     // Replaces the scene at once (start-up, tests). False when it could not
     // be loaded; the current scene then stays.
@@ -88,6 +91,7 @@ private:
     std::vector<Node*> added_;
     std::vector<Camera*> cameras_;
     int frame_ = 0;
+    std::uint64_t shapeVersion_ = 1;
     bool inFrame_ = false;
     bool tapPressedButton_ = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -185,6 +186,7 @@ TEST_F(SaveFileTest, MusicAndLanguagePrefsWriteOneMemberOnly) {
     expected["0"] = "german";
     EXPECT_EQ(savedObject(), expected);
 
+    s.reset();
     auto again = start();
     EXPECT_EQ(again->language, "german");
     EXPECT_FALSE(again->isMusic);
@@ -299,6 +301,8 @@ TEST_F(SaveFileTest, BadFilesNeverCrashAndNeverVanish) {
     wrongTypes["1"] = "3";
     wrongTypes["3"] = 1;
     wrongTypes["4"] = true;
+    wrongTypes["19"] = "1";  // a decision
+    wrongTypes["54"] = 1;    // a team flag
     json huge = defaultsObject();
     huge["1"] = 1e300;
     huge["5"] = 4294967296LL;
@@ -313,7 +317,15 @@ TEST_F(SaveFileTest, BadFilesNeverCrashAndNeverVanish) {
     json escape = defaultsObject();
     escape["0"] = "../../etc";
     escape["1"] = 3;
+    json overflow = defaultsObject();
+    overflow["1"] = 3;
+    overflow["5"] = 12345;  // replaced by a literal no double can hold
+    std::string overflowLine = overflow.dump();
+    overflowLine.replace(overflowLine.find("12345"), 5, "1e400");
     const std::string tenMegabytes = "{\"0\":\"" + std::string(10u << 20, 'a') + "\"}\n";
+    std::string deep = "{\"1\":3,\"x\":";
+    for (int i = 0; i < 100000; ++i) deep += "{\"y\":";
+    deep += "0" + std::string(100001, '}') + "\n";
 
     const BadSave cases[] = {
         {"empty file", "", true, 0, "english", true, {"could not be read"}},
@@ -321,13 +333,16 @@ TEST_F(SaveFileTest, BadFilesNeverCrashAndNeverVanish) {
         {"a JSON array", "[1,2,3]\n", true, 0, "english", true, {"could not be read"}},
         {"object on the second line only", "\n{\"1\":3}\n", true, 0, "english", true, {}},
         {"truncated object", defaultsObject().dump().substr(0, 100), true, 0, "english", true, {}},
-        {"wrong types", wrongTypes.dump() + "\n", false, 0, "english", true, {"\"1\"", "\"3\"", "\"4\""}},
+        {"wrong types", wrongTypes.dump() + "\n", false, 0, "english", true, {"\"1\"", "\"3\"", "\"4\"", "\"19\"", "\"54\""}},
+        {"members missing", "{\"0\":\"german\",\"1\":2,\"3\":false}\n", false, 2, "german", false, {}},
         {"huge and negative numbers", huge.dump() + "\n", false, 0, "english", true, {"\"1\"", "\"5\"", "\"6\""}},
+        {"1e400 in one member", overflowLine + "\n", false, 3, "english", true, {"\"5\""}},
         {"chapter 8", outOfRange.dump() + "\n", false, 0, "english", true, {"\"1\""}},
         {"chapter -1", negativeChapter.dump() + "\n", false, 0, "english", true, {"\"1\""}},
         {"a fraction", fraction.dump() + "\n", false, 0, "english", true, {"\"1\""}},
         {"a path as language", escape.dump() + "\n", false, 3, "english", true, {"\"0\""}},
         {"a 10 MB line", tenMegabytes, true, 0, "english", true, {"could not be read"}},
+        {"nested 100000 deep", deep, true, 0, "english", true, {"nested deeper"}},
     };
     for (const BadSave& c : cases) {
         SCOPED_TRACE(c.name);
@@ -338,6 +353,11 @@ TEST_F(SaveFileTest, BadFilesNeverCrashAndNeverVanish) {
         EXPECT_EQ(s.chapter, c.chapter);
         EXPECT_EQ(s.language, c.language);
         EXPECT_EQ(s.isMusic, c.isMusic);
+        // Whatever the file lacks or holds badly takes its first-start value.
+        EXPECT_EQ(s.decisions, s.initDecisions);
+        EXPECT_EQ(s.acts[1], 1);
+        EXPECT_FALSE(s.isColInTeam);
+        EXPECT_FALSE(s.isCudInTeam);
         const auto broken = d / GlobalLifes::BROKEN_NAME;
         EXPECT_EQ(std::filesystem::exists(broken), c.keptAsBroken);
         if (c.keptAsBroken) {
@@ -351,7 +371,106 @@ TEST_F(SaveFileTest, BadFilesNeverCrashAndNeverVanish) {
         for (const std::string& part : c.consoleMentions) {
             EXPECT_TRUE(console.saw(part)) << part;
         }
+        // The next save writes what was loaded, with the first-start values
+        // for the rest.
+        s.saveData();
+        const json saved = json::parse(readFile(d / GlobalLifes::SAVE_NAME));
+        EXPECT_EQ(saved["1"], c.chapter);
+        EXPECT_EQ(saved["19"], 0);
+        EXPECT_EQ(saved["54"], false);
     }
+}
+
+TEST_F(SaveFileTest, SavesThatAreNoRegularFileNeitherHangNorVanish) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        CapturedConsole console;
+        c.make(d / GlobalLifes::SAVE_NAME);
+        alarm(20);  // a hang ends the test run instead of stalling it
+        GlobalLifes s(UserFolder(d.path()), console.console);
+        alarm(0);
+        expectDefaultProgress(s);
+        EXPECT_TRUE(console.saw("not a regular file"));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(d / GlobalLifes::BROKEN_NAME)));
+        EXPECT_EQ(json::parse(readFile(d / GlobalLifes::SAVE_NAME)), defaultsObject());
+    }
+}
+
+TEST_F(SaveFileTest, KeptSavesAreNeverReplaced) {
+    // 100 unreadable saves are kept already.
+    writeFile(dir / GlobalLifes::BROKEN_NAME, "kept 0\n");
+    for (int n = 1; n < 100; ++n) {
+        writeFile(dir / (std::string(GlobalLifes::BROKEN_NAME) + "." + std::to_string(n)), "kept " + std::to_string(n) + "\n");
+    }
+    writeSave("the 101st\n");
+    start();
+    EXPECT_EQ(readFile(dir / (std::string(GlobalLifes::BROKEN_NAME) + ".99")), "kept 99\n");
+    EXPECT_EQ(readFile(dir / (std::string(GlobalLifes::BROKEN_NAME) + ".100")), "the 101st\n");
+    EXPECT_TRUE(out.saw(".broken.100"));
+}
+
+TEST_F(SaveFileTest, TempFilesAreOursAlone) {
+    // A link planted at the old temp name is never followed, a folder there
+    // does not stop saving, and temp files of an interrupted write go.
+    writeFile(dir / "victim", "precious\n");
+    std::filesystem::create_symlink(dir / "victim", dir / (std::string(GlobalLifes::SAVE_NAME) + ".tmp"));
+    writeFile(dir / (std::string(GlobalLifes::SAVE_NAME) + UserFolder::TEMP_SUFFIX + "Ab12Cd"), "half a save");
+    auto s = start();
+    s->chapter = 4;
+    s->saveData();
+    EXPECT_EQ(readFile(dir / "victim"), "precious\n");
+    EXPECT_EQ(savedObject()["1"], 4);
+    EXPECT_FALSE(std::filesystem::exists(dir / (std::string(GlobalLifes::SAVE_NAME) + UserFolder::TEMP_SUFFIX + "Ab12Cd")));
+    EXPECT_TRUE(out.lines.empty());
+
+    s.reset();
+    std::filesystem::remove(dir / (std::string(GlobalLifes::SAVE_NAME) + ".tmp"));
+    std::filesystem::create_directory(dir / (std::string(GlobalLifes::SAVE_NAME) + ".tmp"));
+    s = start();
+    s->chapter = 5;
+    s->saveData();
+    EXPECT_EQ(savedObject()["1"], 5);
+    EXPECT_TRUE(out.lines.empty());
+    // Nothing but the save, the lock and what we planted is left.
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 4);
+}
+
+TEST_F(SaveFileTest, ASecondGameOnTheFolderSaysSoAndNeverWrites) {
+    auto first = start();
+    first->chapter = 2;
+    first->saveData();
+    const std::string saved = readFile(savePath());
+
+    CapturedConsole second;
+    GlobalLifes other(UserFolder(dir.path()), second.console);
+    EXPECT_TRUE(other.saveFolderInUse());
+    EXPECT_FALSE(first->saveFolderInUse());
+    EXPECT_TRUE(second.saw("in use by another running game"));
+    EXPECT_EQ(other.chapter, 2) << "the save is still read";
+    other.chapter = 6;
+    other.saveData();
+    other.isMusic = false;
+    other.saveMusicPref();
+    other.deleteGameData();
+    EXPECT_EQ(readFile(savePath()), saved);
+    EXPECT_TRUE(second.saw("Not saved"));
+
+    first->chapter = 3;
+    first->saveData();
+    EXPECT_EQ(savedObject()["1"], 3);
+    first.reset();
+    EXPECT_FALSE(start()->saveFolderInUse()) << "the lock ends with its game";
 }
 
 TEST_F(SaveFileTest, ASecondBrokenSaveKeepsTheFirstOneToo) {
@@ -379,12 +498,16 @@ TEST_F(SaveFileTest, OnlyLanguageAndSoundStillLoadsAndTheNextSaveStoresProgress)
     EXPECT_EQ(start()->chapter, 3);
 }
 
-TEST_F(SaveFileTest, UnwritableFolderIsReportedNotCrashed) {
+TEST_F(SaveFileTest, AFolderThatCannotBeMadeIsReportedAsSuch) {
     // A file where the folder should be: nothing can be written below it.
     writeFile(dir / "blocker", "x");
     CapturedConsole console;
     GlobalLifes s(UserFolder(dir / "blocker"), console.console);
     expectDefaultProgress(s);
+    EXPECT_TRUE(s.isMusic);
+    EXPECT_TRUE(console.saw("Save folder could not be created"));
+    EXPECT_FALSE(console.saw("moved aside")) << "there was no file to move";
+    s.saveData();
     EXPECT_TRUE(console.saw("could not be written"));
 }
 

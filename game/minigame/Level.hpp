@@ -9,12 +9,12 @@ namespace qv {
 // What sets one minigame scene apart from another: its texts, its track and
 // where its craft and dropper stand.
 struct LevelSetup {
-    std::string section;      // the text table of the opening line (and of the chapter result screen)
+    std::string section;  // the text table of the opening line (and of a chapter's result screen)
     std::string track;
-    std::string craft;        // under Act1Node
-    std::string dropper;      // under Act1Node
+    std::string craft;    // under Act1Node
+    std::string dropper;  // under Act1Node
     double dropperY;
-    bool loadsResultTexts;    // the chapter result screen takes the level's section
+    bool loadsResultTexts;  // the chapter result screen takes the level's section
 };
 
 // A minigame scene: sets the level up when it starts and opens the

@@ -12,7 +12,7 @@
 namespace qv {
 
 void parseDropSequence(const std::string& seq, const std::map<std::string, int>& columns, std::vector<int>& xs,
-                   std::vector<int>& versions) {
+                       std::vector<int>& versions) {
     std::istringstream in(seq);
     std::string column, version;
     while (in >> column >> version) {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/Node.hpp"
+#include "game/minigame/MazeObstacle1.hpp"
 #include "game/text/LanguageSupport.hpp"
 
 namespace qv {
 
 class CharacterTextBox;
-class MazeObstacle1;
 
 // The numbers of one level's dropper.
 struct DropperSetup {
@@ -20,7 +20,7 @@ struct DropperSetup {
     std::vector<int> xPositions;
     std::vector<int> versions;  // 1 = V, 0 = H
     int threshold = 1;           // how close x comes to the column for the drop
-    std::string obstacleScene = "Scenes/MiniGames/MazeObstacle1";
+    std::string obstacleScene = MazeObstacle1::SCENE;
     bool attackSoundsAlways = false;  // the attack sounds ignore the sound setting
 };
 

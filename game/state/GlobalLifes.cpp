@@ -1,9 +1,13 @@
 #include "game/state/GlobalLifes.hpp"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
+
+#include "engine/JsonInput.hpp"
 
 namespace qv {
 
@@ -153,7 +157,30 @@ GlobalLifes::GlobalLifes(UserFolder folder, Console& console)
     for (int k = CACHE_KEY; k < CACHE_KEY + static_cast<int>(cache.size()); ++k) saveState.erase(key(k));
     cache.fill(0);
     initCache.fill(0);
+    claimFolder();
     loadData();
+}
+
+void GlobalLifes::claimFolder() {
+    const std::string root = folder_.root().string();
+    std::string reason;
+    if (!folder_.create(reason)) {
+        folderMissing_ = true;
+        console_.print("Save folder could not be created: " + root + " (" + reason + "); progress will not be kept");
+        return;
+    }
+    switch (folder_.lock(LOCK_NAME, lock_, reason)) {
+        case UserFolder::LockStatus::Locked:
+            folder_.removeStaleTemps(SAVE_NAME);
+            return;
+        case UserFolder::LockStatus::InUse:
+            inUse_ = true;
+            console_.print("Save folder " + root + " is in use by another running game; this game will not save");
+            return;
+        case UserFolder::LockStatus::Unavailable:
+            console_.print("Save folder could not be locked (" + reason + "); a second game on it would go unnoticed");
+            return;
+    }
 }
 
 bool GlobalLifes::isPlainName(const std::string& name) {
@@ -233,10 +260,31 @@ void GlobalLifes::convertToVar() {
     read.list(CACHE_KEY, cache);
 }
 
+void GlobalLifes::applyDefaults() {
+    language = initLanguage;
+    chapter = initChapter;
+    nChapter = initNChapter;
+    isMusic = initIsMusic;
+    acts = initActs;
+    decisions = initDecisions;
+    items = initItems;
+    isColInTeam = initIsColInTeam;
+    isCudInTeam = initIsCudInTeam;
+    cache = initCache;
+}
+
 bool GlobalLifes::writeObject(const Json& object) {
-    if (!folder_.writeLine(SAVE_NAME, object.dump())) {
-        console_.print("Save file could not be written: " + path);
+    if (inUse_) {
+        console_.print("Not saved: another running game uses the save folder " + folder_.root().string());
         return false;
+    }
+    const FileWrite w = folder_.writeLine(SAVE_NAME, object.dump(-1, ' ', false, Json::error_handler_t::replace));
+    if (!w.written()) {
+        console_.print("Save file could not be written: " + path + " (" + w.reason + ")");
+        return false;
+    }
+    if (w.status == FileWrite::Status::NotSynced) {
+        console_.print("Save file written, but " + w.reason);
     }
     if (onSaved) {
         onSaved();
@@ -245,23 +293,46 @@ bool GlobalLifes::writeObject(const Json& object) {
 }
 
 std::optional<Json> GlobalLifes::readSaveObject() {
-    const std::optional<std::string> line = folder_.readLine(SAVE_NAME, MAX_LINE_BYTES);
-    if (line) {
-        Json parsed = Json::parse(*line, nullptr, false);
-        if (parsed.is_object()) {
+    const FileRead line = folder_.readLine(SAVE_NAME, MAX_LINE_BYTES);
+    if (line.status == FileRead::Status::Missing) {
+        return std::nullopt;
+    }
+    std::string why = line.reason;
+    if (line.ok()) {
+        // A number too large for a double is one bad member, not a broken file.
+        std::optional<Json> parsed = parseJsonInput<Json>(nullOverflowingNumbers(line.bytes), why);
+        if (parsed && parsed->is_object()) {
             return parsed;
         }
+        if (parsed) why = "not a JSON object";
     }
-    // Keep the player's bytes; the caller goes on as with a missing file.
-    // An earlier broken save stays too: the next free name is taken.
-    std::string keptAs = BROKEN_NAME;
-    for (int n = 1; folder_.exists(keptAs) && n < 100; ++n) keptAs = std::string(BROKEN_NAME) + "." + std::to_string(n);
-    if (folder_.rename(SAVE_NAME, keptAs)) {
-        console_.print("Save file could not be read, kept as " + folder_.pathOf(keptAs).string());
-    } else {
-        console_.print("Save file could not be read and could not be moved aside: " + path);
-    }
+    keepAside(why);
     return std::nullopt;
+}
+
+void GlobalLifes::keepAside(const std::string& why) {
+    const std::string unreadable = "Save file could not be read (" + why + ")";
+    if (inUse_) {
+        console_.print(unreadable + ", left as it is: " + path);
+        return;
+    }
+    // Keep the player's bytes under the first free name; a kept file is
+    // never replaced.
+    constexpr int MAX_KEPT = 10000;
+    for (int n = 0; n < MAX_KEPT; ++n) {
+        const std::string keptAs = n == 0 ? BROKEN_NAME : std::string(BROKEN_NAME) + "." + std::to_string(n);
+        const int error = folder_.renameNoReplace(SAVE_NAME, keptAs);
+        if (error == 0) {
+            console_.print(unreadable + ", kept as " + folder_.pathOf(keptAs).string());
+            return;
+        }
+        if (error != EEXIST) {
+            console_.print(unreadable + " and could not be moved aside (" + std::strerror(error) + "): " + path);
+            return;
+        }
+    }
+    console_.print(unreadable + " and could not be moved aside (" + std::to_string(MAX_KEPT) +
+                   " unreadable saves are kept already): " + path);
 }
 
 void GlobalLifes::saveInitData() {
@@ -281,23 +352,26 @@ void GlobalLifes::loadData() {
     if (isRememberMode) {
         return;
     }
-    if (!folder_.exists(SAVE_NAME)) {
+    const bool mayWrite = !inUse_ && !folderMissing_;
+    if (mayWrite && !folder_.exists(SAVE_NAME)) {
         saveInitData();
     }
     std::optional<Json> object = readSaveObject();
-    if (!object && !folder_.exists(SAVE_NAME)) {
-        saveInitData();
-        object = folder_.exists(SAVE_NAME) ? readSaveObject() : std::nullopt;
-    }
     if (!object) {
-        // No file could be made: play on with the defaults, as a first start.
-        if (!folder_.exists(SAVE_NAME)) {
+        // Nothing readable: play on as from a first start, with a fresh file
+        // when the old one is out of the way.
+        saveState = Json::object();
+        if (mayWrite && !folder_.exists(SAVE_NAME)) {
+            saveInitData();
+        } else {
             convertInitToJson();
-            convertToVar();
         }
+        applyDefaults();
         return;
     }
     saveState = std::move(*object);
+    // Members that are missing or bad take their first-start values.
+    applyDefaults();
     convertToVar();
 }
 

@@ -22,12 +22,19 @@ class GlobalLifes {
 public:
     static constexpr const char* SAVE_NAME = "quorvantel.save";
     static constexpr const char* BROKEN_NAME = "quorvantel.save.broken";
+    // Held while the game runs, so that a second game on the same folder
+    // finds out instead of racing for the save.
+    static constexpr const char* LOCK_NAME = "quorvantel.lock";
     // A save line is about 2 KB; anything far beyond that is not ours.
     static constexpr std::size_t MAX_LINE_BYTES = 4u << 20;
 
     // Loads the save file from `folder`, writing it from the defaults first
     // when it is missing.
     GlobalLifes(UserFolder folder, Console& console);
+
+    // Another running game holds the save folder: this one reads the save
+    // but never writes or moves it.
+    bool saveFolderInUse() const { return inUse_; }
 
     // Coordination flags.
     bool pause = false;
@@ -123,14 +130,23 @@ private:
     void convertToVar();
     void saveInitData();
 
+    // Creates and locks the save folder.
+    void claimFolder();
+    // The saved fields at their first-start values.
+    void applyDefaults();
+
     // Reads the first line of the save file as an object; a file that cannot
     // be read or is not an object is moved aside and reported.
     std::optional<nlohmann::ordered_json> readSaveObject();
+    void keepAside(const std::string& why);
     bool writeObject(const nlohmann::ordered_json& object);
     void writeMember(const char* key, const nlohmann::ordered_json& value);
 
     UserFolder folder_;
     Console& console_;
+    FolderLock lock_;
+    bool inUse_ = false;
+    bool folderMissing_ = false;
 };
 
 }  // namespace qv

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Camera.hpp"
 #include "engine/Visuals.hpp"
-#include "game/presentation/CharacterTextBox.hpp"
 #include "game/GameContext.hpp"
 #include "game/story/SideAnimationCuda.hpp"
 #include "game/story/SidePlayer.hpp"
@@ -59,29 +57,6 @@ void Chapter1Scene::step() {
     record();
     lead();
     touches();
-    if (stateOf(*this).charText) keepBubblesInView(*this);
-}
-
-// A speech bubble hangs over its speaker; near the edge of a map it would
-// reach out of the view, most of all while the camera holds its speaker
-// zoom. While one is open it is moved sideways to stay whole on the screen.
-void Chapter1Scene::keepBubblesInView(Node& n) {
-    for (const auto& child : n.children()) {
-        auto* bubble = dynamic_cast<CharacterTextBox*>(child.get());
-        if (bubble == nullptr) {
-            keepBubblesInView(*child);
-            continue;
-        }
-        const Camera* cam = tree()->currentCamera();
-        const auto* speaker = dynamic_cast<const Node2D*>(&n);
-        if (bubble->state == 0 || cam == nullptr || speaker == nullptr) continue;
-        const Rect view = cam->viewRect();
-        const double half = BUBBLE_HALF_WIDTH;
-        double x = speaker->globalPosition().x;
-        if (view.w <= 2 * half) x = view.x + view.w / 2;
-        else x = std::clamp(x, view.x + half, view.x + view.w - half);
-        bubble->setPosition({x - speaker->globalPosition().x, bubble->position().y});
-    }
 }
 
 bool Chapter1Scene::holdsQueue() const {
@@ -125,6 +100,11 @@ bool Chapter1Scene::performMore(const Json& action) {
     } else if (what == "place") {
         if (SidePlayer* p = player()) p->setPosition(vec2From(action.at("at")));
         trail_.clear();
+    } else if (what == "noteLives") {
+        // The lives the maze left, kept where conditions can read them: one
+        // more than the lives, so that 0 still means "not noted yet".
+        GlobalLifes& g = stateOf(*this);
+        StoryFields::set(g, action.value("field", std::string()), g.lifes + 1);
     } else if (what == "waitStill") {
         // Outside chapter 1 Cuda does not walk by herself: the story does
         // not wait for her longer than she would need.

@@ -12,7 +12,8 @@ class StoryChoice;
 // story character's operation (startWalkLeft, onHit, show, hide, or a body
 // animation such as reachInLeftArm), "follow" (a companion walks behind the
 // courier), "choice" (a two-button question with a branch for each
-// answer), "place" (the courier), "waitStill" (until a character stands).
+// answer), "place" (the courier), "waitStill" (until a character stands),
+// "noteLives" (the lives left by the maze, plus one, into a story field).
 // Property "touch": characters that start actions when the courier comes
 // within a radius of them, as the clerks who count whoever they meet.
 class Chapter1Scene : public StoryScene {
@@ -47,8 +48,6 @@ private:
     void touches();
     Vec2 trailPoint(int behind) const;
     void choose(const Json& action);
-    void keepBubblesInView(Node& n);
-    static constexpr double BUBBLE_HALF_WIDTH = 49;
 
     std::vector<Vec2> trail_;  // the courier's positions, newest last
     std::vector<std::string> followers_;

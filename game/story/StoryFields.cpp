@@ -35,7 +35,6 @@ int* StoryFields::slot(GlobalLifes& g, const std::string& name, bool*& flag) {
         return nullptr;
     }
     if (name == "chapter") return &g.chapter;
-    if (name == "lifes") return &g.lifes;
     struct Flag {
         const char* name;
         bool GlobalLifes::*field;

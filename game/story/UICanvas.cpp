@@ -70,6 +70,7 @@ void UICanvas::enter() {
     setCaption(*this, "InvCanvas/LabInv", text["inventoryTitle"]);
     setCaption(*this, "KnowCanvas/LabKnow", text["knowledgeTitle"]);
     // Beyond the three titles: the names and notes of the knowledge panel.
+    setCaption(*this, "KnowCanvas/LabNone", text["knowledgeEmpty"]);
     setCaption(*this, BUT_COL, text["knowColorful"]);
     setCaption(*this, BUT_CUDA, text["knowCuda"]);
     setCaption(*this, BUT_BENZO, text["knowBenzo"]);
@@ -179,6 +180,8 @@ void UICanvas::openKnowledge() {
     if (act1 >= 6 || (act1 == 5 && g.isColFollowing)) setShown(BUT_COL, true);
     if (act1 == 8 && g.decisions[2] == 1 && g.decisions[3] != 0) setShown(BUT_CUDA, true);
     if (act1 == 8 && g.decisions[2] == 2 && g.decisions[3] == 2) setShown(BUT_BENZO, true);
+    // A panel with nobody in it says so.
+    setShown("KnowCanvas/LabNone", !shown(BUT_COL) && !shown(BUT_CUDA) && !shown(BUT_BENZO));
 }
 
 void UICanvas::_on_ButKnow_pressed() { openKnowledge(); }

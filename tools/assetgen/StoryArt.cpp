@@ -22,19 +22,13 @@ std::uint32_t noise(std::uint32_t x) {
 }
 
 // The map of Quorvantel, 128 x 276, drawn in the map panel at (4, 12). The
-// courier's marker (8 x 8, placed by its top left) sits on the old quarter
-// in the south-west in chapter 1 and on the archive north of it in chapter 2.
+// courier's marker (8 x 8, placed by its top left at the HUD's rows) has its
+// centre at (x, y - 8) here: the old quarter in chapter 1, the archive at its
+// north edge in chapter 2.
 Image cityMap() {
     Image img(128, 276);
     img.fill(0, 0, 128, 276, c('k'));
     img.fill(1, 1, 126, 274, 0xd9c89aff);  // old paper
-    // The river, from the north-east to the south, with its two bridges.
-    for (int y = 0; y < 276; ++y) {
-        const double cx = 96 - y * 0.18 + 7 * std::sin(y / 23.0);
-        for (int x = static_cast<int>(cx) - 5; x <= static_cast<int>(cx) + 5; ++x) {
-            if (x > 0 && x < 127 && y > 0 && y < 275) img.set(x, y, std::abs(x - cx) < 4 ? c('c') : c('t'));
-        }
-    }
     // Districts: blocks between streets; each district its own colour.
     struct District {
         int x0, y0, x1, y1;
@@ -43,10 +37,10 @@ Image cityMap() {
     const District districts[] = {
         {6, 8, 60, 70, 'g'},      // the towers of downtown
         {8, 80, 56, 150, 's'},    // the market
-        {8, 160, 80, 188, 'p'},   // the archive quarter
-        {8, 196, 80, 250, 'o'},   // the old quarter, home
-        {100, 120, 124, 200, 'e'},// the park across the river
-        {98, 8, 124, 100, 'n'},   // the works
+        {8, 150, 80, 184, 'p'},   // the archive quarter
+        {8, 190, 80, 250, 'o'},   // the old quarter, home
+        {8, 256, 80, 272, 'e'},  // the gardens by the south gate
+        {70, 8, 94, 100, 'n'},    // the works
     };
     for (const District& d : districts) {
         for (int y = d.y0; y < d.y1; y += 8)
@@ -56,25 +50,34 @@ Image cityMap() {
                 img.fill(x, y + 5, 7, 1, c('k') & 0xFFFFFF60);
             }
     }
+    // The river, from the north-east to the south, with its two bridges.
+    for (int y = 0; y < 276; ++y) {
+        const double cx = 108 - y * 0.06 + 5 * std::sin(y / 23.0);
+        for (int x = static_cast<int>(cx) - 5; x <= static_cast<int>(cx) + 5; ++x) {
+            if (x > 0 && x < 127 && y > 0 && y < 275) img.set(x, y, std::abs(x - cx) < 4 ? c('c') : c('t'));
+        }
+    }
     // Main streets.
-    img.fill(4, 190, 90, 2, c('w'));
-    img.fill(4, 154, 90, 2, c('w'));
+    img.fill(4, 186, 90, 2, c('w'));
+    img.fill(4, 144, 90, 2, c('w'));
+    img.fill(4, 224, 60, 1, c('w'));
     img.fill(60, 4, 2, 268, c('w'));
-    img.fill(84, 76, 2, 190, c('w'));
+    img.fill(86, 76, 2, 190, c('w'));
     // The archive: a larger building with a courtyard.
-    img.fill(54, 170, 18, 14, c('k'));
-    img.fill(55, 171, 16, 12, c('m'));
-    img.fill(59, 175, 8, 6, 0xd9c89aff);
+    img.fill(53, 187, 18, 14, c('k'));
+    img.fill(54, 188, 16, 12, c('m'));
+    img.fill(58, 191, 8, 6, 0xd9c89aff);
     // Home: the courier's house on the old quarter's square.
-    img.fill(28, 198, 10, 8, c('k'));
-    img.fill(29, 199, 8, 6, c('r'));
-    // The courier's way through the old quarter in chapter 1 (dotted).
-    const int way[][2] = {{33, 199}, {47, 213}, {51, 217}, {55, 217}, {59, 217}, {62, 212}, {62, 206}, {66, 201}, {62, 195}};
+    img.fill(28, 191, 10, 8, c('k'));
+    img.fill(29, 192, 8, 6, c('r'));
+    // The courier's way through the old quarter in chapter 1 (dotted): the
+    // centres of the marker's places, (x, y - 8) of its rows.
+    const int way[][2] = {{33, 195}, {47, 217}, {51, 217}, {59, 217}, {62, 212}, {62, 206}, {66, 201}, {62, 195}};
     for (std::size_t i = 0; i + 1 < sizeof way / sizeof way[0]; ++i) {
         const int steps = 24;
         for (int s = 0; s < steps; s += 3) {
-            const int x = way[i][0] + (way[i + 1][0] - way[i][0]) * s / steps + 4;
-            const int y = way[i][1] + (way[i + 1][1] - way[i][1]) * s / steps + 4;
+            const int x = way[i][0] + (way[i + 1][0] - way[i][0]) * s / steps;
+            const int y = way[i][1] + (way[i + 1][1] - way[i][1]) * s / steps;
             img.set(x, y, c('r'));
         }
     }

@@ -11,7 +11,7 @@ ACTS = "Scenes/Chapter1Act"
 MUSIC = "Assets/Sound/Music/"
 ME = "SidePlayer"          # the courier speaks through its own bubble
 STORY = {"CABLE": 4, "WIRE": 5, "PAINT": 6, "SENT": 7, "LETTER": 8, "COUNTED": 9, "MITE": 10,
-         "TALKED_BENZO": 11, "TALKED_CUDA": 12}
+         "TALKED_BENZO": 11, "TALKED_CUDA": 12, "LIVES": 13}
 
 
 def d(name):
@@ -333,7 +333,7 @@ def act8a(s, size):
     won, lost = {"decisions[3]": 1}, {"decisions[3]": 2}
     cuda, benzo = {"decisions[2]": 1}, {"decisions[2]": 2}
     return story_scene("8a", s, size, "ram2.mp3",
-        [{"do": "save"},
+        [{"do": "noteLives", "field": d("LIVES"), "when": {d("LIVES"): 0}}, {"do": "save"},
          {"do": "music", "path": MUSIC + "gpu.mp3", "when": lost},
          hide("Cuda", {"decisions[2]": ["!=", 1]}), hide("Benzo", {"decisions[2]": ["!=", 2]}),
          tell("storyTextWon", won), tell("storyTextLost", lost),
@@ -348,7 +348,7 @@ def act8a(s, size):
          character("NPCBenzo", "Benzo", feet(s["Companion"])),
          {"instance": "Scenes/Story/Heart", "name": "Heart", "properties": {"position": feet(s["Heart"])}},
          {"instance": "Scenes/Story/ThoughtTransfer", "name": "Table", "properties": {"position": feet(s["Table"])}},
-         area("AtHeart", grow(s["Heart"], 4), [tell("heartText", {"lifes": 3}), tell("heartLostText", {"lifes": ["<", 3]})]),
+         area("AtHeart", grow(s["Heart"], 4), [tell("heartText", {d("LIVES"): 4}), tell("heartLostText", {d("LIVES"): ["<", 4]})]),
          area("BoltedDoor", s["BoltedDoor"], [say("sayDoorLocked")]),
          area("AtTable", grow(s["Table"], 8), [
              call("Table", "show"), tell("tableText"), say("sayTable"), set_field(d("SENT"), 1),

@@ -49,7 +49,7 @@ w("data/Scenes/Story/SidePlayer.json", {
 EYES = {
     "eyesBlinking": {"length": 2.2, "loop": True, "tracks": [
         {"path": "../SpriteEyes", "property": "visible", "keys": [key(0, False), key(1.9, True), key(2.05, False)]}]},
-    "hide": {"length": 0.05, "tracks": [{"path": "../SpriteEyes", "property": "visible", "keys": [key(0, False)]}]},
+    "hide": {"length": 1.0, "loop": True, "tracks": [{"path": "../SpriteEyes", "property": "visible", "keys": [key(0, False)]}]},
 }
 
 def body_clips(kind):
@@ -168,6 +168,7 @@ w("data/Scenes/UI/UICanvas.json", {
                 popup_picture("SpritePliers", "Assets/Story/UI/Items.png", 4, 3, "ButPliClose", info=False)], visible=False)], visible=False),
         panel("KnowCanvas", [4, 22], [136, 294], [
             label("LabKnow", [4, 3], [128, 8], YELLOW, align="center"),
+            label("LabNone", [8, 24], [120, 40], wrap=True, align="center"),
             text_button("ButKnowCol", [18, 20], [100, 18]),
             text_button("ButKnowCuda", [18, 42], [100, 18]),
             text_button("ButKnowBenzo", [18, 64], [100, 18]),

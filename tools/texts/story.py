@@ -197,10 +197,10 @@ put(S, "storyText",
     "jedem Regal, Pinsel in jedem Glas, und an den Wänden Bilder einer Stadt, die überhaupt nicht "
     "grau ist.")
 put(S, "sayColorful1",
-    "The way underneath starts below Gyra's tower: a maze the counters built. Mira went in. She "
-    "never came out on my side.",
-    "Der Weg unten durch beginnt unter Gyras Turm: ein Labyrinth, das die Zähler gebaut haben. "
-    "Mira ist hineingegangen. Auf meiner Seite kam sie nie heraus.")
+    "The way underneath starts below Gyra's tower, in a maze that the counters built. Mira went "
+    "in there. She never came out on my side.",
+    "Der Weg unten durch beginnt unter Gyras Turm, in einem Labyrinth der Zähler. Mira ist da "
+    "hinein. Auf meiner Seite kam sie nie heraus.")
 put(S, "sayColorfulKey",
     "Here. Mira drew the maze for me, what she could see of it. Left, left, then down the middle. "
     "Keep it in your head.",
@@ -330,7 +330,7 @@ put(S, "sayCudaWon",
     "Du hast mitgehalten! Niemand hält mit. Na gut, Bote: Ab jetzt sind wir ein Team.")
 put(S, "sayCudaLost",
     "There you are! I ran too far ahead, I'm sorry. But I came back for you, didn't I?",
-    "Da bist du ja! Ich bin zu weit vorausgerannt, tut mir leid. Aber ich bin zurückgekommen, "
+    "Da bist du ja! Ich bin zu weit vorne gewesen, tut mir leid. Aber ich bin zurückgekommen, "
     "oder?")
 put(S, "sayBenzoWon",
     "Well done, courier. Gyra will be... I mean: well done. Wait here, I'll find the way up.",

@@ -6,20 +6,16 @@ put("HUD", "knowColorful", "Colorful", "Colorful")
 put("HUD", "knowCuda", "Cuda", "Cuda")
 put("HUD", "knowBenzo", "Benzo", "Benzo")
 put("HUD", "knowColorfulText",
-    "Colorful paints the one bright wall on the great square, every night, and knows the way "
-    "underneath. Mira stayed with her before she went to the tower.",
-    "Colorful bemalt jede Nacht die einzige bunte Mauer am großen Platz und kennt den Weg unten "
-    "durch. Mira hat bei ihr gewohnt, bevor sie zum Turm ging.")
+    "Colorful paints the one bright wall on the great square, every night. Mira stayed with her.",
+    "Colorful bemalt jede Nacht die einzige bunte Mauer am großen Platz. Mira hat bei ihr gewohnt.")
 put("HUD", "knowCudaText",
-    "Cuda knows the tunnels under the city and is never lost in a maze. She runs ahead of "
-    "everyone, and she comes back for those she leaves behind.",
-    "Cuda kennt die Tunnel unter der Stadt und verirrt sich in keinem Labyrinth. Sie rennt allen "
-    "voraus, und sie kommt zurück für die, die sie zurücklässt.")
+    "Cuda knows the tunnels under the city. She runs ahead of everyone, and she comes back.",
+    "Cuda kennt die Tunnel unter der Stadt. Sie rennt allen voraus, und sie kommt zurück.")
 put("HUD", "knowBenzoText",
-    "Benzo keeps the old relays running, loud and warm. And Gyra pays him for every courier he "
-    "brings to her counters. Mira was one of them.",
-    "Benzo hält die alten Relais am Laufen, laut und herzlich. Und Gyra bezahlt ihn für jeden "
-    "Boten, den er zu ihren Zählern bringt. Mira war eine davon.")
+    "Benzo keeps the old relays running. And Gyra pays him for every courier he brings her.",
+    "Benzo hält die alten Relais am Laufen. Und Gyra bezahlt ihn für jeden Boten, den er ihr bringt.")
+put("HUD", "knowledgeEmpty", "You do not know anyone well enough yet.",
+    "Du kennst noch niemanden gut genug.")
 put("HUD", "inventoryEmpty", "Nothing yet.", "Noch nichts.")
 put("HUD", "homeButton", "Home", "Heim")
 
