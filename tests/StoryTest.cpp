@@ -7,6 +7,7 @@
 #include "game/story/StoryChoice.hpp"
 #include "game/story/StoryFields.hpp"
 #include "game/story/StoryMap.hpp"
+#include "game/story/SidePlayer.hpp"
 #include "game/story/StoryScene.hpp"
 #include "game/story/StoryProgress.hpp"
 #include "tests/GameHarness.hpp"
@@ -235,6 +236,102 @@ TEST(Chapter1Scenes, TheBotPlaysTheWholeStoryFromAnEmptySave) {
     for (const auto& line : h.out.lines) ADD_FAILURE() << line;
     // The menu now leads past the story.
     EXPECT_EQ(StoryProgress::scenePath(g), "Scenes/Chapter2Act1");
+}
+
+}  // namespace
+
+namespace {
+
+// Taps through whatever text or speech is open, for a number of frames, and
+// gathers what the speakers said (their bubbles' whole texts, in order).
+std::vector<std::string> tapThrough(GameHarness& h, int frames) {
+    std::vector<std::string> said;
+    std::map<const CharacterTextBox*, std::string> last;
+    for (int i = 0; i < frames; ++i) {
+        if (i % 8 == 0 && (h.state().charText || h.state().storyText)) {
+            h.engine().press({72, 120});
+            h.engine().release({72, 120});
+        }
+        h.engine().runFrame();
+        std::vector<Node*> stack{h.root()};
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            for (const auto& c : n->children()) stack.push_back(c.get());
+            auto* b = dynamic_cast<CharacterTextBox*>(n);
+            if (b == nullptr || b->state == 0 || last[b] == b->cachedTxt) continue;
+            last[b] = b->cachedTxt;
+            said.push_back(b->cachedTxt);
+        }
+    }
+    return said;
+}
+
+// After the maze the cellar tells what the choice of guide and the maze
+// made of the story, and the HUD's knowledge follows (Cuda after any maze
+// with her, Benzo only when he led the courier into a lost maze).
+TEST(Chapter1Scenes, TheCellarFollowsTheGuideAndTheMaze) {
+    struct Case {
+        int guide, maze;
+        std::string line;  // English, the first words
+        bool benzoStays;
+        const char* unlocked;
+    };
+    const Case cases[] = {
+        {1, 1, "You kept up!", false, "KnowCanvas/ButKnowCuda"},
+        {1, 2, "There you are!", false, "KnowCanvas/ButKnowCuda"},
+        {2, 1, "Well done, courier.", false, nullptr},
+        {2, 2, "Counted and caught.", false, "KnowCanvas/ButKnowBenzo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.guide) + " " + std::to_string(c.maze));
+        GameHarness h;
+        GlobalLifes& g = h.state();
+        g.chapter = 1;
+        g.acts[0] = 8;
+        g.decisions[2] = c.guide;
+        g.decisions[3] = c.maze;
+        g.lifes = c.maze == 1 ? 3 : 0;
+        ASSERT_TRUE(h.open("Scenes/Chapter1Act8a"));
+        const auto said = tapThrough(h, 900);
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front().rfind(c.line, 0), 0u) << said.front();
+        EXPECT_EQ(h.root()->find<CanvasItem>("Cuda")->visible, c.guide == 1);
+        EXPECT_EQ(h.root()->find<CanvasItem>("Benzo")->visible, c.benzoStays);
+        EXPECT_EQ(g.decisions[StoryProgress::MAZE], c.maze) << "the cellar leaves the result alone";
+        EXPECT_EQ(h.backend.musicFile, c.maze == 1 ? "Assets/Sound/Music/ram2.mp3" : "Assets/Sound/Music/gpu.mp3");
+        // The knowledge panel, opened now.
+        auto* know = h.root()->find<Button>("UICanvas/ButKnow");
+        ASSERT_NE(know, nullptr);
+        ASSERT_TRUE(know->isVisibleInTree());
+        const Rect r = know->rect();
+        h.tap({r.x + r.w / 2, r.y + r.h / 2});
+        for (const char* b : {"KnowCanvas/ButKnowCuda", "KnowCanvas/ButKnowBenzo"}) {
+            const bool shown = h.root()->find<CanvasItem>(std::string("UICanvas/") + b)->isVisibleInTree();
+            EXPECT_EQ(shown, c.unlocked != nullptr && std::string(c.unlocked) == b) << b;
+        }
+    }
+}
+
+// The clerks on the great square count whoever they touch and send the
+// courier back to where the square begins; Colorful hears of it.
+TEST(Chapter1Scenes, AClerkWhoTouchesTheCourierCountsHim) {
+    GameHarness h;
+    GlobalLifes& g = h.state();
+    g.chapter = 1;
+    g.acts[0] = 5;
+    ASSERT_TRUE(h.open("Scenes/Chapter1Act5"));
+    tapThrough(h, 60);  // the opening text
+    auto* scene = dynamic_cast<StoryScene*>(h.root());
+    ASSERT_NE(scene, nullptr);
+    auto* clerk = scene->find<Node2D>("Walker3");
+    const Vec2 start = scene->player()->position();
+    scene->player()->setPosition(clerk->position() + Vec2{0, 4});
+    const auto said = tapThrough(h, 120);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "Four thousand and nine. Counted. Gyra thanks you.");
+    EXPECT_EQ(g.decisions[9], 1);
+    EXPECT_LT((scene->player()->position() - start).length(), 20) << "back at the start";
 }
 
 }  // namespace
