@@ -141,3 +141,37 @@ TEST(StoryScene, ActionsWaitForWhatTheyOpenAndItemAnswersChooseTheirBranch) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the thought-transfer level through its result screen into the
+// courtyard, the courtyard walked by the bot, and home to the menu.
+TEST(StoryEndToEnd, FromTheThoughtTransferIntoTheCourtyardAndHome) {
+    GameHarness h;
+    h.state().chapter = 1;
+    h.state().acts[0] = 8;
+    ASSERT_TRUE(h.open("Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame"));
+    AutoPlayer bot;
+    int saveInCourtyard = -1;
+    for (int f = 0; f < 20000 && h.tree().scenePath() != "Scenes/GameMenue"; ++f) {
+        bot.beforeFrame(h.engine(), h.state());
+        h.engine().runFrame();
+        if (saveInCourtyard < 0 && h.tree().scenePath() == "Scenes/Chapter2Act1") saveInCourtyard = h.frame();
+    }
+    std::vector<std::string> scenes;
+    for (const auto& e : h.ofType("scene")) scenes.push_back(e["path"].get<std::string>());
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame",
+                                                "Scenes/Chapter2Act1", "Scenes/GameMenue"}));
+    EXPECT_EQ(h.signals("win").size(), 1u);
+    EXPECT_EQ(h.signals("isUsed"), (std::vector<std::string>{"[1,true]"}));
+    // The courtyard saved on entering: the outcome of the level is on disk,
+    // and home read it back.
+    const auto saves = h.ofType("save");
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(saves.back()["frame"].get<int>(), saveInCourtyard);
+    EXPECT_EQ(h.state().decisions[3], 1);
+    EXPECT_FALSE(h.state().anyEvent);
+    EXPECT_TRUE(h.state().menue);
+}
+
+}  // namespace

@@ -55,6 +55,9 @@ void StoryScene::setCameraLimits(double left, double top, double right, double b
 }
 
 void StoryScene::enter() {
+    // A story scene is no minigame: the one that led here is over, and its
+    // flag would keep the HUD hidden for the whole scene.
+    stateOf(*this).miniGameFinished = false;
     for (StoryArea* a : areas()) {
         a->bodyEntered.connect(this, [this, a](Node* body) {
             if (dynamic_cast<SidePlayer*>(body) == nullptr || !a->accepts()) return;
