@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Camera.hpp"
+
 namespace qv {
 
 void CharacterTextBox::setText(const std::string& inputText, bool isZoom) {
@@ -29,13 +31,19 @@ void CharacterTextBox::step() {
     checkTab();
 }
 
-// The bubble follows its speaker but never leaves the 144 px field.
+// The bubble follows its speaker but never leaves the field the camera may
+// show: the 144 px of a minigame, the map of a story scene.
 void CharacterTextBox::keepInsideField() {
     const auto* speaker = dynamic_cast<const Node2D*>(parent());
     if (speaker == nullptr) return;
     constexpr double halfWidth = 48;
+    double left = 0, right = 144;
+    if (const Camera* cam = tree()->currentCamera(); cam != nullptr && cam->limitRight - cam->limitLeft < 1e6) {
+        left = cam->limitLeft;
+        right = cam->limitRight;
+    }
     const double x = speaker->globalPosition().x;
-    const double wanted = std::clamp(x, halfWidth, 144 - halfWidth);
+    const double wanted = std::clamp(x, left + halfWidth, right - halfWidth);
     setPosition({wanted - x, position().y});
 }
 

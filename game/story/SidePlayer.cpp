@@ -14,6 +14,7 @@ double length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
 
 void SidePlayer::enter() {
+    stateOf(*this).playerIsWalking = false;  // whatever the last scene's courier did
     ani_ = find<AnimationPlayer>("AniBody");
     if (ani_ != nullptr) ani_->play("idle");
 }
