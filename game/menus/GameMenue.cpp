@@ -35,6 +35,7 @@ void GameMenue::loadTexts() {
     setCaption(*this, "UI/VBoxButtonMenue/ButDecisions", t["pathButton"]);
     setCaption(*this, "UI/VBoxButtonMenue/ButLang", t["languageButton"]);
     setCaption(*this, "UI/VBoxButtonMenue/ButSave", t["restartButton"]);
+    setCaption(*this, "UI/VBoxButtonMenue/ButCredits", t["creditsButton"]);
     setCaption(*this, "LanguageOptions/Panel/LabLanguage", t["languageTitle"]);
     setCaption(*this, "LanguageOptions/Panel/ButEng", t["languageEnglish"]);
     setCaption(*this, "LanguageOptions/Panel/ButGer", t["languageGerman"]);
@@ -43,6 +44,7 @@ void GameMenue::loadTexts() {
     setCaption(*this, "EndeGameMessage/Panel/LabChapter", t["messageTitle"]);
     setCaption(*this, "EndeGameMessage/Panel/LabText", t["messageText"]);
     setCaption(*this, "EndeGameMessage/Panel/ButClose", t["messageButton"]);
+    setCaption(*this, "CreditsMessage/Panel/LabTitle", t["creditsTitle"]);
     setCaption(*this, "CreditsMessage/Panel/TitleDesign", t["creditsDesignTitle"]);
     setCaption(*this, "CreditsMessage/Panel/TextDesign", t["creditsDesign"]);
     setCaption(*this, "CreditsMessage/Panel/TitleProgramming", t["creditsProgrammingTitle"]);
