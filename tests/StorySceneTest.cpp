@@ -2,6 +2,7 @@
 
 #include "engine/Ui.hpp"
 #include "game/minigame/AutoPlayer.hpp"
+#include "game/presentation/PagedTextBox.hpp"
 #include "game/story/StoryArea.hpp"
 #include "game/story/StoryFields.hpp"
 #include "game/story/StoryScene.hpp"
@@ -172,6 +173,26 @@ TEST(StoryEndToEnd, FromTheThoughtTransferIntoTheCourtyardAndHome) {
     EXPECT_EQ(h.state().decisions[3], 1);
     EXPECT_FALSE(h.state().anyEvent);
     EXPECT_TRUE(h.state().menue);
+}
+
+}  // namespace
+
+namespace {
+
+// An area the courier stands in when the scene opens waits for the opening
+// text instead of replacing it.
+TEST(StoryScene, AnActionThatOpensABoxWaitsForTheOneOpen) {
+    GameHarness h;
+    ASSERT_TRUE(h.open("Scenes/Chapter2Act1"));
+    auto* scene = dynamic_cast<StoryScene*>(h.root());
+    auto* box = scene->find<StoryTextBox>("UICanvas/TextBox");
+    auto shows = [box](const std::string& start) { return box->content()->text.rfind(start, 0) == 0; };
+    scene->run(Json::parse(R"([{"do": "text", "key": "stairText"}])"));
+    h.frames(5);
+    EXPECT_TRUE(shows("The gate"));
+    for (int guard = 0; guard < 50 && !shows("The narrow"); ++guard) h.tap({72, 200});
+    EXPECT_TRUE(shows("The narrow"));
+    EXPECT_TRUE(h.state().storyText);
 }
 
 }  // namespace
