@@ -210,3 +210,16 @@ TEST(ChapterCoreCode, TheHudComesUpAfterTheOpeningEvenStraightAfterAMinigame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChapterCoreCode, WhoStandsLowerIsDrawnInFront) {
+    Courtyard c;
+    const Vec2 s = c.start;
+    for (int k = 1; k <= 60; ++k) c.frameAt({s.x, s.y - k});  // walking up: the companions behind, below
+    c.h.frames(1);
+    EXPECT_LT(c.player->zIndex, c.scene->colorful()->zIndex);
+    EXPECT_LT(c.scene->colorful()->zIndex, c.scene->cuda()->zIndex);
+}
+
+}  // namespace

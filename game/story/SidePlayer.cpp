@@ -6,6 +6,7 @@
 #include "engine/SceneTree.hpp"
 #include "engine/Visuals.hpp"
 #include "game/GameContext.hpp"
+#include "game/story/Depth.hpp"
 
 namespace qv {
 
