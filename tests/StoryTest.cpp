@@ -3,6 +3,8 @@
 #include "engine/Ui.hpp"
 #include "game/minigame/AutoPlayer.hpp"
 #include "game/presentation/CharacterTextBox.hpp"
+#include "game/presentation/PagedTextBox.hpp"
+#include "game/story/ItemUseScreen.hpp"
 #include "game/story/StoryArea.hpp"
 #include "game/story/StoryChoice.hpp"
 #include "game/story/StoryFields.hpp"
@@ -332,6 +334,106 @@ TEST(Chapter1Scenes, AClerkWhoTouchesTheCourierCountsHim) {
     EXPECT_EQ(said.front(), "Four thousand and nine. Counted. Gyra thanks you.");
     EXPECT_EQ(g.decisions[9], 1);
     EXPECT_LT((scene->player()->position() - start).length(), 20) << "back at the start";
+}
+
+}  // namespace
+
+namespace {
+
+// The bot, except that it refuses every item and takes every second answer.
+void playRefusing(GameHarness& h, AutoPlayer& bot, const std::string& until, int limit = 8000) {
+    for (int i = 0; i < limit && h.tree().scenePath() != until; ++i) {
+        Node* root = h.root();
+        auto* prompt = root->find<ItemUseScreen>("ItemUseScreen");
+        auto* choice = root->find<StoryChoice>("StoryChoice");
+        Button* answer = nullptr;
+        if (prompt != nullptr && prompt->visible && prompt->box()->state == 0) {
+            answer = root->find<Button>("ItemUseScreen/MargConExist/ButNo");
+            if (answer == nullptr || !answer->isVisibleInTree()) answer = root->find<Button>("ItemUseScreen/MargConMissing/ButProceed");
+        } else if (choice != nullptr && choice->asking() && choice->find<ItemUseTextBox>("ChoiceTextBox")->state == 0) {
+            answer = root->find<Button>("StoryChoice/MargConChoice/ButSecond");
+        }
+        if (answer != nullptr && answer->isVisibleInTree() && i % 20 == 0) {
+            const Rect r = answer->rect();
+            h.engine().release({r.x + r.w / 2, r.y + r.h / 2});
+            h.engine().press({r.x + r.w / 2, r.y + r.h / 2});
+            h.engine().release({r.x + r.w / 2, r.y + r.h / 2});
+        } else if (answer == nullptr) {
+            bot.beforeFrame(h.engine(), h.state());
+        }
+        h.engine().runFrame();
+    }
+}
+
+// Keeping the cable from Benzo leaves the road dark, and the pliers are
+// then in his toolbox; keeping the pliers in the pocket at the wired gate
+// leaves the back alley, which leads to the open door without the gate.
+TEST(Chapter1Scenes, RefusingTheItemsTakesTheLongerWays) {
+    GameHarness h;
+    GlobalLifes& g = h.state();
+    g.chapter = 1;
+    g.acts[0] = 2;
+    g.put_inventory(StoryProgress::CABLE);
+    ASSERT_TRUE(h.open("Scenes/Chapter1Act2"));
+    AutoPlayer bot;
+    playRefusing(h, bot, "Scenes/Chapter1Act3");
+    ASSERT_EQ(h.tree().scenePath(), "Scenes/Chapter1Act3");
+    EXPECT_EQ(g.decisions[StoryProgress::CABLE_FOR_BENZO], 2);
+    EXPECT_TRUE(StoryFields::hasItem(g, StoryProgress::PLIERS)) << "from the toolbox";
+    EXPECT_EQ(h.signals("isUsed"), std::vector<std::string>{"[2,false]"});
+
+    // The bot walks by the map and would try the shut gate: it stops there,
+    // and the way round is checked on the map instead.
+    playRefusing(h, bot, "Scenes/Chapter1Act4", 2000);
+    ASSERT_EQ(h.tree().scenePath(), "Scenes/Chapter1Act3");
+    EXPECT_EQ(g.decisions[StoryProgress::WIRE_CUT], 2);
+    auto* scene = dynamic_cast<StoryScene*>(h.root());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_NE(scene->findNode("WireGate"), nullptr) << "the gate stays shut";
+    const StoryMap* map = scene->storyMap();
+    const auto* gate = scene->find<Node2D>("WireGate");
+    const auto* glove = scene->find<StoryArea>("AtGlove");
+    const auto* door = scene->find<StoryArea>("OpenDoor");
+    int gx = 0, gy = 0;
+    map->cellOf(gate->position(), gx, gy);
+    const Vec2 gloveAt{glove->rect.x + 8, glove->rect.y + 8};
+    for (const auto& [from, to] : {std::pair<Vec2, Vec2>{scene->player()->position(), gloveAt},
+                                   std::pair<Vec2, Vec2>{gloveAt, {door->rect.x + 8, door->rect.y + 8}}}) {
+        const auto way = map->route(from, to);
+        ASSERT_FALSE(way.empty());
+        for (const Vec2& step : way) {
+            int cx = 0, cy = 0;
+            map->cellOf(step, cx, cy);
+            EXPECT_FALSE(cx == gx && cy == gy) << "the way round needs no gate";
+        }
+    }
+}
+
+// Going with Benzo: Cuda walks into the maze alone, Benzo follows the
+// courier on his own feet, and the maze comes next.
+TEST(Chapter1Scenes, GoingWithBenzoHeFollowsTheCourier) {
+    GameHarness h;
+    GlobalLifes& g = h.state();
+    g.chapter = 1;
+    g.acts[0] = 8;
+    g.decisions[StoryProgress::CABLE_FOR_BENZO] = 1;
+    ASSERT_TRUE(h.open("Scenes/Chapter1Act8"));
+    AutoPlayer bot;
+    bot.steering = false;
+    double benzoMoved = 0;
+    Vec2 benzoStart;
+    if (auto* benzo = h.root()->find<Node2D>("Benzo")) benzoStart = benzo->position();
+    for (int i = 0; i < 6000 && h.tree().scenePath() == "Scenes/Chapter1Act8"; ++i) {
+        playRefusing(h, bot, "Scenes/MiniGames/Maze", 1);
+        if (auto* benzo = h.root()->find<Node2D>("Benzo")) {
+            benzoMoved = std::max(benzoMoved, (benzo->position() - benzoStart).length());
+        }
+    }
+    EXPECT_EQ(h.tree().scenePath(), "Scenes/MiniGames/Maze");
+    EXPECT_EQ(g.decisions[2], 2);
+    EXPECT_TRUE(g.isCudFollowing) << "Benzo's following, mirrored";
+    EXPECT_GT(benzoMoved, 16) << "he walked after the courier";
+    EXPECT_FALSE(g.isCudaAnimation);
 }
 
 }  // namespace
