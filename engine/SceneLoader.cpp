@@ -3,6 +3,7 @@
 #include "engine/Camera.hpp"
 #include "engine/Collision.hpp"
 #include "engine/Files.hpp"
+#include "engine/JsonInput.hpp"
 #include "engine/Ui.hpp"
 #include "engine/Visuals.hpp"
 
@@ -26,17 +27,26 @@ std::unique_ptr<Node> SceneLoader::loadFile(const std::string& path, int depth, 
         return nullptr;
     }
     const std::string file = path + ".json";
-    const auto bytes = data_.read(file);
-    if (!bytes) {
+    if (!isSafeDataPath(file)) {
+        error = "scene path rejected, it leaves the data folder: " + path;
+        return nullptr;
+    }
+    const FileRead read = data_.readChecked(file);
+    if (read.status == FileRead::Status::Missing) {
         error = "scene not found: " + file;
         return nullptr;
     }
-    const Json j = Json::parse(*bytes, nullptr, false);
-    if (!j.is_object()) {
-        error = "scene " + file + ": not a JSON object";
+    if (!read.ok()) {
+        error = "scene " + file + ": " + read.reason;
         return nullptr;
     }
-    auto node = build(j, file, "", depth, error);
+    std::string parseError;
+    const std::optional<Json> j = parseJsonInput(read.bytes, parseError);
+    if (!j || !j->is_object()) {
+        error = "scene " + file + ": " + (j ? std::string("not a JSON object") : parseError);
+        return nullptr;
+    }
+    auto node = build(*j, file, "", depth, error);
     if (node) node->sceneFile = path;
     return node;
 }
@@ -62,6 +72,7 @@ std::unique_ptr<Node> SceneLoader::build(const Json& j, const std::string& file,
     if (j.contains("instance")) {
         if (!j["instance"].is_string()) return fail("\"instance\" must be a scene path");
         const std::string inner = j["instance"].get<std::string>();
+        if (!isSafeDataPath(inner + ".json")) return fail("instance \"" + inner + "\" leaves the data folder");
         if (!sceneExists(inner)) return fail("unknown instance \"" + inner + "\"");
         std::string innerError;
         node = loadFile(inner, depth + 1, innerError);

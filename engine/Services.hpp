@@ -72,7 +72,8 @@ struct InputEvent {
     Vec2 at;
 
     nlohmann::json toJson() const;
-    static bool fromJson(const nlohmann::json& j, InputEvent& out);
+    // False with `error` saying what is wrong with the line.
+    static bool fromJson(const nlohmann::json& j, InputEvent& out, std::string& error);
 };
 
 // Folds the raw events of a frame into its input state.
@@ -85,6 +86,7 @@ public:
 
 private:
     std::vector<InputEvent> pending_;
+    std::size_t head_ = 0;  // pending_ before it is used up
     InputState state_;
 };
 

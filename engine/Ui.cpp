@@ -85,25 +85,35 @@ bool Control::setProperty(const std::string& key, const Json& value) {
 bool Panel::setProperty(const std::string& key, const Json& value) {
     if (key == "color") color = colorFrom(value);
     else if (key == "border") border = colorFrom(value);
-    else if (key == "texture") texture = value.get<std::string>();
+    else if (key == "texture") texture = dataPathFrom(value);
     else return Control::setProperty(key, value);
     return true;
 }
 
-std::vector<TextLine> Label::lines() const {
-    const std::u32string chars = decodeUtf8(text);
+const std::vector<TextLine>& Label::lines() const {
+    constexpr std::size_t UNWRAPPED = static_cast<std::size_t>(-1);
     const FontMetrics& f = fontMetrics(font);
-    if (!autowrap || size.x <= 0) {
-        return wrapText(chars, chars.size() + 1);
-    }
-    return wrapText(chars, static_cast<std::size_t>(size.x) / static_cast<std::size_t>(f.advance));
+    const std::size_t width = !autowrap || size.x <= 0 ? UNWRAPPED
+                                                       : static_cast<std::size_t>(std::min(size.x, 1.0e6)) /
+                                                             static_cast<std::size_t>(f.advance);
+    if (laidOut_ && width == laidOutWidth_ && text == laidOutText_) return lines_;
+    const std::u32string chars = decodeUtf8(text);
+    lines_ = wrapText(chars, width == UNWRAPPED ? chars.size() + 1 : width);
+    characters_ = chars.size();
+    laidOutText_ = text;
+    laidOutWidth_ = width;
+    laidOut_ = true;
+    return lines_;
 }
 
-std::size_t Label::characterCount() const { return decodeUtf8(text).size(); }
+std::size_t Label::characterCount() const {
+    lines();
+    return characters_;
+}
 
 Vec2 Label::contentMinSize() const {
     const FontMetrics& f = fontMetrics(font);
-    const auto ls = lines();
+    const auto& ls = lines();
     std::size_t widest = 0;
     for (const auto& l : ls) widest = std::max(widest, l.text.size());
     const double w = autowrap ? std::max(size.x, minSize.x) : static_cast<double>(widest * f.advance);
@@ -115,7 +125,7 @@ bool Label::setProperty(const std::string& key, const Json& value) {
     else if (key == "font") font = value.get<std::string>();
     else if (key == "color") color = colorFrom(value);
     else if (key == "autowrap") autowrap = value.get<bool>();
-    else if (key == "visibleCharacters") visibleCharacters = value.get<long>();
+    else if (key == "visibleCharacters") visibleCharacters = static_cast<long>(wholeFrom(value, -1, 1L << 30));
     else if (key == "align") {
         const std::string a = value.get<std::string>();
         align = a == "center" ? Align::Center : a == "right" ? Align::Right : Align::Left;
@@ -124,9 +134,9 @@ bool Label::setProperty(const std::string& key, const Json& value) {
 }
 
 bool TextureRect::setProperty(const std::string& key, const Json& value) {
-    if (key == "texture") texture = value.get<std::string>();
-    else if (key == "hframes") hframes = std::max(1, value.get<int>());
-    else if (key == "frame") frame = value.get<int>();
+    if (key == "texture") texture = dataPathFrom(value);
+    else if (key == "hframes") hframes = intFrom(value, 1, MAX_FRAMES);
+    else if (key == "frame") frame = intFrom(value, 0, MAX_FRAMES - 1);
     else return Control::setProperty(key, value);
     return true;
 }
@@ -138,8 +148,16 @@ Button::Button(std::string nodeName) : Control(std::move(nodeName)) {
 
 Vec2 Button::contentMinSize() const {
     const FontMetrics& f = fontMetrics(font);
-    const double w = static_cast<double>(decodeUtf8(text).size() * f.advance) + 8;
+    const double w = static_cast<double>(characterCount() * f.advance) + 8;
     return {std::max(16.0, w), std::max(16.0, static_cast<double>(f.lineHeight) + 8)};
+}
+
+std::size_t Button::characterCount() const {
+    if (countedText_ != text || (characters_ == 0 && !text.empty())) {
+        characters_ = decodeUtf8(text).size();
+        countedText_ = text;
+    }
+    return characters_;
 }
 
 void Button::press() {
@@ -204,7 +222,7 @@ void BoxContainer::layout() {
 }
 
 bool BoxContainer::setProperty(const std::string& key, const Json& value) {
-    if (key == "separation") separation = value.get<double>();
+    if (key == "separation") separation = realFrom(value, -MAX_COORDINATE, MAX_COORDINATE);
     else if (key == "center") centerChildren = value.get<bool>();
     else return Control::setProperty(key, value);
     return true;
@@ -236,10 +254,10 @@ void MarginContainer::layout() {
 
 bool MarginContainer::setProperty(const std::string& key, const Json& value) {
     if (key == "margins") {
-        marginLeft = value.at(0).get<double>();
-        marginTop = value.at(1).get<double>();
-        marginRight = value.at(2).get<double>();
-        marginBottom = value.at(3).get<double>();
+        marginLeft = realFrom(value.at(0), -MAX_COORDINATE, MAX_COORDINATE);
+        marginTop = realFrom(value.at(1), -MAX_COORDINATE, MAX_COORDINATE);
+        marginRight = realFrom(value.at(2), -MAX_COORDINATE, MAX_COORDINATE);
+        marginBottom = realFrom(value.at(3), -MAX_COORDINATE, MAX_COORDINATE);
         return true;
     }
     return Control::setProperty(key, value);

@@ -67,9 +67,18 @@ public:
     enum class Align { Left, Center, Right } align = Align::Left;
 
     Vec2 contentMinSize() const override;
-    std::vector<TextLine> lines() const;
+    // Decoded and wrapped again only when the text, width or font changed:
+    // controls are laid out every frame, and a text may be long.
+    const std::vector<TextLine>& lines() const;
     std::size_t characterCount() const;
     bool setProperty(const std::string& key, const Json& value) override;
+
+private:
+    mutable std::string laidOutText_;
+    mutable std::size_t laidOutWidth_ = 0;
+    mutable bool laidOut_ = false;
+    mutable std::size_t characters_ = 0;
+    mutable std::vector<TextLine> lines_;
 };
 
 class TextureRect : public Control {
@@ -93,7 +102,15 @@ public:
     int pressedFrames = 0;  // feedback: drawn pressed while above 0
     Signal<> pressed{this, "pressed"};
 
+private:
+    mutable std::string countedText_;
+    mutable std::size_t characters_ = 0;
+
+public:
+
     Vec2 contentMinSize() const override;
+    // Counted again only when the text changed.
+    std::size_t characterCount() const;
     void press();
     void step() override;
     bool setProperty(const std::string& key, const Json& value) override;

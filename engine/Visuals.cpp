@@ -7,10 +7,10 @@
 namespace qv {
 
 bool Sprite::setProperty(const std::string& key, const Json& value) {
-    if (key == "texture") texture = value.get<std::string>();
-    else if (key == "hframes") hframes = std::max(1, value.get<int>());
-    else if (key == "vframes") vframes = std::max(1, value.get<int>());
-    else if (key == "frame") frame = value.get<int>();
+    if (key == "texture") texture = dataPathFrom(value);
+    else if (key == "hframes") hframes = intFrom(value, 1, MAX_FRAMES);
+    else if (key == "vframes") vframes = intFrom(value, 1, MAX_FRAMES);
+    else if (key == "frame") frame = intFrom(value, 0, MAX_FRAMES * MAX_FRAMES - 1);
     else if (key == "flipH") flipH = value.get<bool>();
     else if (key == "flipV") flipV = value.get<bool>();
     else if (key == "centered") centered = value.get<bool>();
@@ -29,8 +29,8 @@ void Particles::step() {
 
 bool Particles::setProperty(const std::string& key, const Json& value) {
     if (key == "emitting") emitting = value.get<bool>();
-    else if (key == "amount") amount = value.get<int>();
-    else if (key == "spread") spread = value.get<double>();
+    else if (key == "amount") amount = intFrom(value, 0, 10000);
+    else if (key == "spread") spread = realFrom(value, -MAX_COORDINATE, MAX_COORDINATE);
     else if (key == "color") {
         color = colorFrom(value);
     } else return Node2D::setProperty(key, value);
@@ -43,14 +43,15 @@ void AudioPlayer::play() {
 
 bool AudioPlayer::setProperty(const std::string& key, const Json& value) {
     if (key == "stream") {
-        stream = value.get<std::string>();
+        stream = dataPathFrom(value);
         return true;
     }
     return Node::setProperty(key, value);
 }
 
 namespace {
-int toFrames(const Json& seconds) { return static_cast<int>(std::lround(seconds.get<double>() * 60.0)); }
+// A clip or key time: up to an hour.
+int toFrames(const Json& seconds) { return static_cast<int>(std::lround(realFrom(seconds, 0.0, 3600.0) * 60.0)); }
 }  // namespace
 
 Clip Clip::fromJson(const Json& j) {
@@ -176,7 +177,7 @@ void AnimationPlayer::apply(int frame) {
         for (const Clip::Key& k : track.keys) {
             if (k.frame != frame) continue;
             if (track.property == "frame") {
-                if (auto* s = dynamic_cast<Sprite*>(target)) s->frame = k.value.get<int>();
+                if (auto* s = dynamic_cast<Sprite*>(target)) s->frame = k.value.is_number() ? static_cast<int>(wholeFrom(k.value, 0, MAX_FRAMES * MAX_FRAMES - 1)) : 0;
             } else if (track.property == "visible") {
                 if (auto* c = dynamic_cast<CanvasItem*>(target)) c->visible = k.value.get<bool>();
             }

@@ -115,7 +115,7 @@ void reportFirstFrame() {
 }
 
 SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& console, const PlatformOptions& options)
-    : engine_(engine), data_(data), console_(console), options_(options), sizes_(data) {
+    : engine_(engine), data_(data), console_(console), options_(options), sizes_(data, &console) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (TTF_Init() != 0) console_.print(std::string("Fonts unavailable: ") + TTF_GetError());
