@@ -56,7 +56,7 @@ void SdlAudio::playSound(const std::string& name, const std::string& file) {
     if (!open_ || file.empty()) return;
     auto it = chunks_.find(file);
     if (it == chunks_.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(data_.resolve(file).c_str());
+        Mix_Chunk* chunk = Mix_LoadWAV(data_.regularFile(file).c_str());
         if (chunk == nullptr) console_.print("Sound " + name + " could not be loaded: " + file);
         it = chunks_.emplace(file, chunk).first;
     }
@@ -71,7 +71,7 @@ void SdlAudio::setMusic(const std::string& file) {
     if (music_ != nullptr) Mix_FreeMusic(music_);
     music_ = nullptr;
     musicFile_ = file;
-    music_ = Mix_LoadMUS(data_.resolve(file).c_str());
+    music_ = Mix_LoadMUS(data_.regularFile(file).c_str());
     if (music_ == nullptr) {
         if (!reported_[file]) console_.print("Music could not be loaded: " + file);
         reported_[file] = true;
@@ -287,7 +287,7 @@ bool SdlPlatform::frame() {
 SDL_Texture* SdlPlatform::texture(const std::string& path) {
     const auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(renderer_, data_.resolve(path).c_str());
+    SDL_Texture* t = IMG_LoadTexture(renderer_, data_.regularFile(path).c_str());
     if (t == nullptr) console_.print("Image could not be loaded: " + path);
     else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     textures_[path] = t;
@@ -299,7 +299,7 @@ _TTF_Font* SdlPlatform::font(const std::string& name) {
     if (it != fonts_.end()) return it->second;
     const FontMetrics& m = fontMetrics(name);
     const std::string file = "Assets/Fonts/" + m.name + ".pcf";
-    TTF_Font* f = TTF_OpenFont(data_.resolve(file).c_str(), m.name == "4x6" ? 6 : 7);
+    TTF_Font* f = TTF_OpenFont(data_.regularFile(file).c_str(), m.name == "4x6" ? 6 : 7);
     if (f == nullptr) console_.print("Font could not be loaded: " + file);
     fonts_[name] = f;
     return f;
