@@ -13,6 +13,10 @@
 #include "platform/headless/HeadlessBackend.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include "app/WebMain.hpp"
+#endif
+
 namespace {
 
 using qv::Options;
@@ -48,6 +52,7 @@ int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
     if (o.screenshot.empty()) return 0;
     qv::PlatformOptions p;
     p.offscreen = true;
+    p.gamepads = false;
     qv::SdlPlatform screen(game.engine(), game.data(), console, p);
     return screen.ok() && screen.saveScreenshot(o.screenshot) ? 0 : 1;
 }
@@ -99,6 +104,10 @@ int main(int argc, char** argv) {
         std::printf("quorvantel %s\n", QV_VERSION);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser drives the frames from here on, with the data it preloaded.
+    return qv::startInBrowser(o, o.dataDir.empty() ? QV_DEFAULT_DATA_DIR : o.dataDir);
+#endif
     const std::string dataDir = findDataDir(o, argc > 0 ? argv[0] : nullptr);
     if (dataDir.empty()) return 1;
     qv::Console console;

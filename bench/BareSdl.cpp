@@ -1,29 +1,86 @@
-// The yardstick: a bare SDL2 program that opens a window like the game's and
-// presents one frame.
+// The yardstick: a bare SDL2 program with a window like the game's.
+//   qv_bench_bare_sdl                      presents one frame (start-up)
+//   qv_bench_bare_sdl PICTURE.png FRAMES   draws the picture, scaled up, every
+//                                          frame for FRAMES frames at 60 a second
+// Both pick the renderer as the game does (SDL_RENDER_DRIVER chooses one) and
+// pace the same way; QV_FRAME_LOG names a file for the frame figures.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
-int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 432, 960, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* r = w != nullptr ? SDL_CreateRenderer(w, -1, 0) : nullptr;
-    if (r == nullptr) return 1;
-    SDL_Event e;
-    while (SDL_PollEvent(&e) != 0) {
+#include "platform/sdl/FramePacer.hpp"
+#include "platform/sdl/FrameStats.hpp"
+
+namespace {
+
+void reportFirstFrame() {
+    if (std::getenv("QV_REPORT_FIRST_FRAME") == nullptr) return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+}
+
+bool sixtyHertz(SDL_Window* w) {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(w, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+}
+
+int drawFrames(SDL_Window* w, SDL_Renderer* r, const char* picture, int frames) {
+    SDL_Texture* t = IMG_LoadTexture(r, picture);
+    if (t == nullptr) return 1;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    qv::FramePacer pacer((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    qv::FrameStats stats;
+    bool quit = false;
+    for (int i = 0; i < frames && !quit; ++i) {
+        stats.frameStart();
+        SDL_Event e;
+        while (SDL_PollEvent(&e) != 0) quit = quit || e.type == SDL_QUIT;
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(r, &ow, &oh);
+        const int scale = SDL_max(1, SDL_min(ow / 144, oh / 320));
+        const SDL_Rect dst{(ow - 144 * scale) / 2, (oh - 320 * scale) / 2, 144 * scale, 320 * scale};
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_RenderCopy(r, t, nullptr, &dst);
+        SDL_RenderPresent(r);
+        stats.framePresented();
+        pacer.afterFrame();
     }
-    SDL_SetRenderDrawColor(r, 12, 14, 28, 255);
-    SDL_RenderClear(r);
-    SDL_RenderPresent(r);
-    if (std::getenv("QV_REPORT_FIRST_FRAME") != nullptr) {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        std::fprintf(stderr, "first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    const std::string log = qv::FrameStats::requestedFile();
+    if (!log.empty()) stats.write(log);
+    SDL_DestroyTexture(t);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 432, 960, SDL_WINDOW_RESIZABLE);
+    if (w == nullptr) return 1;
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, sixtyHertz(w) ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (r == nullptr) return 1;
+    int rc = 0;
+    if (argc >= 3) {
+        rc = drawFrames(w, r, argv[1], std::atoi(argv[2]));
+    } else {
+        SDL_Event e;
+        while (SDL_PollEvent(&e) != 0) {
+        }
+        SDL_SetRenderDrawColor(r, 12, 14, 28, 255);
+        SDL_RenderClear(r);
+        SDL_RenderPresent(r);
+        reportFirstFrame();
     }
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
     SDL_Quit();
-    return 0;
+    return rc;
 }

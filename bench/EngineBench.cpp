@@ -1,13 +1,19 @@
-// One frame step of a 200-node scene with 64 moving bodies, and one scene
-// switch. Run: build/qv_bench_engine
+// One frame step of a 200-node scene with 64 moving bodies, one scene
+// switch, and the frames of a level in play (the update and the draw list).
+// Run: build/qv_bench_engine
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/Collision.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Draw.hpp"
 #include "engine/Visuals.hpp"
+#include "game/Game.hpp"
+#include "game/minigame/AutoPlayer.hpp"
+#include "game/state/GlobalLifes.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 
 namespace {
@@ -87,6 +93,55 @@ void BM_SceneSwitch(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SceneSwitch)->Unit(benchmark::kMicrosecond);
+
+// Level 3 in play, the bot at the controls, frames 400 to 1400 of the level
+// (obstacles falling, the craft steering). Times the update (the engine's
+// frame) and the draw list apart; the bot and the setup are not timed.
+// Reported per frame: update_us, draw_list_us and their sum frame_us.
+void BM_PlayFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto saves = std::filesystem::temp_directory_path() / "qv-bench-play";
+    Console console;
+    console.setEcho(false);
+    HeadlessBackend backend;
+    constexpr int WARM = 400, PLAYED = 1000;
+    Clock::duration update{}, draw{};
+    std::size_t items = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(saves);
+        Game game(QV_DATA_DIR, saves.string(), backend, console);
+        game.state().chapter = 3;
+        game.tree().openScene("Scenes/MiniGames/Level3");
+        TextureSizes sizes(game.data());
+        AutoPlayer bot;
+        for (int i = 0; i < WARM; ++i) {
+            bot.beforeFrame(game.engine(), game.state());
+            game.engine().runFrame();
+        }
+        const auto t0 = Clock::now();
+        auto mark = t0;
+        for (int i = 0; i < PLAYED; ++i) {
+            bot.beforeFrame(game.engine(), game.state());
+            const auto a = Clock::now();
+            game.engine().runFrame();
+            const auto b = Clock::now();
+            items += buildDrawList(game.tree(), sizes).size();
+            const auto c = Clock::now();
+            update += b - a;
+            draw += c - b;
+            mark = c;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(mark - t0).count());
+    }
+    const double frames = static_cast<double>(state.iterations()) * PLAYED;
+    const auto us = [frames](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / frames; };
+    state.counters["update_us"] = us(update);
+    state.counters["draw_list_us"] = us(draw);
+    state.counters["frame_us"] = us(update + draw);
+    state.counters["draw_items"] = static_cast<double>(items) / frames;
+    std::filesystem::remove_all(saves);
+}
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 }  // namespace
 

@@ -254,7 +254,7 @@ void CollisionWorld::remove(CollisionObject* object) {
     bySerial_.erase(object->serial_);
     std::erase(areas_, object);
     inside_.erase(object);
-    moved_.erase(object);
+    forgetMoved(object);
 }
 
 namespace {
@@ -288,7 +288,7 @@ void CollisionWorld::removeShape(CollisionShape* shape) {
     if (shape->proxy_ < 0) return;
     tree_->DestroyProxy(shape->proxy_);
     shape->proxy_ = -1;
-    moved_.erase(shape);
+    forgetMoved(shape);
 }
 
 void CollisionWorld::syncShape(CollisionShape* shape) {
@@ -309,7 +309,10 @@ void CollisionWorld::sync() {
     if (moved_.empty()) return;
     // Walk each moved node's subtree: its shapes moved with it.
     stack_.clear();
-    for (Node2D* n : moved_) stack_.push_back(n);
+    for (Node2D* n : moved_) {
+        n->movedMark_ = false;
+        stack_.push_back(n);
+    }
     moved_.clear();
     while (!stack_.empty()) {
         Node* n = stack_.back();

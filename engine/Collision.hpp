@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Node.hpp"
@@ -139,8 +138,16 @@ public:
     void remove(CollisionObject* object);
     void addShape(CollisionShape* shape);
     void removeShape(CollisionShape* shape);
-    void noteMoved(Node2D* node) { moved_.insert(node); }
-    void forgetMoved(Node2D* node) { moved_.erase(node); }
+    void noteMoved(Node2D* node) {
+        if (node->movedMark_) return;
+        node->movedMark_ = true;
+        moved_.push_back(node);
+    }
+    void forgetMoved(Node2D* node) {
+        if (!node->movedMark_) return;
+        node->movedMark_ = false;
+        std::erase(moved_, node);
+    }
 
     // Area overlap tests; sends body_entered and body_exited.
     void updateAreas();
@@ -170,7 +177,7 @@ private:
     std::vector<Near> near_;
 
     std::unique_ptr<b2DynamicTree> tree_;
-    std::unordered_set<Node2D*> moved_;
+    std::vector<Node2D*> moved_;  // each once: marked while listed
     std::vector<CollisionObject*> areas_;
     std::unordered_map<CollisionObject*, std::vector<std::uint64_t>> inside_;  // area -> bodies
     std::unordered_map<std::uint64_t, CollisionObject*> bySerial_;

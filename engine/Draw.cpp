@@ -45,6 +45,7 @@ struct Painter {
     TextureSizes& textures;
     const Camera* camera;
     std::vector<DrawItem>& out;
+    const Button* focus = nullptr;  // drawn with the keyboard focus ring
 
     Vec2 toScreen(Vec2 world) const { return camera != nullptr ? camera->worldToScreen(world) : world; }
     Vec2 zoom() const { return camera != nullptr ? camera->zoom : Vec2{1, 1}; }
@@ -98,7 +99,8 @@ struct Painter {
     void control(const Control& c) {
         const bool world = c.inWorld();
         const Rect r = c.rect();
-        if (const auto* panel = dynamic_cast<const Panel*>(&c)) {
+        if (c.is(Node::PANEL)) {
+            const auto* panel = static_cast<const Panel*>(&c);
             if (!panel->texture.empty()) {
                 const auto [tw, th] = textures.size(panel->texture);
                 if (tw > 0) {
@@ -121,7 +123,8 @@ struct Painter {
                 edge.color = panel->border;
                 out.push_back(edge);
             }
-        } else if (const auto* tex = dynamic_cast<const TextureRect*>(&c)) {
+        } else if (c.is(Node::TEXTURE_RECT)) {
+            const auto* tex = static_cast<const TextureRect*>(&c);
             const auto [tw, th] = textures.size(tex->texture);
             if (tw > 0) {
                 const double fw = static_cast<double>(tw) / tex->hframes;
@@ -133,7 +136,8 @@ struct Painter {
                 item.color = tex->modulate;
                 out.push_back(item);
             }
-        } else if (const auto* button = dynamic_cast<const Button*>(&c)) {
+        } else if (c.is(Node::BUTTON)) {
+            const auto* button = static_cast<const Button*>(&c);
             const bool down = button->pressedFrames > 0;
             const double sink = down ? 1 : 0;
             const auto [tw, th] = button->texture.empty() ? std::pair<int, int>{0, 0} : textures.size(button->texture);
@@ -156,13 +160,29 @@ struct Painter {
                 edge.color = down ? Color{255, 255, 255, 255} : Color{240, 220, 160, 255};
                 out.push_back(edge);
             }
-            const FontMetrics& f = fontMetrics(button->font);
-            const double textWidth = static_cast<double>(button->characterCount() * f.advance);
-            const Vec2 at{std::floor(r.x + (r.w - textWidth) / 2), std::floor(r.y + sink + (r.h - f.lineHeight) / 2 + 1)};
+            const PixelFont& f = PixelFont::regular();
+            const double textWidth = button->textWidth();
+            const Vec2 at{std::floor(r.x + (r.w - textWidth) / 2), std::floor(r.y + sink + (r.h - f.lineHeight()) / 2 + 1)};
             text(button->text, button->font, at, down ? Color{30, 24, 40, 255} : Color{255, 255, 255, 255}, world);
-        } else if (const auto* label = dynamic_cast<const Label*>(&c)) {
-            labelText(*label, r, world);
+            if (button == focus) focusRing(place({r.x, r.y + sink, r.w, r.h}, world));
+        } else if (c.is(Node::LABEL)) {
+            labelText(static_cast<const Label&>(c), r, world);
         }
+    }
+
+    // Two pixels round the button: white, with a dark line outside it so it
+    // reads on light and dark backgrounds alike.
+    void focusRing(const Rect& r) {
+        DrawItem ring;
+        ring.kind = DrawItem::Kind::Outline;
+        ring.color = {255, 255, 255, 255};
+        ring.dst = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+        out.push_back(ring);
+        ring.dst = {r.x - 2, r.y - 2, r.w + 4, r.h + 4};
+        out.push_back(ring);
+        ring.color = {12, 14, 28, 255};
+        ring.dst = {r.x - 3, r.y - 3, r.w + 6, r.h + 6};
+        out.push_back(ring);
     }
 
     void text(const std::string& s, const std::string& font, Vec2 at, Color color, bool world) {
@@ -172,13 +192,14 @@ struct Painter {
         item.text = s;
         item.font = font;
         item.color = color;
-        item.at = world ? toScreen(at) : at;
-        item.scale = world ? 1.0 / zoom().x : 1.0;
+        // Text keeps its pixels whole at any zoom: placed from the world, drawn at scale 1.
+        const Vec2 screen = world ? toScreen(at) : at;
+        item.at = {std::floor(screen.x + 0.5), std::floor(screen.y + 0.5)};
         out.push_back(item);
     }
 
     void labelText(const Label& l, const Rect& r, bool world) {
-        const FontMetrics& f = fontMetrics(l.font);
+        const PixelFont& f = PixelFont::regular();
         const std::size_t shown =
             l.visibleCharacters < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(l.visibleCharacters);
         double y = r.y;
@@ -186,12 +207,12 @@ struct Painter {
             if (line.start >= shown) break;
             const std::size_t n = std::min(line.text.size(), shown - line.start);
             const std::u32string part = line.text.substr(0, n);
-            const double lineWidth = static_cast<double>(line.text.size() * f.advance);
+            const double lineWidth = f.width(line.text);
             double x = r.x;
             if (l.align == Label::Align::Center) x = std::floor(r.x + (r.w - lineWidth) / 2);
             if (l.align == Label::Align::Right) x = r.x + r.w - lineWidth;
             text(encodeUtf8(part), l.font, {x, y}, l.color, world);
-            y += f.lineHeight;
+            y += f.lineHeight();
         }
     }
 };
@@ -223,9 +244,10 @@ void collect(const Node* node, std::vector<Entry>& world, std::vector<const Canv
 void paint(Painter& painter, std::vector<Entry>& entries) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
     for (const Entry& e : entries) {
-        if (const auto* s = dynamic_cast<const Sprite*>(e.node)) painter.sprite(*s);
-        else if (const auto* p = dynamic_cast<const Particles*>(e.node)) painter.particles(*p);
-        else if (const auto* c = dynamic_cast<const Control*>(e.node)) painter.control(*c);
+        const Node& n = *e.node;
+        if (n.is(Node::SPRITE)) painter.sprite(static_cast<const Sprite&>(n));
+        else if (n.is(Node::PARTICLES)) painter.particles(static_cast<const Particles&>(n));
+        else if (n.is(Node::CONTROL)) painter.control(static_cast<const Control&>(n));
     }
 }
 
@@ -235,7 +257,7 @@ std::vector<DrawItem> buildDrawList(const SceneTree& tree, TextureSizes& texture
     std::vector<DrawItem> out;
     const Node* root = tree.root();
     if (root == nullptr) return out;
-    Painter painter{textures, tree.currentCamera(), out};
+    Painter painter{textures, tree.currentCamera(), out, tree.focus().shown()};
 
     std::vector<Entry> world;
     std::vector<const CanvasLayer*> layers;
@@ -258,7 +280,7 @@ std::vector<DrawItem> buildDrawList(const SceneTree& tree, TextureSizes& texture
     }
     std::stable_sort(contents.begin(), contents.end(),
                      [](const LayerContent& a, const LayerContent& b) { return a.layer->layer < b.layer->layer; });
-    Painter screen{textures, nullptr, out};
+    Painter screen{textures, nullptr, out, tree.focus().shown()};
     for (LayerContent& content : contents) {
         if (content.layer->visible) paint(screen, content.entries);
     }

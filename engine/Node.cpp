@@ -78,6 +78,8 @@ void Node::leaveTree() {
     }
     if (tree_ != nullptr) {
         onTreeExit();
+        // A moved node that leaves is no longer the world's to sync.
+        if (is(NODE_2D)) tree_->forgetMoved(static_cast<Node2D*>(this));
         tree_->forget(this);
     }
     tree_ = nullptr;
@@ -249,6 +251,8 @@ bool CanvasLayer::setProperty(const std::string& key, const Json& value) {
         layer = intFrom(value, -128, 128);
     } else if (key == "modal") {
         modal = value.get<bool>();
+    } else if (key == "navigable") {
+        navigable = value.get<bool>();
     } else {
         return Node::setProperty(key, value);
     }

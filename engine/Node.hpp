@@ -29,6 +29,11 @@ public:
         BUTTON = 1u << 4,
         COLLISION_SHAPE = 1u << 5,
         COLLISION_OBJECT = 1u << 6,
+        SPRITE = 1u << 7,
+        PARTICLES = 1u << 8,
+        PANEL = 1u << 9,
+        LABEL = 1u << 10,
+        TEXTURE_RECT = 1u << 11,
     };
     bool is(Trait t) const { return (traits_ & t) != 0; }
 
@@ -155,7 +160,9 @@ public:
     bool setProperty(const std::string& key, const Json& value) override;
 
 private:
+    friend class CollisionWorld;
     Vec2 position_;
+    bool movedMark_ = false;  // listed by the collision world as moved
 };
 
 // A screen layer: its contents are drawn above the world in screen pixels.
@@ -167,6 +174,9 @@ public:
     int layer = 1;
     // While shown, buttons outside it (on other layers) take no taps.
     bool modal = false;
+    // Its buttons can be walked with the keyboard focus (a shown modal
+    // layer always can).
+    bool navigable = false;
     void show() { visible = true; }
     void hide() { visible = false; }
     bool setProperty(const std::string& key, const Json& value) override;

@@ -17,6 +17,36 @@ SceneLoader::SceneLoader(const DataFolder& data) : data_(data) { registerEngineT
 
 bool SceneLoader::sceneExists(const std::string& path) const { return data_.exists(path + ".json"); }
 
+const Json* SceneLoader::parsed(const std::string& path, std::string& error) const {
+    const std::string file = path + ".json";
+    if (!isSafeDataPath(file)) {
+        error = "scene path rejected, it leaves the data folder: " + path;
+        return nullptr;
+    }
+    FileRead read = data_.readChecked(file);
+    if (read.status == FileRead::Status::Missing) {
+        error = "scene not found: " + file;
+        return nullptr;
+    }
+    if (!read.ok()) {
+        error = "scene " + file + ": " + read.reason;
+        return nullptr;
+    }
+    const auto it = parsed_.find(path);
+    if (it != parsed_.end() && it->second.bytes == read.bytes) return &it->second.json;
+    std::string parseError;
+    std::optional<Json> j = parseJsonInput(read.bytes, parseError);
+    // Only good files are kept: a bad one is reported on every try.
+    if (!j || !j->is_object()) {
+        error = "scene " + file + ": " + (j ? std::string("not a JSON object") : parseError);
+        return nullptr;
+    }
+    Parsed& kept = parsed_[path];
+    kept.bytes = std::move(read.bytes);
+    kept.json = std::move(*j);
+    return &kept.json;
+}
+
 std::unique_ptr<Node> SceneLoader::load(const std::string& path, std::string& error) const {
     return loadFile(path, 0, error);
 }
@@ -27,25 +57,8 @@ std::unique_ptr<Node> SceneLoader::loadFile(const std::string& path, int depth, 
         return nullptr;
     }
     const std::string file = path + ".json";
-    if (!isSafeDataPath(file)) {
-        error = "scene path rejected, it leaves the data folder: " + path;
-        return nullptr;
-    }
-    const FileRead read = data_.readChecked(file);
-    if (read.status == FileRead::Status::Missing) {
-        error = "scene not found: " + file;
-        return nullptr;
-    }
-    if (!read.ok()) {
-        error = "scene " + file + ": " + read.reason;
-        return nullptr;
-    }
-    std::string parseError;
-    const std::optional<Json> j = parseJsonInput(read.bytes, parseError);
-    if (!j || !j->is_object()) {
-        error = "scene " + file + ": " + (j ? std::string("not a JSON object") : parseError);
-        return nullptr;
-    }
+    const Json* j = parsed(path, error);
+    if (j == nullptr) return nullptr;
     auto node = build(*j, file, "", depth, error);
     if (node) node->sceneFile = path;
     return node;

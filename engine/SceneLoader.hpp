@@ -34,9 +34,17 @@ private:
     std::unique_ptr<Node> build(const Json& j, const std::string& file, const std::string& nodePath, int depth,
                                 std::string& error) const;
     std::unique_ptr<Node> loadFile(const std::string& path, int depth, std::string& error) const;
+    // The parsed scene file. Parsed once for as long as its bytes stay the
+    // same (an obstacle is instanced many times a level).
+    const Json* parsed(const std::string& path, std::string& error) const;
 
     const DataFolder& data_;
     std::map<std::string, Factory> factories_;
+    struct Parsed {
+        std::string bytes;
+        Json json;
+    };
+    mutable std::map<std::string, Parsed> parsed_;
 };
 
 // Registers the engine's own node types ("Node", "Node2D", "Sprite", ...).

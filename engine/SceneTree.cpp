@@ -4,6 +4,7 @@
 
 #include "engine/Camera.hpp"
 #include "engine/Files.hpp"
+#include "engine/Layers.hpp"
 #include "engine/Ui.hpp"
 
 namespace qv {
@@ -20,11 +21,13 @@ SceneTree::~SceneTree() { root_.reset(); }
 bool SceneTree::openScene(const std::string& path) { return replaceScene(path); }
 
 void SceneTree::setScene(std::unique_ptr<Node> root, const std::string& path) {
+    ++shapeVersion_;
     root_.reset();
     freeQueue_.clear();
     disableQueue_.clear();
     added_.clear();
     cameras_.clear();
+    focus_.clear();
     world_ = std::make_unique<CollisionWorld>();
     scenePath_ = path;
     root_ = std::move(root);
@@ -59,9 +62,12 @@ bool SceneTree::replaceScene(const std::string& path) {
 void SceneTree::frame(const InputState& input) {
     ++frame_;
     services_.setFrame(frame_);
-    services_.setInput(input);
+    InputState in = input;
+    if (root_) focus_.apply(*root_, currentCamera(), in);
+    services_.setInput(in);
     inFrame_ = true;
     pressButtons();
+    pressCancel();
     if (root_) stepNode(root_.get());
     if (root_) physicsNode(root_.get());
     world_->updateAreas();
@@ -91,9 +97,7 @@ namespace {
 
 void layoutControls(Node* node) {
     if (node->is(Node::CONTROL)) {
-        auto* c = static_cast<Control*>(node);
-        if (c->size.x <= 0 && c->size.y <= 0) c->size = c->combinedMinSize();
-        c->layout();
+        static_cast<Control*>(node)->layoutIfChanged();
         return;  // the control laid out its own subtree
     }
     for (const auto& child : node->children()) layoutControls(child.get());
@@ -104,34 +108,10 @@ void collectButtons(Node* node, std::vector<Button*>& out) {
     for (const auto& child : node->children()) collectButtons(child.get(), out);
 }
 
-// The shown modal layer the taps belong to, if any (the highest).
-const CanvasLayer* modalLayer(const Node* node, const CanvasLayer* best) {
-    if (node->is(Node::CANVAS_LAYER)) {
-        const auto* l = static_cast<const CanvasLayer*>(node);
-        if (!l->visible) return best;
-        if (l->modal && (best == nullptr || l->layer >= best->layer)) best = l;
-    }
-    for (const auto& c : node->children()) best = modalLayer(c.get(), best);
-    return best;
-}
-
-bool isInside(const Node* node, const Node* ancestor) {
-    for (const Node* n = node; n != nullptr; n = n->parent()) {
-        if (n == ancestor) return true;
-    }
-    return false;
-}
-
-int layerOf(const Node* node) {
-    for (const Node* n = node; n != nullptr; n = n->parent()) {
-        if (n->is(Node::CANVAS_LAYER)) return static_cast<const CanvasLayer*>(n)->layer;
-    }
-    return 0;  // the world
-}
-
 }  // namespace
 
 void SceneTree::pressButtons() {
+    tapPressedButton_ = false;
     if (!root_ || !services_.input().tabPressed) return;
     layoutControls(root_.get());  // rects as they are now, for the hit test
     std::vector<Button*> buttons;
@@ -139,25 +119,34 @@ void SceneTree::pressButtons() {
     // The topmost button under the pointer: the highest layer, and within a
     // layer the one drawn last (later in tree order).
     const Vec2 screen = services_.input().pointer;
-    const CanvasLayer* modal = modalLayer(root_.get(), nullptr);
+    // While a modal layer is shown, the taps belong to it.
+    const CanvasLayer* modal = topModalLayer(*root_);
     Button* hit = nullptr;
     int hitLayer = 0;
     for (Button* b : buttons) {
         if (b->disabled || !b->isVisibleInTree()) continue;
-        if (modal != nullptr && !isInside(b, modal)) continue;
+        if (modal != nullptr && !isInside(*b, *modal)) continue;
         Vec2 p = screen;
         if (b->inWorld()) {
             const Camera* cam = currentCamera();
             if (cam != nullptr) p = cam->screenToWorld(screen);
         }
         if (!b->rect().contains(p)) continue;
-        const int l = layerOf(b);
+        const int l = layerOf(*b);
         if (hit == nullptr || l >= hitLayer) {
             hit = b;
             hitLayer = l;
         }
     }
-    if (hit != nullptr) hit->press();
+    if (hit == nullptr) return;
+    tapPressedButton_ = true;
+    hit->press();
+}
+
+// Escape leaves what is on top as its close button does.
+void SceneTree::pressCancel() {
+    if (!root_ || !services_.input().backPressed) return;
+    if (Button* b = KeyFocus::cancelButton(*root_)) b->press();
 }
 
 void SceneTree::endOfFrame() {
@@ -183,6 +172,7 @@ void SceneTree::endOfFrame() {
     }
     // Controls are placed for the drawing and for the next frame's taps.
     if (root_) layoutControls(root_.get());
+    if (root_) focus_.refresh(*root_);
 }
 
 std::vector<Node*> SceneTree::group(const std::string& name) const {
@@ -212,6 +202,7 @@ void SceneTree::queueFree(Node* node) {
 void SceneTree::queueShapeDisable(CollisionShape* shape, bool disabled) { disableQueue_.emplace_back(shape, disabled); }
 
 void SceneTree::noteAdded(Node* node) {
+    ++shapeVersion_;
     if (inFrame_) {
         // The node and everything under it wait for the next frame.
         std::vector<Node*> stack{node};
@@ -233,6 +224,8 @@ void SceneTree::noteAdded(Node* node) {
 }
 
 void SceneTree::forget(Node* node) {
+    focus_.forget(node);
+    ++shapeVersion_;
     std::erase(freeQueue_, node);
     std::erase(added_, node);
     std::erase_if(disableQueue_, [node](const auto& p) { return static_cast<Node*>(p.first) == node; });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Collision.hpp"
+#include "engine/KeyFocus.hpp"
 #include "engine/Node.hpp"
 #include "engine/SceneLoader.hpp"
 #include "engine/Services.hpp"
@@ -37,6 +38,9 @@ public:
     const std::string& scenePath() const { return scenePath_; }
     int frameNumber() const { return frame_; }
     bool isInFrame() const { return inFrame_; }
+    // Changes whenever a node joins or leaves the tree (what caches of paths watch).
+    std::uint64_t shapeVersion() const { return shapeVersion_; }
+    void noteShapeChanged() { ++shapeVersion_; }
 
     // Replaces the scene at once (start-up, tests). False when it could not
     // be loaded; the current scene then stays.
@@ -50,10 +54,16 @@ public:
     // One whole frame with this input.
     void frame(const InputState& input);
 
+    // Whether this frame's tap pressed a button (so it is not also a tap on
+    // the world).
+    bool tapPressedButton() const { return tapPressedButton_; }
+
     // Members of a group in the active scene, in tree order.
     std::vector<Node*> group(const std::string& name) const;
     // The camera the world is drawn through: the last current one entered.
     Camera* currentCamera() const;
+    // The keyboard and gamepad focus.
+    const KeyFocus& focus() const { return focus_; }
 
     // Bookkeeping called by the nodes.
     void queueFree(Node* node);
@@ -69,6 +79,7 @@ private:
     void stepNode(Node* node);
     void physicsNode(Node* node);
     void pressButtons();
+    void pressCancel();
     void endOfFrame();
     bool replaceScene(const std::string& path);
 
@@ -83,8 +94,11 @@ private:
     std::vector<std::pair<CollisionShape*, bool>> disableQueue_;
     std::vector<Node*> added_;
     std::vector<Camera*> cameras_;
+    KeyFocus focus_;
     int frame_ = 0;
+    std::uint64_t shapeVersion_ = 1;
     bool inFrame_ = false;
+    bool tapPressedButton_ = false;
 };
 
 }  // namespace qv

@@ -6,32 +6,30 @@
 
 namespace qv {
 
-const FontMetrics& fontMetrics(const std::string& name) {
-    static const FontMetrics small{"4x6", 4, 7};
-    static const FontMetrics normal{"5x7", 5, 8};
-    return name == "4x6" ? small : normal;
-}
-
-std::vector<TextLine> wrapText(const std::u32string& text, std::size_t maxChars) {
+std::vector<TextLine> wrapText(const std::u32string& text, double maxWidth, const PixelFont& font) {
     std::vector<TextLine> lines;
-    maxChars = std::max<std::size_t>(maxChars, 1);
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t newline = text.find(U'\n', start);
-        const std::size_t hardEnd = newline == std::u32string::npos ? text.size() : newline;
-        if (hardEnd - start <= maxChars) {
-            lines.push_back({text.substr(start, hardEnd - start), start});
-            start = hardEnd + 1;
-            continue;
+        std::size_t i = start;
+        int width = 0;  // of text[start, i) plus the gap after it
+        std::size_t lastSpace = std::u32string::npos;
+        for (; i < text.size() && text[i] != U'\n'; ++i) {
+            const int next = width + font.advance(text[i]);
+            // A space may stand past the edge: the line breaks there.
+            if (text[i] == U' ') lastSpace = i;
+            else if (next - 1 > maxWidth) break;
+            width = next;
         }
-        // Break at the last space that fits; a word longer than a line is cut.
-        std::size_t cut = text.rfind(U' ', start + maxChars);
-        if (cut == std::u32string::npos || cut <= start) {
-            lines.push_back({text.substr(start, maxChars), start});
-            start += maxChars;
+        if (i >= text.size() || text[i] == U'\n') {
+            lines.push_back({text.substr(start, i - start), start});
+            start = i + 1;
+        } else if (lastSpace != std::u32string::npos && lastSpace > start) {
+            lines.push_back({text.substr(start, lastSpace - start), start});
+            start = lastSpace + 1;
         } else {
-            lines.push_back({text.substr(start, cut - start), start});
-            start = cut + 1;
+            const std::size_t end = std::max(i, start + 1);  // a word wider than the line is cut
+            lines.push_back({text.substr(start, end - start), start});
+            start = end;
         }
     }
     return lines;
@@ -44,23 +42,77 @@ Vec2 Control::combinedMinSize() const {
 
 void Control::layout() {
     for (const auto& c : children()) {
-        if (auto* ctl = dynamic_cast<Control*>(c.get())) {
+        if (c->is(CONTROL)) {
+            auto* ctl = static_cast<Control*>(c.get());
             if (ctl->size.x <= 0 && ctl->size.y <= 0) ctl->size = ctl->combinedMinSize();
             ctl->layout();
         }
     }
 }
 
+namespace {
+
+// Keeps `value` in `slot`; true when it was there already.
+template <typename T>
+bool keep(T& slot, const T& value) {
+    if (slot == value) return true;
+    slot = value;
+    return false;
+}
+
+}  // namespace
+
+bool Control::keepLayoutInputs(LayoutMemo& m) const {
+    bool same = keep(m.position, position);
+    same = keep(m.size, size) && same;
+    same = keep(m.minSize, minSize) && same;
+    same = keep(m.visible, visible) && same;
+    std::size_t n = 0;
+    for (const auto& c : children()) {
+        if (!c->is(CONTROL)) continue;
+        if (n < m.controls.size() && m.controls[n] == c.get()) {
+            ++n;
+            continue;
+        }
+        m.controls.resize(n);
+        m.controls.push_back(c.get());
+        ++n;
+        same = false;
+    }
+    if (n != m.controls.size()) {
+        m.controls.resize(n);
+        same = false;
+    }
+    return same;
+}
+
+bool Control::keepSubtree() {
+    bool same = keepLayoutInputs(memo_);
+    for (const auto& c : children()) {
+        if (!c->is(CONTROL)) continue;
+        auto* ctl = static_cast<Control*>(c.get());
+        ctl->layoutSettled_ = false;  // laid out by us, not on its own
+        same = ctl->keepSubtree() && same;
+    }
+    return same;
+}
+
+void Control::layoutIfChanged() {
+    if (keepSubtree() && layoutSettled_) return;
+    if (size.x <= 0 && size.y <= 0) size = combinedMinSize();
+    layout();
+    // Settled when the layout found everything where it put it.
+    layoutSettled_ = keepSubtree();
+}
+
 Vec2 Control::origin() const {
     Vec2 sum = position;
     for (const Node* n = parent(); n != nullptr; n = n->parent()) {
-        if (const auto* c = dynamic_cast<const Control*>(n)) {
-            sum += c->position;
+        if (n->is(CONTROL)) {
+            sum += static_cast<const Control*>(n)->position;
             continue;
         }
-        if (const auto* n2 = dynamic_cast<const Node2D*>(n)) {
-            sum += n2->globalPosition();
-        }
+        if (n->is(NODE_2D)) sum += static_cast<const Node2D*>(n)->globalPosition();
         break;
     }
     return sum;
@@ -68,8 +120,8 @@ Vec2 Control::origin() const {
 
 bool Control::inWorld() const {
     for (const Node* n = parent(); n != nullptr; n = n->parent()) {
-        if (dynamic_cast<const Control*>(n) != nullptr) continue;
-        return dynamic_cast<const Node2D*>(n) != nullptr;
+        if (n->is(CONTROL)) continue;
+        return n->is(NODE_2D);
     }
     return false;
 }
@@ -91,19 +143,22 @@ bool Panel::setProperty(const std::string& key, const Json& value) {
 }
 
 const std::vector<TextLine>& Label::lines() const {
-    constexpr std::size_t UNWRAPPED = static_cast<std::size_t>(-1);
-    const FontMetrics& f = fontMetrics(font);
-    const std::size_t width = !autowrap || size.x <= 0 ? UNWRAPPED
-                                                       : static_cast<std::size_t>(std::min(size.x, 1.0e6)) /
-                                                             static_cast<std::size_t>(f.advance);
+    const double width = autowrap && size.x > 0 ? size.x : 1e9;
     if (laidOut_ && width == laidOutWidth_ && text == laidOutText_) return lines_;
     const std::u32string chars = decodeUtf8(text);
-    lines_ = wrapText(chars, width == UNWRAPPED ? chars.size() + 1 : width);
+    lines_ = wrapText(chars, width, PixelFont::regular());
     characters_ = chars.size();
     laidOutText_ = text;
     laidOutWidth_ = width;
     laidOut_ = true;
     return lines_;
+}
+
+bool Label::keepLayoutInputs(LayoutMemo& m) const {
+    bool same = Control::keepLayoutInputs(m);
+    same = keep(m.text, text) && same;
+    same = keep(m.font, font) && same;
+    return keep(m.flag, autowrap) && same;
 }
 
 std::size_t Label::characterCount() const {
@@ -112,12 +167,12 @@ std::size_t Label::characterCount() const {
 }
 
 Vec2 Label::contentMinSize() const {
-    const FontMetrics& f = fontMetrics(font);
+    const PixelFont& f = PixelFont::regular();
     const auto& ls = lines();
-    std::size_t widest = 0;
-    for (const auto& l : ls) widest = std::max(widest, l.text.size());
-    const double w = autowrap ? std::max(size.x, minSize.x) : static_cast<double>(widest * f.advance);
-    return {w, static_cast<double>(std::max<std::size_t>(ls.size(), 1) * f.lineHeight)};
+    int widest = 0;
+    for (const auto& l : ls) widest = std::max(widest, f.width(l.text));
+    const double w = autowrap ? std::max(size.x, minSize.x) : static_cast<double>(widest);
+    return {w, static_cast<double>(std::max<std::size_t>(ls.size(), 1) * static_cast<std::size_t>(f.lineHeight()))};
 }
 
 bool Label::setProperty(const std::string& key, const Json& value) {
@@ -147,17 +202,24 @@ Button::Button(std::string nodeName) : Control(std::move(nodeName)) {
 }
 
 Vec2 Button::contentMinSize() const {
-    const FontMetrics& f = fontMetrics(font);
-    const double w = static_cast<double>(characterCount() * f.advance) + 8;
-    return {std::max(16.0, w), std::max(16.0, static_cast<double>(f.lineHeight) + 8)};
+    const PixelFont& f = PixelFont::regular();
+    const double w = textWidth() + 8;
+    return {std::max(16.0, w), std::max(16.0, static_cast<double>(f.lineHeight()) + 8)};
 }
 
-std::size_t Button::characterCount() const {
-    if (countedText_ != text || (characters_ == 0 && !text.empty())) {
-        characters_ = decodeUtf8(text).size();
-        countedText_ = text;
+bool Button::keepLayoutInputs(LayoutMemo& m) const {
+    bool same = Control::keepLayoutInputs(m);
+    same = keep(m.text, text) && same;
+    return keep(m.font, font) && same;
+}
+
+double Button::textWidth() const {
+    if (!measured_ || measuredText_ != text) {
+        measuredWidth_ = PixelFont::regular().width(decodeUtf8(text));
+        measuredText_ = text;
+        measured_ = true;
     }
-    return characters_;
+    return measuredWidth_;
 }
 
 void Button::press() {
@@ -174,6 +236,8 @@ bool Button::setProperty(const std::string& key, const Json& value) {
     else if (key == "font") font = value.get<std::string>();
     else if (key == "texture") texture = value.get<std::string>();
     else if (key == "disabled") disabled = value.get<bool>();
+    else if (key == "cancel") cancel = value.get<bool>();
+    else if (key == "autofocus") autofocus = value.get<bool>();
     else return Control::setProperty(key, value);
     return true;
 }
@@ -182,8 +246,9 @@ Vec2 BoxContainer::contentMinSize() const {
     Vec2 total;
     int shown = 0;
     for (const auto& c : children()) {
-        const auto* ctl = dynamic_cast<const Control*>(c.get());
-        if (ctl == nullptr || !ctl->visible) continue;
+        if (!c->is(CONTROL)) continue;
+        const auto* ctl = static_cast<const Control*>(c.get());
+        if (!ctl->visible) continue;
         const Vec2 m = ctl->combinedMinSize();
         if (vertical_) {
             total.x = std::max(total.x, m.x);
@@ -198,6 +263,12 @@ Vec2 BoxContainer::contentMinSize() const {
     return total;
 }
 
+bool BoxContainer::keepLayoutInputs(LayoutMemo& m) const {
+    bool same = Control::keepLayoutInputs(m);
+    same = keep(m.extra[0], separation) && same;
+    return keep(m.flag, centerChildren) && same;
+}
+
 void BoxContainer::layout() {
     const Vec2 need = contentMinSize();
     if (size.x < need.x) size.x = need.x;
@@ -205,8 +276,9 @@ void BoxContainer::layout() {
     double along = 0;
     if (centerChildren) along = ((vertical_ ? size.y - need.y : size.x - need.x)) / 2;
     for (const auto& c : children()) {
-        auto* ctl = dynamic_cast<Control*>(c.get());
-        if (ctl == nullptr || !ctl->visible) continue;
+        if (!c->is(CONTROL)) continue;
+        auto* ctl = static_cast<Control*>(c.get());
+        if (!ctl->visible) continue;
         const Vec2 m = ctl->combinedMinSize();
         if (vertical_) {
             ctl->position = {0, along};
@@ -231,7 +303,8 @@ bool BoxContainer::setProperty(const std::string& key, const Json& value) {
 Vec2 MarginContainer::contentMinSize() const {
     Vec2 inner;
     for (const auto& c : children()) {
-        if (const auto* ctl = dynamic_cast<const Control*>(c.get()); ctl != nullptr && ctl->visible) {
+        if (!c->is(CONTROL)) continue;
+        if (const auto* ctl = static_cast<const Control*>(c.get()); ctl->visible) {
             const Vec2 m = ctl->combinedMinSize();
             inner = {std::max(inner.x, m.x), std::max(inner.y, m.y)};
         }
@@ -239,12 +312,21 @@ Vec2 MarginContainer::contentMinSize() const {
     return {inner.x + marginLeft + marginRight, inner.y + marginTop + marginBottom};
 }
 
+bool MarginContainer::keepLayoutInputs(LayoutMemo& m) const {
+    bool same = Control::keepLayoutInputs(m);
+    same = keep(m.extra[0], marginLeft) && same;
+    same = keep(m.extra[1], marginTop) && same;
+    same = keep(m.extra[2], marginRight) && same;
+    return keep(m.extra[3], marginBottom) && same;
+}
+
 void MarginContainer::layout() {
     const Vec2 need = contentMinSize();
     if (size.x < need.x) size.x = need.x;
     if (size.y < need.y) size.y = need.y;
     for (const auto& c : children()) {
-        if (auto* ctl = dynamic_cast<Control*>(c.get())) {
+        if (c->is(CONTROL)) {
+            auto* ctl = static_cast<Control*>(c.get());
             ctl->position = {marginLeft, marginTop};
             ctl->size = {size.x - marginLeft - marginRight, size.y - marginTop - marginBottom};
             ctl->layout();

@@ -3,31 +3,40 @@
 #include <vector>
 
 #include "engine/Node.hpp"
+#include "engine/PixelFont.hpp"
 
 namespace qv {
 
-// The monospace pixel fonts the game draws with.
-struct FontMetrics {
-    std::string name;
-    int advance;     // pixels per character
-    int lineHeight;  // pixels per line
-};
-const FontMetrics& fontMetrics(const std::string& name);
-
-// Splits text into lines of at most `maxChars` characters at spaces. Each
-// line keeps the index of its first character in the text, so a typewriter
-// count of the whole text maps onto the lines.
+// Splits text into lines at most `maxWidth` pixels wide in `font`, at spaces
+// (a word wider than a line is cut) and at newlines. Each line keeps the index
+// of its first character in the text, so a typewriter count of the whole text
+// maps onto the lines.
 struct TextLine {
     std::u32string text;
     std::size_t start;
 };
-std::vector<TextLine> wrapText(const std::u32string& text, std::size_t maxChars);
+std::vector<TextLine> wrapText(const std::u32string& text, double maxWidth, const PixelFont& font);
+
+// What the layout of a control reads and writes, as it was last seen.
+struct LayoutMemo {
+    Vec2 position, size, minSize;
+    bool visible = true;
+    std::string text, font;
+    bool flag = false;
+    double extra[4] = {0, 0, 0, 0};
+    std::vector<const Node*> controls;  // the child controls, in order
+};
 
 // A rectangle of the user interface, placed relative to its parent control,
 // or to its screen layer or world node.
 class Control : public CanvasItem {
 public:
     explicit Control(std::string nodeName = {}) : CanvasItem(std::move(nodeName)) { addTrait(CONTROL); }
+
+    // Lays out this control and the controls under it, as the outermost one,
+    // unless nothing the layout reads has changed since a layout that found
+    // everything in place already (it would change nothing again).
+    void layoutIfChanged();
 
     Vec2 position;
     Vec2 size;
@@ -44,11 +53,23 @@ public:
     // Drawn in the world (under a Node2D) rather than on a screen layer.
     bool inWorld() const;
     bool setProperty(const std::string& key, const Json& value) override;
+
+protected:
+    // Compares what the layout reads with the memo and updates it; true when
+    // all was the same. A class whose contentMinSize() or layout() reads more
+    // adds its fields.
+    virtual bool keepLayoutInputs(LayoutMemo& memo) const;
+
+private:
+    bool keepSubtree();
+
+    LayoutMemo memo_;
+    bool layoutSettled_ = false;
 };
 
 class Panel : public Control {
 public:
-    using Control::Control;
+    explicit Panel(std::string nodeName = {}) : Control(std::move(nodeName)) { addTrait(PANEL); }
     Color color{20, 24, 40, 230};
     Color border{240, 220, 160, 255};
     std::string texture;  // optional nine-slice-free picture, stretched
@@ -57,11 +78,11 @@ public:
 
 class Label : public Control {
 public:
-    using Control::Control;
+    explicit Label(std::string nodeName = {}) : Control(std::move(nodeName)) { addTrait(LABEL); }
     std::string text;
     // Characters shown; -1 shows all (the typewriter sets it).
     long visibleCharacters = -1;
-    std::string font = "5x7";
+    std::string font = "regular";
     Color color{255, 255, 255, 255};
     bool autowrap = false;
     enum class Align { Left, Center, Right } align = Align::Left;
@@ -73,9 +94,12 @@ public:
     std::size_t characterCount() const;
     bool setProperty(const std::string& key, const Json& value) override;
 
+protected:
+    bool keepLayoutInputs(LayoutMemo& memo) const override;
+
 private:
     mutable std::string laidOutText_;
-    mutable std::size_t laidOutWidth_ = 0;
+    mutable double laidOutWidth_ = 0;
     mutable bool laidOut_ = false;
     mutable std::size_t characters_ = 0;
     mutable std::vector<TextLine> lines_;
@@ -83,7 +107,7 @@ private:
 
 class TextureRect : public Control {
 public:
-    using Control::Control;
+    explicit TextureRect(std::string nodeName = {}) : Control(std::move(nodeName)) { addTrait(TEXTURE_RECT); }
     std::string texture;
     int hframes = 1;
     int frame = 0;
@@ -95,25 +119,31 @@ class Button : public Control {
 public:
     explicit Button(std::string nodeName = {});
     std::string text;
-    std::string font = "5x7";
+    std::string font = "regular";
     // Optional picture of two frames side by side: normal, pressed.
     std::string texture;
     bool disabled = false;
+    // The close or back button of its dialog: Escape presses it.
+    bool cancel = false;
+    // Where the keyboard focus lands first in its layer.
+    bool autofocus = false;
     int pressedFrames = 0;  // feedback: drawn pressed while above 0
     Signal<> pressed{this, "pressed"};
 
-private:
-    mutable std::string countedText_;
-    mutable std::size_t characters_ = 0;
-
-public:
-
     Vec2 contentMinSize() const override;
-    // Counted again only when the text changed.
-    std::size_t characterCount() const;
+    // The caption's width in pixels, measured again only when it changed.
+    double textWidth() const;
     void press();
     void step() override;
     bool setProperty(const std::string& key, const Json& value) override;
+
+protected:
+    bool keepLayoutInputs(LayoutMemo& memo) const override;
+
+private:
+    mutable std::string measuredText_;
+    mutable double measuredWidth_ = 0;
+    mutable bool measured_ = false;
 };
 
 class BoxContainer : public Control {
@@ -124,6 +154,9 @@ public:
     Vec2 contentMinSize() const override;
     void layout() override;
     bool setProperty(const std::string& key, const Json& value) override;
+
+protected:
+    bool keepLayoutInputs(LayoutMemo& memo) const override;
 
 private:
     bool vertical_;
@@ -146,6 +179,9 @@ public:
     Vec2 contentMinSize() const override;
     void layout() override;
     bool setProperty(const std::string& key, const Json& value) override;
+
+protected:
+    bool keepLayoutInputs(LayoutMemo& memo) const override;
 };
 
 }  // namespace qv

@@ -70,9 +70,17 @@ Clip Clip::fromJson(const Json& j) {
             track.property != "position") {
             throw std::invalid_argument("unknown track property \"" + track.property + "\"");
         }
+        if (track.property == "frame") track.target = Target::Frame;
+        if (track.property == "visible") track.target = Target::Visible;
+        if (track.property == "position") track.target = Target::Position;
         for (const Json& k : t.at("keys")) {
             Key key{toFrames(k.at(0)), k.at(1), {}};
-            if (track.property == "position") key.point = vec2From(key.value);
+            // Checked here, so that playing the clip later converts nothing unchecked.
+            if (track.target == Target::Position) key.point = vec2From(key.value);
+            if (track.target == Target::Frame) (void)intFrom(key.value, 0, MAX_FRAMES * MAX_FRAMES - 1);
+            if (track.target == Target::Visible && !key.value.is_boolean()) {
+                throw std::invalid_argument("a \"visible\" key needs true or false");
+            }
             track.keys.push_back(std::move(key));
         }
         clip.tracks.push_back(std::move(track));
@@ -140,16 +148,36 @@ void AnimationPlayer::step() {
     apply(position_);
 }
 
+Node* AnimationPlayer::target(const Clip& clip, std::size_t track) {
+    const SceneTree* t = tree();
+    if (t == nullptr || resolvedClip_ != &clip || resolvedTree_ != t || resolvedShape_ != t->shapeVersion()) {
+        resolve(clip);
+    }
+    return targets_[track];
+}
+
+void AnimationPlayer::resolve(const Clip& clip) {
+    const SceneTree* t = tree();
+    targets_.clear();
+    for (const Clip::Track& track : clip.tracks) targets_.push_back(findNode(track.path));
+    // Outside a tree nothing tells us of changes: look up again next time.
+    resolvedClip_ = t != nullptr ? &clip : nullptr;
+    resolvedTree_ = t;
+    resolvedShape_ = t != nullptr ? t->shapeVersion() : 0;
+}
+
 void AnimationPlayer::apply(int frame) {
     const auto it = clips.find(current_);
     if (it == clips.end()) return;
     const std::string clipName = current_;
-    // Track paths are relative to the player ("../Sprite").
-    Node* base = this;
-    for (const Clip::Track& track : it->second.tracks) {
-        Node* target = base->findNode(track.path);
+    const Clip& clip = it->second;
+    // Track paths are relative to the player ("../Sprite"); a call may add
+    // nodes, so each track asks again (a lookup only when the tree changed).
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        const Clip::Track& track = clip.tracks[i];
+        Node* target = this->target(clip, i);
         if (target == nullptr || track.keys.empty()) continue;
-        if (!track.method.empty()) {
+        if (track.target == Clip::Target::Method) {
             for (const Clip::Key& k : track.keys) {
                 if (k.frame == frame) target->call(track.method, k.value);
             }
@@ -157,9 +185,9 @@ void AnimationPlayer::apply(int frame) {
             if (!playing_ || current_ != clipName) return;
             continue;
         }
-        if (track.property == "position") {
-            auto* n2 = dynamic_cast<Node2D*>(target);
-            if (n2 == nullptr) continue;
+        if (track.target == Clip::Target::Position) {
+            if (!target->is(NODE_2D)) continue;
+            auto* n2 = static_cast<Node2D*>(target);
             const Clip::Key* before = &track.keys.front();
             const Clip::Key* after = nullptr;
             for (const Clip::Key& k : track.keys) {
@@ -176,10 +204,10 @@ void AnimationPlayer::apply(int frame) {
         }
         for (const Clip::Key& k : track.keys) {
             if (k.frame != frame) continue;
-            if (track.property == "frame") {
-                if (auto* s = dynamic_cast<Sprite*>(target)) s->frame = k.value.is_number() ? static_cast<int>(wholeFrom(k.value, 0, MAX_FRAMES * MAX_FRAMES - 1)) : 0;
-            } else if (track.property == "visible") {
-                if (auto* c = dynamic_cast<CanvasItem*>(target)) c->visible = k.value.get<bool>();
+            if (track.target == Clip::Target::Frame) {
+                if (target->is(SPRITE)) static_cast<Sprite*>(target)->frame = k.value.get<int>();
+            } else if (target->is(CANVAS_ITEM)) {
+                static_cast<CanvasItem*>(target)->visible = k.value.get<bool>();
             }
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,7 +12,7 @@ namespace qv {
 // A picture from the data folder, cut into hframes x vframes numbered frames.
 class Sprite : public Node2D {
 public:
-    using Node2D::Node2D;
+    explicit Sprite(std::string nodeName = {}) : Node2D(std::move(nodeName)) { addTrait(SPRITE); }
     std::string texture;
     int hframes = 1;
     int vframes = 1;
@@ -26,7 +27,7 @@ public:
 // A small puff of pixels while shown and emitting.
 class Particles : public Node2D {
 public:
-    using Node2D::Node2D;
+    explicit Particles(std::string nodeName = {}) : Node2D(std::move(nodeName)) { addTrait(PARTICLES); }
     bool emitting = true;
     int amount = 8;
     double spread = 6;
@@ -52,11 +53,13 @@ struct Clip {
         Json value;
         Vec2 point;  // the value of a position key, read once
     };
+    enum class Target { Method, Frame, Visible, Position };
     struct Track {
         std::string path;      // node, relative to the player's parent
         std::string property;  // "frame", "visible", "position", or empty for a method track
         std::string method;
         std::vector<Key> keys;
+        Target target = Target::Method;  // what `property` names, read once
     };
     int length = 0;
     bool loop = false;
@@ -88,7 +91,15 @@ public:
 private:
     // Applies the keys of `frame`: discrete keys and calls at it, positions between keys.
     void apply(int frame);
+    // A track's target node, found by path once and again only after nodes
+    // were added to or taken from the tree.
+    Node* target(const Clip& clip, std::size_t track);
+    void resolve(const Clip& clip);
 
+    const Clip* resolvedClip_ = nullptr;
+    const SceneTree* resolvedTree_ = nullptr;
+    std::uint64_t resolvedShape_ = 0;
+    std::vector<Node*> targets_;
     std::string current_;
     int position_ = 0;
     bool playing_ = false;

@@ -5,14 +5,23 @@
 #include "game/menus/SaveStateMenue.hpp"
 #include "game/minigame/Hearts.hpp"
 #include "game/minigame/Level.hpp"
+#include "game/minigame/Maze.hpp"
 #include "game/minigame/MazeEnemy.hpp"
 #include "game/minigame/MazeObstacle1.hpp"
 #include "game/minigame/MazePlayer.hpp"
+#include "game/minigame/TTEnemy1.hpp"
+#include "game/minigame/TTInfo1.hpp"
+#include "game/minigame/TTMoveControls.hpp"
+#include "game/minigame/TTPlayer.hpp"
+#include "game/minigame/ThoughtTransferGame.hpp"
 #include "game/minigame/UIMazeResultScreen.hpp"
+#include "game/minigame/UIMazeTTResultScreen.hpp"
+#include "game/minigame/UITTResultScreen.hpp"
 #include "game/presentation/BGMusic.hpp"
 #include "game/presentation/CharacterTextBox.hpp"
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/presentation/ZoomCamera.hpp"
+#include "game/story/StoryClasses.hpp"
 
 namespace qv {
 
@@ -43,6 +52,15 @@ void registerGameClasses(SceneLoader& loader) {
     loader.registerType<MazePlayer>("MazePlayer");
     loader.registerType<Hearts>("Hearts");
     loader.registerType<UIMazeResultScreen>("UIMazeResultScreen");
+    loader.registerType<Maze>("Maze");
+    loader.registerType<UIMazeTTResultScreen>("UIMazeTTResultScreen");
+
+    loader.registerType<ThoughtTransferGame>("ThoughtTransferGame");
+    loader.registerType<TTEnemy1>("TTEnemy1");
+    loader.registerType<TTInfo1>("TTInfo1");
+    loader.registerType<TTPlayer>("TTPlayer");
+    loader.registerType<TTMoveControls>("TTMoveControls");
+    loader.registerType<UITTResultScreen>("UITTResultScreen");
 
     loader.registerType<GameMenue>("GameMenue");
     loader.registerType<LanguageOptions>("LanguageOptions");
@@ -50,6 +68,8 @@ void registerGameClasses(SceneLoader& loader) {
     loader.registerType<CreditsMessage>("CreditsMessage");
     loader.registerType<SaveStateMenue>("SaveStateMenue");
     loader.registerType<DecisionMenue>("DecisionMenue");
+
+    registerStoryClasses(loader);
 }
 
 }  // namespace qv

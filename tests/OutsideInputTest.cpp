@@ -225,9 +225,11 @@ TEST(OutsideTexts, ALabelFollowsEveryChangeOfItsText) {
     EXPECT_EQ(l.characterCount(), 2u);
     Button b;
     b.text = "Go";
-    EXPECT_EQ(b.characterCount(), 2u);
+    const double go = b.textWidth();
     b.text = "Gone";
-    EXPECT_EQ(b.characterCount(), 4u);
+    EXPECT_GT(b.textWidth(), go) << "a longer caption is measured again";
+    b.text = "Go";
+    EXPECT_EQ(b.textWidth(), go);
 }
 
 }  // namespace

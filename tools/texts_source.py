@@ -39,15 +39,16 @@ put("GameMenue", "creditsProgramming", "The Quorvantel team", "Das Quorvantel-Te
 put("GameMenue", "creditsStoryTitle", "Story", "Geschichte")
 put("GameMenue", "creditsStory", "The Quorvantel team", "Das Quorvantel-Team")
 put("GameMenue", "creditsFontsTitle", "Fonts", "Schriften")
-put("GameMenue", "creditsFonts", "X11 fixed bitmap fonts, public domain",
-    "X11-Bitmapschriften (fixed), gemeinfrei")
+put("GameMenue", "creditsFonts", "A pixel font drawn for Quorvantel",
+    "Eine eigens für Quorvantel gezeichnete Pixelschrift")
 put("GameMenue", "creditsClose", "Close", "Schließen")
 put("GameMenue", "licence", "Made with care. Free to play.", "Mit Sorgfalt gemacht. Frei spielbar.")
 put("GameMenue", "restartTitle", "Restart?", "Neustart?")
 put("GameMenue", "restartQuestion",
-    "All progress is lost: you start again at chapter 0. Language and sound stay as they are.",
-    "Der ganze Fortschritt geht verloren: Du beginnst wieder bei Kapitel 0. Sprache und Ton "
-    "bleiben, wie sie sind.")
+    "All progress is lost: you start again at chapter 0. Language, sound and text speed stay "
+    "as they are.",
+    "Der ganze Fortschritt geht verloren: Du beginnst wieder bei Kapitel 0. Sprache, Ton und "
+    "Textgeschwindigkeit bleiben, wie sie sind.")
 put("GameMenue", "restartYes", "Yes, restart", "Ja, neu starten")
 put("GameMenue", "restartNo", "No, go back", "Nein, zurück")
 

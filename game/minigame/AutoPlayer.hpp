@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Engine.hpp"
+#include "game/story/StoryBot.hpp"
 
 namespace qv {
 
@@ -7,20 +8,30 @@ class GlobalLifes;
 
 // A bot that plays the minigames as a person would: it holds the pointer to
 // steer around what falls and taps through every box, through the same input
-// path as a finger. For tests, benchmarks and a demo.
+// path as a finger. In the story scenes it walks the courier (StoryBot).
+// For tests, benchmarks and a demo.
 class AutoPlayer {
 public:
     // Chooses this frame's input and hands it to the engine.
     void beforeFrame(Engine& engine, const GlobalLifes& state);
     // Without steering it only taps through the boxes.
     bool steering = true;
+    // At the keyboard: Left and Right steer, Enter taps, the focus finds the
+    // buttons; the pointer is never used.
+    bool keyboard = false;
 
 private:
     void tap(Engine& engine, Vec2 at);
+    // Keyboard: Enter on `button`, walking the focus to it first.
+    void pressByKeys(Engine& engine, const Button& button);
+    void steerByKeys(Engine& engine, double craftX, double x);
+    void letGo(Engine& engine);
     double chooseX(const Node& root, double craftX, double lo, double hi) const;
 
     bool holding_ = false;
+    double keyHeld_ = 0;  // -1 Left, 1 Right
     int wait_ = 0;
+    StoryBot story_;
 };
 
 }  // namespace qv

@@ -9,7 +9,9 @@
 
 namespace qv {
 
-Level::Level(int number) : LEVEL_NAME("Level" + std::to_string(number)), number_(number) {}
+Level::Level(int number) : Level(chapter(number)) {}
+
+Level::Level(LevelSetup setup) : LEVEL_NAME(setup.section), setup_(std::move(setup)) {}
 
 const char* Level::track(int number) {
     switch (number) {
@@ -23,10 +25,15 @@ const char* Level::track(int number) {
     }
 }
 
+LevelSetup Level::chapter(int number) {
+    const std::string n = std::to_string(number);
+    return {"Level" + n, track(number), "MazePlayer", "MazeEnemy" + n, number == 6 ? -296.0 : -280.0, true};
+}
+
 void Level::enter() {
     GlobalLifes& g = stateOf(*this);
     g.lifes = 3;
-    auto* player = find<MazePlayer>("Act1Node/MazePlayer");
+    auto* player = find<MazePlayer>("Act1Node/" + setup_.craft);
     if (player != nullptr) {
         if (ZoomCamera* cam = player->camera()) {
             cam->limitLeft = 0;
@@ -38,16 +45,16 @@ void Level::enter() {
     g.actInit = g.pause = g.storyText = g.charText = g.menue = g.miniGameFinished = g.anyEvent = false;
     g.miniGameActive = true;
     if (player != nullptr) player->setPosition({screenWidth / 2.0, -112});
-    const std::string dropper = "Act1Node/MazeEnemy" + std::to_string(number_);
-    if (auto* enemy = find<Node2D>(dropper)) enemy->setPosition({screenWidth / 2.0, number_ == 6 ? -296.0 : -280.0});
-    if (auto* music = find<BGMusic>("Act1Node/BGMusic")) music->setCustomMusic(track(number_));
-    text = gameOf(*this).texts.loadLanguage(g.language, LEVEL_NAME);
+    if (auto* enemy = find<Node2D>("Act1Node/" + setup_.dropper)) enemy->setPosition({screenWidth / 2.0, setup_.dropperY});
+    if (auto* music = find<BGMusic>("Act1Node/BGMusic")) music->setCustomMusic(setup_.track);
+    text = gameOf(*this).texts.loadLanguage(g.language, setup_.section);
+    if (!setup_.loadsResultTexts) return;
     if (auto* result = find<UIMazeResultScreen>("Act1Node/UIMazeResultScreen")) result->loadTexts(LEVEL_NAME);
 }
 
 void Level::step() {
     if (animationCount != 0) return;
-    if (auto* box = find<CharacterTextBox>("Act1Node/MazeEnemy" + std::to_string(number_) + "/CharTB")) {
+    if (auto* box = find<CharacterTextBox>("Act1Node/" + setup_.dropper + "/CharTB")) {
         box->setText(text["npcCudoText1"]);
     }
     animationCount = 1;

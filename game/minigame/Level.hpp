@@ -6,11 +6,23 @@
 
 namespace qv {
 
-// One chapter's minigame scene: sets the level up when it starts and opens
-// the dropper's opening line in its first frame.
+// What sets one minigame scene apart from another: its texts, its track and
+// where its craft and dropper stand.
+struct LevelSetup {
+    std::string section;  // the text table of the opening line (and of a chapter's result screen)
+    std::string track;
+    std::string craft;    // under Act1Node
+    std::string dropper;  // under Act1Node
+    double dropperY;
+    bool loadsResultTexts;  // the chapter result screen takes the level's section
+};
+
+// A minigame scene: sets the level up when it starts and opens the
+// dropper's opening line in its first frame.
 class Level : public Node2D {
 public:
     explicit Level(int number);
+    explicit Level(LevelSetup setup);
 
     const std::string LEVEL_NAME;
     int screenWidth = 144;
@@ -21,9 +33,11 @@ public:
     void step() override;
 
     static const char* track(int number);
+    // The setup of chapter level 0 to 6.
+    static LevelSetup chapter(int number);
 
 private:
-    const int number_;
+    const LevelSetup setup_;
 };
 
 class Level0 : public Level { public: Level0() : Level(0) {} };

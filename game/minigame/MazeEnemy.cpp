@@ -11,11 +11,8 @@
 
 namespace qv {
 
-namespace {
-
-// "MID V, LEFT H, 70 V": columns by name or x, versions V (1) or H (0).
-void parseSequence(const std::string& seq, const std::map<std::string, int>& columns, std::vector<int>& xs,
-                   std::vector<int>& versions) {
+void parseDropSequence(const std::string& seq, const std::map<std::string, int>& columns, std::vector<int>& xs,
+                       std::vector<int>& versions) {
     std::istringstream in(seq);
     std::string column, version;
     while (in >> column >> version) {
@@ -26,10 +23,12 @@ void parseSequence(const std::string& seq, const std::map<std::string, int>& col
     }
 }
 
+namespace {
+
 DropperSetup make(double speed, double growth, const char* section, int offset,
                   const std::map<std::string, int>& columns, const std::string& seq) {
     DropperSetup s{speed, growth, section, offset, {}, {}};
-    parseSequence(seq, columns, s.xPositions, s.versions);
+    parseDropSequence(seq, columns, s.xPositions, s.versions);
     return s;
 }
 
@@ -83,7 +82,11 @@ DropperSetup dropperSetup(int level) {
 }
 
 MazeEnemy::MazeEnemy(DropperSetup setup)
-    : SPEED(setup.speed), xPositions(setup.xPositions), ObstacleVersions(setup.versions), setup_(std::move(setup)) {}
+    : SPEED(setup.speed),
+      xPositions(setup.xPositions),
+      ObstacleVersions(setup.versions),
+      threshold(setup.threshold),
+      setup_(std::move(setup)) {}
 
 CharacterTextBox* MazeEnemy::charTB() const { return find<CharacterTextBox>("CharTB"); }
 
@@ -163,7 +166,7 @@ void MazeEnemy::closingPhase(int closingCount) {
 
 MazeObstacle1* MazeEnemy::createObstacle(Vec2 at, int version) {
     std::string error;
-    std::unique_ptr<Node> node = tree()->loader().load(MazeObstacle1::SCENE, error);
+    std::unique_ptr<Node> node = tree()->loader().load(setup_.obstacleScene, error);
     auto* obstacle = dynamic_cast<MazeObstacle1*>(node.get());
     if (obstacle == nullptr) {
         servicesOf(*this).print("Obstacle could not be made: " + error);
@@ -173,7 +176,7 @@ MazeObstacle1* MazeEnemy::createObstacle(Vec2 at, int version) {
     if (version == 0) obstacle->isVersion1 = false;
     obsts.push_back(obstacle);
     if (Node* field = parent()) field->addChild(std::move(node));
-    if (stateOf(*this).isMusic) {
+    if (setup_.attackSoundsAlways || stateOf(*this).isMusic) {
         if (auto* aud = find<AudioPlayer>(version == 0 ? "AudAttackVersion1" : "AudAttackVersion2")) aud->play();
     }
     return obstacle;

@@ -1,14 +1,15 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/Node.hpp"
+#include "game/minigame/MazeObstacle1.hpp"
 #include "game/text/LanguageSupport.hpp"
 
 namespace qv {
 
 class CharacterTextBox;
-class MazeObstacle1;
 
 // The numbers of one level's dropper.
 struct DropperSetup {
@@ -18,7 +19,15 @@ struct DropperSetup {
     int dropOffset;  // below the dropper's y
     std::vector<int> xPositions;
     std::vector<int> versions;  // 1 = V, 0 = H
+    int threshold = 1;           // how close x comes to the column for the drop
+    std::string obstacleScene = MazeObstacle1::SCENE;
+    bool attackSoundsAlways = false;  // the attack sounds ignore the sound setting
 };
+
+// "MID V, LEFT H, 70 V": columns by name (or x given directly) and versions,
+// V (1) or H (0).
+void parseDropSequence(const std::string& seq, const std::map<std::string, int>& columns, std::vector<int>& xs,
+                       std::vector<int>& versions);
 
 // The obstacle dropper: glides to the column of each drop of its sequence,
 // drops there, waits until all its obstacles have passed y -48, speaks its
@@ -34,7 +43,7 @@ public:
     std::vector<int> xPositions;
     std::vector<int> ObstacleVersions;
     int yPosition = 304;
-    int threshold = 1;
+    int threshold;
     int obstaclesCreated = 0;
     int animationCount = 0;
     std::vector<MazeObstacle1*> obsts;

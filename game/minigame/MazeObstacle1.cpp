@@ -7,18 +7,19 @@
 
 namespace qv {
 
+MazeObstacle1::MazeObstacle1()
+    : MazeObstacle1(ObstacleLook{"Assets/MiniGames/MiniGameObstacle1.png", "Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v1",
+                                 "Assets/MiniGames/MiniGameObstacle2.png", "Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v2"}) {}
+
+MazeObstacle1::MazeObstacle1(ObstacleLook obstacleLook) : look(std::move(obstacleLook)) {}
+
 void MazeObstacle1::enter() {
     movement = {0, SPEED};
     hideStompParticles(*this);
     auto* sprite = find<Sprite>("Sprite");
     auto* shape = find<CollisionShape>("Shape");
-    if (sprite != nullptr) {
-        sprite->texture = isVersion1 ? "Assets/MiniGames/MiniGameObstacle1.png" : "Assets/MiniGames/MiniGameObstacle2.png";
-    }
-    if (shape != nullptr) {
-        shape->loadShape(isVersion1 ? "Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v1"
-                                    : "Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v2");
-    }
+    if (sprite != nullptr) sprite->texture = isVersion1 ? look.image1 : look.image0;
+    if (shape != nullptr) shape->loadShape(isVersion1 ? look.shape1 : look.shape0);
     for (Node* n : tree()->group("MazePlayer")) {
         if (auto* player = dynamic_cast<MazePlayer*>(n)) {
             player->deadAnimation.connect(this, [this] { handlePlayerDead(); });

@@ -13,11 +13,13 @@ namespace qv {
 
 MazePlayer::MazePlayer(std::string nodeName) : KinematicBody(std::move(nodeName)) {}
 
+MazePlayer::MazePlayer(CraftRules rules) : rules_(rules) {}
+
 ZoomCamera* MazePlayer::camera() const { return find<ZoomCamera>("Sprite/ZoomCamera"); }
 
 void MazePlayer::enter() {
     hideStompParticles(*this);
-    const int chapter = stateOf(*this).chapter;
+    const int chapter = rules_.bordersFromChapter ? stateOf(*this).chapter : 0;
     if (chapter == 4) {
         leftBorder = 16;
         rightBorder = 96;
@@ -49,11 +51,20 @@ void MazePlayer::step() {
 
 void MazePlayer::steer() {
     const InputState& in = servicesOf(*this).input();
-    if (!in.held("ScreenTab")) return;
+    if (!in.held("ScreenTab")) {
+        // Keys and pads steer as a finger held at the craft's side would;
+        // a stick pushed part way, as one held nearer.
+        if (in.direction.x != 0) moveToward(position().x + in.direction.x * KEY_REACH);
+        return;
+    }
     const Vec2 p = in.pointer;
     // The no-steer square at the bottom of the screen.
-    if (p.x >= 60 && p.x < 84 && p.y >= 293 && p.y < 317) return;
-    const double target = std::clamp(p.x, static_cast<double>(leftBorder + 8), static_cast<double>(rightBorder - 8));
+    if (rules_.noSteerSquare && p.x >= 60 && p.x < 84 && p.y >= 293 && p.y < 317) return;
+    moveToward(p.x);
+}
+
+void MazePlayer::moveToward(double x) {
+    const double target = std::clamp(x, static_cast<double>(leftBorder + 8), static_cast<double>(rightBorder - 8));
     const Vec2 at = position();
     setPosition({at.x + (target - at.x) / 2, at.y});
 }
@@ -65,9 +76,7 @@ void MazePlayer::_on_HitBox_body_entered(Node* body) {
     lostLife.emit(g.lifes);
     if (auto* obstacle = dynamic_cast<MazeObstacle1*>(body)) obstacle->handleHit();
     servicesOf(*this).vibrate(50);
-    if (g.isMusic) {
-        if (auto* aud = find<AudioPlayer>("AudDamage")) aud->play();
-    }
+    playSound("AudDamage");
     shakeScreen(50);
     auto* ani = find<AnimationPlayer>("AniBody");
     if (g.lifes > 0) {
@@ -75,7 +84,7 @@ void MazePlayer::_on_HitBox_body_entered(Node* body) {
         return;
     }
     if (auto* music = find<BGMusic>("../BGMusic")) music->stopMusic();
-    g.isDeadAnimation = true;
+    if (rules_.marksDeadAnimation) g.isDeadAnimation = true;
     g.pause = true;
     deadAnimation.emit();
     if (ani != nullptr) ani->play("dead");
@@ -86,7 +95,7 @@ void MazePlayer::onClipFinished() {
     GlobalLifes& g = stateOf(*this);
     if (g.lifes != 0) return;
     g.miniGameFinished = true;
-    g.isDeadAnimation = false;
+    if (rules_.marksDeadAnimation) g.isDeadAnimation = false;
     lose.emit();
 }
 
@@ -101,9 +110,12 @@ bool MazePlayer::call(const std::string& method, const Json& args) {
 void MazePlayer::deadAnimationTick(int intensity) {
     shakeScreen(intensity);
     servicesOf(*this).vibrate(intensity);
-    if (stateOf(*this).isMusic) {
-        if (auto* aud = find<AudioPlayer>("AudDeadDamage")) aud->play();
-    }
+    playSound("AudDeadDamage");
+}
+
+void MazePlayer::playSound(const char* sound) {
+    if (!rules_.soundsAlways && !stateOf(*this).isMusic) return;
+    if (auto* aud = find<AudioPlayer>(sound)) aud->play();
 }
 
 void MazePlayer::shakeScreen(int intensity) {

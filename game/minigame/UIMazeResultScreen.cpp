@@ -10,6 +10,10 @@
 
 namespace qv {
 
+UIMazeResultScreen::UIMazeResultScreen() : UIMazeResultScreen(ResultSetup{"Level0", "MazePlayer", "", "Scenes/GameMenue", false}) {}
+
+UIMazeResultScreen::UIMazeResultScreen(ResultSetup setup) : setup_(std::move(setup)) {}
+
 void UIMazeResultScreen::enter() {
     for (Node* n : tree()->group("MazePlayer")) {
         if (auto* player = dynamic_cast<MazePlayer*>(n)) player->lose.connect(this, [this] { loseCase(); });
@@ -22,7 +26,7 @@ void UIMazeResultScreen::enter() {
     if (auto* b = find<Button>("MargConWin/MenueHContainer/ButProceed")) {
         b->pressed.connect(this, [this] { _on_ButProceed_pressed(); });
     }
-    loadTexts("Level0");
+    loadTexts(setup_.section);
 }
 
 void UIMazeResultScreen::step() {
@@ -59,27 +63,33 @@ bool UIMazeResultScreen::boxClosed() const {
     return box == nullptr || box->state == 0;
 }
 
-ZoomCamera* UIMazeResultScreen::craftCamera() const { return find<ZoomCamera>("../MazePlayer/Sprite/ZoomCamera"); }
+ZoomCamera* UIMazeResultScreen::craftCamera() const { return find<ZoomCamera>("../" + setup_.craft + "/Sprite/ZoomCamera"); }
 
 void UIMazeResultScreen::_on_ButYes_pressed() {
     if (!boxClosed()) return;
-    tree()->changeScene("Scenes/MiniGames/Level" + std::to_string(stateOf(*this).chapter));
+    const std::string retry = setup_.retryScene.empty()
+                                  ? "Scenes/MiniGames/Level" + std::to_string(stateOf(*this).chapter)
+                                  : setup_.retryScene;
+    tree()->changeScene(retry);
 }
 
 void UIMazeResultScreen::_on_ButNo_pressed() {
     if (!boxClosed()) return;
-    if (ZoomCamera* cam = craftCamera()) cam->setZoomNextAct(0.1, "Scenes/GameMenue");
+    if (setup_.recordsDecision) stateOf(*this).decisions[OUTCOME_DECISION] = 2;
+    if (ZoomCamera* cam = craftCamera()) cam->setZoomNextAct(0.1, setup_.nextScene);
 }
 
 void UIMazeResultScreen::_on_ButProceed_pressed() {
     if (!boxClosed()) return;
     GlobalLifes& g = stateOf(*this);
-    if (!proceeded_ && g.chapter <= g.officialChapter) {
+    if (setup_.recordsDecision) {
+        g.decisions[OUTCOME_DECISION] = 1;
+    } else if (!proceeded_ && g.chapter <= g.officialChapter) {
         g.chapter += 1;
         g.saveData();
     }
     proceeded_ = true;
-    if (ZoomCamera* cam = craftCamera()) cam->setZoomNextAct(0.1, "Scenes/GameMenue");
+    if (ZoomCamera* cam = craftCamera()) cam->setZoomNextAct(0.1, setup_.nextScene);
 }
 
 }  // namespace qv

@@ -10,11 +10,26 @@ class MazeTextBox;
 class ZoomCamera;
 class BGMusic;
 
-// The overlay that ends a chapter level: the message, then proceed (after a
-// win) or retry and back to the menu (after a loss).
+// Where one result screen differs from another.
+struct ResultSetup {
+    std::string section;     // the texts loaded on entering
+    std::string craft;       // the sibling whose camera makes the transition
+    std::string retryScene;  // empty: the level of the current chapter
+    std::string nextScene;   // where proceed and back lead
+    bool recordsDecision;    // the outcome goes into decisions[3]; the chapter stays
+};
+
+// The overlay that ends a minigame: the message, then proceed (after a win)
+// or retry and leave (after a loss). A chapter level's screen raises the
+// chapter and saves on proceed; the story's screens record the outcome as a
+// decision instead.
 class UIMazeResultScreen : public CanvasLayer {
 public:
-    using CanvasLayer::CanvasLayer;
+    UIMazeResultScreen();
+    explicit UIMazeResultScreen(ResultSetup setup);
+
+    // The decision entry the story's screens write: 1 won, 2 lost and left.
+    static constexpr int OUTCOME_DECISION = 3;
 
     TextTable text;
 
@@ -31,6 +46,8 @@ private:
     void showResult(const std::string& messageKey, bool won);
     bool boxClosed() const;
     ZoomCamera* craftCamera() const;
+
+    const ResultSetup setup_;
 
     // A won level raises the chapter once, however often proceed is pressed
     // before the switch.

@@ -25,6 +25,11 @@ void ItemUseTextBox::hide() {
     state = 0;
 }
 
+void ItemUseTextBox::empty() {
+    stopReveals();
+    PagedTextBox::hide();
+}
+
 void ItemUseTextBox::enterScene() {
     PagedTextBox::hide();
     if (CanvasItem* p = panel()) p->hide();

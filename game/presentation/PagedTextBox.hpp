@@ -48,6 +48,9 @@ class ItemUseTextBox : public PagedTextBox {
 public:
     void stopTextBox() { state = 0; }
     void hide() override;
+    // Closed, empty and invisible, with no reveal left running: the prompt
+    // that owns it has gone.
+    void empty();
 
 protected:
     void enterScene() override;

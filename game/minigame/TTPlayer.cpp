@@ -1,0 +1,7 @@
+#include "game/minigame/TTPlayer.hpp"
+
+namespace qv {
+
+TTPlayer::TTPlayer() : MazePlayer(CraftRules{false, false, true, false}) {}
+
+}  // namespace qv

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "engine/Collision.hpp"
+
+namespace qv {
+
+class AnimationPlayer;
+class Camera;
+
+// The courier in the story scenes, seen from above. It walks while a finger
+// (or the left mouse button) is held, toward the held point, or while a
+// direction is held (arrow keys, WASD, a stick), sliding along walls. It
+// stands still while the story gate is closed. Its camera follows it.
+class SidePlayer : public KinematicBody {
+public:
+    // One pixel a frame: a screen's width in 2.4 seconds.
+    static constexpr double SPEED = 60;
+    // A held point closer than this is where the courier already stands.
+    static constexpr double ARRIVED = 2;
+
+    Vec2 movement;  // the velocity of the last move, after the walls
+    std::string facing = "Down";
+
+    void enter() override;
+    void step() override;
+    bool isWalking() const { return walking_; }
+    // The velocity the player asks for in this frame, before the walls.
+    Vec2 wantedVelocity() const;
+    Camera* camera() const;
+
+private:
+    void animate();
+
+    AnimationPlayer* ani_ = nullptr;
+    bool walking_ = false;
+    bool holdWalks_ = false;  // the held finger began on the world, not a button
+};
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Node.hpp"
+
+namespace qv {
+
+// The ground of a story scene: the picture and the walls that the build made
+// from one map source in art/maps/, loaded from "map" (a path without
+// extension, "Assets/Story/Maps/Chapter2Act1"). It also knows which cells
+// can be walked on, for whoever needs a way across (the bot).
+class StoryMap : public Node2D {
+public:
+    using Node2D::Node2D;
+
+    std::string map;
+    double tile = 16;
+    Vec2 origin;  // world position of the top left of the grid
+    int cols = 0;
+    int rows = 0;
+    std::vector<std::string> solid;  // '#' for a wall cell, row by row
+    std::map<std::string, Rect> spots;
+    std::vector<Rect> walls;  // world rectangles, before the map's own position
+
+    bool setProperty(const std::string& key, const Json& value) override;
+    void enter() override;
+
+    bool loaded() const { return cols > 0; }
+    // Whether the cell under a world point is free to walk on (outside the
+    // grid counts as wall).
+    bool walkable(Vec2 world) const;
+    bool walkableCell(int cx, int cy) const;
+    // The cell of a world point, and the centre of a cell.
+    void cellOf(Vec2 world, int& cx, int& cy) const;
+    Vec2 centreOf(int cx, int cy) const;
+    // Cell centres from `from` to `to` through walkable cells, each step to
+    // one of the four neighbours; empty when there is no way.
+    std::vector<Vec2> route(Vec2 from, Vec2 to) const;
+
+private:
+    bool load(const Json& j);
+    void build();
+};
+
+}  // namespace qv

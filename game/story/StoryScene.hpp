@@ -1,0 +1,59 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/Node.hpp"
+#include "game/text/LanguageSupport.hpp"
+
+namespace qv {
+
+class SidePlayer;
+class StoryArea;
+class StoryMap;
+
+// The class of a story scene that is data: it runs what the scene file's
+// areas and its "onEnter" list ask for, one action after another, waiting
+// while a text, a speech line or an item question is open. Properties:
+// "section" (its text table), "music", "limits" of the courier's camera
+// [left, top, right, bottom], "onEnter" (actions) and "route" (where the bot
+// walks, by area name, in order). docs/story-world.md lists the actions.
+class StoryScene : public Node2D {
+public:
+    using Node2D::Node2D;
+
+    std::string section;
+    std::string music;
+    Json limits;
+    Json onEnter = Json::array();
+    std::vector<std::string> route;
+    TextTable text;
+
+    bool setProperty(const std::string& key, const Json& value) override;
+    void enter() override;
+    void step() override;
+
+    SidePlayer* player() const;
+    StoryMap* storyMap() const;
+    std::vector<StoryArea*> areas() const;
+    // Queues actions behind the ones waiting; `front` puts them first.
+    void run(const Json& actions, bool front = false);
+    // Nothing running or waiting.
+    bool idle() const { return queue_.empty() && wait_ == Wait::None; }
+
+protected:
+    void setCameraLimits(double left, double top, double right, double bottom);
+    void loadTexts(const std::string& table);
+
+private:
+    enum class Wait { None, Text, Speech, Item };
+    void perform(const Json& action);
+    bool waitingOver() const;
+    void itemAnswered(int item, bool used);
+
+    std::deque<Json> queue_;
+    Wait wait_ = Wait::None;
+    Json itemBranches_;  // the item action being asked
+};
+
+}  // namespace qv

@@ -1,0 +1,241 @@
+#include "game/story/UICanvas.hpp"
+
+#include "engine/Ui.hpp"
+#include "game/GameContext.hpp"
+#include "game/menus/MenuKit.hpp"
+
+namespace qv {
+
+namespace {
+const char* const MAP = "MapCanvas";
+const char* const INV = "InvCanvas";
+const char* const KNOW = "KnowCanvas";
+const char* const MARKER = "MapCanvas/SurivSprite";
+const char* const MARK_COL = "MapCanvas/SurivSprite/ColorfulSprite";
+const char* const MARK_CUDA = "MapCanvas/SurivSprite/CudaSprite";
+const char* const INV_POPUP = "InvCanvas/InvPopUp";
+const char* const CABLES = "InvCanvas/InvPopUp/SpriteCables";
+const char* const PLIERS = "InvCanvas/InvPopUp/SpritePliers";
+const char* const KNOW_POPUP = "KnowCanvas/KnowPopUp";
+const char* const SPRITE_COL = "KnowCanvas/KnowPopUp/SpriteCol";
+const char* const SPRITE_CUDA = "KnowCanvas/KnowPopUp/SpriteCuda";
+const char* const SPRITE_BENZO = "KnowCanvas/KnowPopUp/SpriteBenzo";
+const char* const BUT_COL = "KnowCanvas/ButKnowCol";
+const char* const BUT_CUDA = "KnowCanvas/ButKnowCuda";
+const char* const BUT_BENZO = "KnowCanvas/ButKnowBenzo";
+
+// Where the courier stands on the map of Quorvantel, by chapter and act.
+struct MarkerRow {
+    int chapter, act, x, y;
+};
+const MarkerRow MARKER_ROWS[] = {
+    {1, 1, 33, 203}, {1, 2, 47, 225}, {1, 3, 51, 225}, {1, 4, 51, 225}, {1, 5, 59, 225},
+    {1, 6, 62, 220}, {1, 7, 62, 214}, {1, 8, 66, 209}, {2, 1, 62, 203},
+};
+}  // namespace
+
+UICanvas::UICanvas() : CanvasLayer("UICanvas") {}
+
+CanvasItem* UICanvas::item(const char* path) const { return find<CanvasItem>(path); }
+
+bool UICanvas::shown(const char* path) const {
+    const CanvasItem* c = item(path);
+    return c != nullptr && c->visible;
+}
+
+void UICanvas::setShown(const char* path, bool on) const {
+    if (CanvasItem* c = item(path)) c->visible = on;
+}
+
+void UICanvas::enter() {
+    onPressed(*this, "ButMap", [this] { _on_ButMap_pressed(); });
+    onPressed(*this, "ButInv", [this] { _on_ButInv_pressed(); });
+    onPressed(*this, "ButKnow", [this] { _on_ButKnow_pressed(); });
+    onPressed(*this, "ButItemCrystal", [this] { _on_ButItemCrystal_pressed(); });
+    onPressed(*this, "ButHome", [this] { _on_ButHome_pressed(); });
+    onPressed(*this, BUT_COL, [this] { _on_ButKnowCol_pressed(); });
+    onPressed(*this, BUT_CUDA, [this] { _on_ButKnowCuda_pressed(); });
+    onPressed(*this, BUT_BENZO, [this] { _on_ButKnowBenzo_pressed(); });
+    onPressed(*this, "KnowCanvas/KnowPopUp/SpriteCol/ButColClose", [this] { _on_ButColClose_pressed(); });
+    onPressed(*this, "KnowCanvas/KnowPopUp/SpriteCuda/ButCudClose", [this] { _on_ButCudClose_pressed(); });
+    onPressed(*this, "KnowCanvas/KnowPopUp/SpriteBenzo/ButBenClose", [this] { _on_ButBenClose_pressed(); });
+    onPressed(*this, "InvCanvas/InvPopUp/SpriteCables/ButCabClose", [this] { _on_ButCabClose_pressed(); });
+    onPressed(*this, "InvCanvas/InvPopUp/SpritePliers/ButPliClose", [this] { _on_ButPliClose_pressed(); });
+
+    for (const char* p : {MAP, INV, KNOW, KNOW_POPUP, SPRITE_COL, SPRITE_CUDA, SPRITE_BENZO, INV_POPUP, CABLES, PLIERS}) {
+        setShown(p, false);
+    }
+    text = gameOf(*this).texts.loadLanguage(stateOf(*this).language, "HUD");
+    setCaption(*this, "MapCanvas/LabMap", text["mapTitle"]);
+    setCaption(*this, "InvCanvas/LabInv", text["inventoryTitle"]);
+    setCaption(*this, "KnowCanvas/LabKnow", text["knowledgeTitle"]);
+    // Beyond the three titles: the names and notes of the knowledge panel.
+    setCaption(*this, "KnowCanvas/LabNone", text["knowledgeEmpty"]);
+    setCaption(*this, BUT_COL, text["knowColorful"]);
+    setCaption(*this, BUT_CUDA, text["knowCuda"]);
+    setCaption(*this, BUT_BENZO, text["knowBenzo"]);
+    setCaption(*this, "KnowCanvas/KnowPopUp/SpriteCol/LabInfo", text["knowColorfulText"]);
+    setCaption(*this, "KnowCanvas/KnowPopUp/SpriteCuda/LabInfo", text["knowCudaText"]);
+    setCaption(*this, "KnowCanvas/KnowPopUp/SpriteBenzo/LabInfo", text["knowBenzoText"]);
+}
+
+bool UICanvas::hiddenByStory() const {
+    const GlobalLifes& g = stateOf(*this);
+    return g.actInit || g.anyEvent || g.isCudaAnimation || g.storyText || g.miniGameFinished || g.isDeadAnimation;
+}
+
+void UICanvas::step() { visible = !hiddenByStory(); }
+
+void UICanvas::feedback(bool vibrate) {
+    if (vibrate) servicesOf(*this).vibrate(20);
+    click(*this);
+}
+
+void UICanvas::placeMarker() {
+    const GlobalLifes& g = stateOf(*this);
+    for (const MarkerRow& r : MARKER_ROWS) {
+        if (g.chapter != r.chapter || g.acts[0] != r.act) continue;
+        if (auto* marker = find<Control>(MARKER)) {
+            marker->position = {static_cast<double>(r.x), static_cast<double>(r.y)};
+            marker->show();
+        }
+        return;
+    }
+}
+
+void UICanvas::_on_ButMap_pressed() {
+    GlobalLifes& g = stateOf(*this);
+    if (g.zoomSetted) return;
+    feedback(true);
+    if (!shown(MAP)) {
+        setShown(MAP, true);
+        setShown(INV, false);
+        setShown(KNOW, false);
+        g.pause = true;
+        placeMarker();
+        setShown(MARK_COL, false);
+        setShown(MARK_CUDA, false);
+        if (g.isColInTeam) setShown(MARK_COL, true);
+        if (g.isCudInTeam) setShown(MARK_CUDA, true);
+        return;
+    }
+    setShown(MARKER, false);
+    setShown(MARK_COL, false);
+    setShown(MARK_CUDA, false);
+    setShown(MAP, false);
+    g.pause = false;
+}
+
+void UICanvas::_on_ButInv_pressed() {
+    GlobalLifes& g = stateOf(*this);
+    if (g.zoomSetted) return;
+    feedback(true);
+    if (!shown(INV)) {
+        setShown(MAP, false);
+        setShown(KNOW, false);
+        setShown(INV, true);
+        setShown(INV_POPUP, false);
+        setShown(CABLES, false);
+        setShown(PLIERS, false);
+        g.pause = true;
+        showInventory();
+        return;
+    }
+    setShown(INV, false);
+    g.pause = false;
+}
+
+// The slots show the items held, in slot order; an empty inventory says so.
+void UICanvas::showInventory() {
+    const GlobalLifes& g = stateOf(*this);
+    bool any = false;
+    for (std::size_t i = 0; i < g.items.size(); ++i) {
+        auto* slot = find<TextureRect>("InvCanvas/Slots/Slot" + std::to_string(i));
+        if (slot == nullptr) continue;
+        const int item = g.items[i];
+        slot->frame = item > 0 && item < slot->hframes ? item : 0;
+        any = any || item > 0;
+    }
+    setShown("InvCanvas/LabEmpty", !any);
+    setCaption(*this, "InvCanvas/LabEmpty", text["inventoryEmpty"]);
+}
+
+void UICanvas::openKnowledge() {
+    GlobalLifes& g = stateOf(*this);
+    if (g.zoomSetted || g.isDeadAnimation) return;
+    feedback(true);
+    if (shown(KNOW)) {
+        setShown(KNOW, false);
+        g.pause = false;
+        return;
+    }
+    setShown(MAP, false);
+    setShown(INV, false);
+    setShown(KNOW, true);
+    for (const char* p : {BUT_COL, BUT_CUDA, BUT_BENZO, SPRITE_COL, SPRITE_CUDA, SPRITE_BENZO, KNOW_POPUP}) {
+        setShown(p, false);
+    }
+    g.pause = true;
+    const int act1 = g.acts[0];
+    if (act1 >= 6 || (act1 == 5 && g.isColFollowing)) setShown(BUT_COL, true);
+    if (act1 == 8 && g.decisions[2] == 1 && g.decisions[3] != 0) setShown(BUT_CUDA, true);
+    if (act1 == 8 && g.decisions[2] == 2 && g.decisions[3] == 2) setShown(BUT_BENZO, true);
+    // A panel with nobody in it says so.
+    setShown("KnowCanvas/LabNone", !shown(BUT_COL) && !shown(BUT_CUDA) && !shown(BUT_BENZO));
+}
+
+void UICanvas::_on_ButKnow_pressed() { openKnowledge(); }
+void UICanvas::_on_ButItemCrystal_pressed() { openKnowledge(); }
+
+void UICanvas::_on_ButHome_pressed() {
+    GlobalLifes& g = stateOf(*this);
+    if (shown(KNOW_POPUP) || g.anyEvent) return;
+    servicesOf(*this).vibrate(20);
+    g.loadData();
+    tree()->changeScene("Scenes/GameMenue");
+}
+
+void UICanvas::showKnowPicture(const char* picture) {
+    click(*this);
+    setShown(KNOW_POPUP, true);
+    setShown(picture, true);
+}
+
+void UICanvas::_on_ButKnowCol_pressed() {
+    if (shown(KNOW_POPUP)) return;
+    showKnowPicture(SPRITE_COL);
+}
+
+void UICanvas::_on_ButKnowCuda_pressed() {
+    if (shown(KNOW_POPUP) || stateOf(*this).anyEvent) return;
+    showKnowPicture(SPRITE_CUDA);
+}
+
+void UICanvas::_on_ButKnowBenzo_pressed() {
+    if (shown(KNOW_POPUP) || stateOf(*this).anyEvent) return;
+    showKnowPicture(SPRITE_BENZO);
+}
+
+void UICanvas::hideKnowPictures() {
+    if (stateOf(*this).anyEvent) return;
+    click(*this);
+    for (const char* p : {SPRITE_COL, SPRITE_CUDA, SPRITE_BENZO, KNOW_POPUP}) setShown(p, false);
+}
+
+void UICanvas::_on_ButColClose_pressed() { hideKnowPictures(); }
+void UICanvas::_on_ButCudClose_pressed() { hideKnowPictures(); }
+void UICanvas::_on_ButBenClose_pressed() { hideKnowPictures(); }
+
+void UICanvas::_on_ButCabClose_pressed() {
+    click(*this);
+    setShown(CABLES, false);
+    setShown(INV_POPUP, false);
+}
+
+void UICanvas::_on_ButPliClose_pressed() {
+    click(*this);
+    setShown(PLIERS, false);
+    setShown(INV_POPUP, false);
+}
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/Node.hpp"
+#include "game/text/LanguageSupport.hpp"
+
+namespace qv {
+
+class CanvasItem;
+class Control;
+
+// The HUD of the story scenes: map, inventory and knowledge panels (at most
+// one open, the story world paused meanwhile), the item crystal, the home
+// button, and the scene's story text box. It hides itself whole while the
+// story is busy.
+class UICanvas : public CanvasLayer {
+public:
+    UICanvas();
+
+    TextTable text;
+
+    void enter() override;
+    void step() override;
+
+    void _on_ButMap_pressed();
+    void _on_ButInv_pressed();
+    void _on_ButKnow_pressed();
+    void _on_ButItemCrystal_pressed();
+    void _on_ButHome_pressed();
+    void _on_ButKnowCol_pressed();
+    void _on_ButKnowCuda_pressed();
+    void _on_ButKnowBenzo_pressed();
+    void _on_ButColClose_pressed();
+    void _on_ButCudClose_pressed();
+    void _on_ButBenClose_pressed();
+    void _on_ButCabClose_pressed();
+    void _on_ButPliClose_pressed();
+
+    // Whether the HUD hides itself now.
+    bool hiddenByStory() const;
+    CanvasItem* item(const char* path) const;
+    bool shown(const char* path) const;
+
+private:
+    void setShown(const char* path, bool on) const;
+    void feedback(bool vibrate);
+    void placeMarker();
+    void showInventory();
+    void openKnowledge();
+    void showKnowPicture(const char* picture);
+    void hideKnowPictures();
+};
+
+}  // namespace qv

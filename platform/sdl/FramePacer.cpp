@@ -1,0 +1,39 @@
+#include "platform/sdl/FramePacer.hpp"
+
+#include <SDL.h>
+
+namespace qv {
+
+namespace {
+// Presents this many frames in a row under 3/4 of a frame apart mean the
+// display does not hold us to 60 Hz.
+constexpr int EARLY_LIMIT = 8;
+}  // namespace
+
+FramePacer::FramePacer(bool vsync)
+    : vsync_(vsync), tick_(SDL_GetPerformanceFrequency() / 60), next_(SDL_GetPerformanceCounter()), last_(next_) {}
+
+void FramePacer::afterFrame() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (vsync_) {
+        const bool early = now - last_ < tick_ * 3 / 4;
+        last_ = now;
+        early_ = early ? early_ + 1 : 0;
+        if (early_ < EARLY_LIMIT) return;
+        vsync_ = false;
+        next_ = now;
+    }
+    sleepUntilNext();
+}
+
+void FramePacer::sleepUntilNext() {
+    next_ += tick_;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (now < next_) {
+        SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / SDL_GetPerformanceFrequency()));
+    } else if (now - next_ > tick_ * 10) {
+        next_ = now;  // fell far behind (a debugger, a suspend): do not race
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+namespace qv {
+
+// Holds the desktop loop at 60 frames a second. Where the renderer presents
+// in step with a 60 Hz display (vsync), the present itself waits and the pacer
+// only watches; when presents come back early (no real vsync, another
+// refresh rate) it falls back to sleeping on the timer for good.
+class FramePacer {
+public:
+    explicit FramePacer(bool vsync);
+    // After each presented frame: waits for the next one as needed.
+    void afterFrame();
+    bool onVsync() const { return vsync_; }
+
+private:
+    void sleepUntilNext();
+
+    bool vsync_;
+    int early_ = 0;         // presents in a row that came back too soon
+    std::uint64_t tick_;    // counter ticks per frame
+    std::uint64_t next_;    // when the next frame is due (timer pacing)
+    std::uint64_t last_;    // the previous present (vsync pacing)
+};
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// What the frame-time benchmark reads: the wall time between presented
+// frames, the time each frame's own work took, and the CPU spent per frame
+// after a warm-up. Collected only when asked for (QV_FRAME_LOG names the file).
+class FrameStats {
+public:
+    // Empty when the environment does not ask for it.
+    static std::string requestedFile();
+
+    void frameStart();
+    void framePresented();
+    // One line of figures; false when the file cannot be written.
+    bool write(const std::string& file) const;
+    std::string summary() const;
+
+private:
+    static constexpr int WARM_UP = 60;  // frames left out of the CPU figures
+    std::vector<double> intervalsMs_;
+    std::vector<double> workMs_;
+    std::int64_t start_ = 0;
+    std::int64_t lastPresent_ = 0;
+    std::int64_t threadCpuAtWarm_ = 0;
+    std::int64_t processCpuAtWarm_ = 0;
+    int presented_ = 0;
+};
+
+}  // namespace qv
