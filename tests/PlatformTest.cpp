@@ -18,6 +18,7 @@
 #include "engine/Utf8.hpp"
 #include "engine/Visuals.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
+#include "game/minigame/UIMazeResultScreen.hpp"
 #include "tests/GameHarness.hpp"
 #include "tools/assetgen/Loudness.hpp"
 
@@ -311,6 +312,40 @@ TEST(Goldens, SpriteTextAndZoom) {
         h.tree().setScene(std::move(root));
         expectGolden(h, c.name);
     }
+}
+
+// Screens in German, where the words run longest: the menu with its dialogs'
+// captions, a dropper's speech bubble at the speaker's zoom, a result
+// screen typing its message over its frame.
+TEST(Goldens, GermanScreens) {
+    struct Case {
+        const char* name;
+        const char* scene;
+        int frames;
+    };
+    const Case cases[] = {
+        {"menu_de", "Scenes/GameMenue", 3},
+        {"speech_de", "Scenes/MiniGames/Level4", 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        h.state().language = "german";
+        ASSERT_TRUE(h.open(c.scene));
+        h.frames(c.frames);
+        expectGolden(h, c.name);
+    }
+    GameHarness h;
+    h.state().language = "german";
+    ASSERT_TRUE(h.open("Scenes/MiniGames/Level1"));
+    h.frames(2);
+    for (int guard = 0; guard < 20 && h.state().charText; ++guard) h.tap({72, 200});
+    auto* result = h.root()->find<UIMazeResultScreen>("Act1Node/UIMazeResultScreen");
+    ASSERT_NE(result, nullptr);
+    h.state().miniGameFinished = true;
+    result->loseCase();
+    h.frames(90);
+    expectGolden(h, "result_de");
 }
 
 TEST(Goldens, ScreensAPlayerSees) {
