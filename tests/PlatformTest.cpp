@@ -635,3 +635,28 @@ TEST(Sound, EffectsEndSilentAndTheMixKeepsHeadroom) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window dragged smaller than the view would crop the picture.
+TEST(Window, CannotBeMadeSmallerThanTheView) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    GameHarness h;
+    PlatformOptions p;
+    p.audio = false;
+    SdlPlatform window(h.engine(), h.game->data(), h.out.console, p);
+    SDL_Window* w = nullptr;
+    for (Uint32 id = 1; id < 64 && w == nullptr; ++id) w = SDL_GetWindowFromID(id);
+    if (w == nullptr) GTEST_SKIP() << "no window under this video driver: " << SDL_GetError();
+    int minW = 0, minH = 0;
+    SDL_GetWindowMinimumSize(w, &minW, &minH);
+    EXPECT_EQ(minW, 144);
+    EXPECT_EQ(minH, 320);
+    SDL_SetWindowSize(w, 100, 200);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    EXPECT_GE(width, 144);
+    EXPECT_GE(height, 320);
+}
+
+}  // namespace
