@@ -35,6 +35,7 @@ struct Painter {
     TextureSizes& textures;
     const Camera* camera;
     std::vector<DrawItem>& out;
+    const Button* focus = nullptr;  // drawn with the keyboard focus ring
 
     Vec2 toScreen(Vec2 world) const { return camera != nullptr ? camera->worldToScreen(world) : world; }
     Vec2 zoom() const { return camera != nullptr ? camera->zoom : Vec2{1, 1}; }
@@ -153,9 +154,25 @@ struct Painter {
             const double textWidth = f.width(decodeUtf8(button->text));
             const Vec2 at{std::floor(r.x + (r.w - textWidth) / 2), std::floor(r.y + sink + (r.h - f.lineHeight()) / 2 + 1)};
             text(button->text, button->font, at, down ? Color{30, 24, 40, 255} : Color{255, 255, 255, 255}, world);
+            if (button == focus) focusRing(place({r.x, r.y + sink, r.w, r.h}, world));
         } else if (c.is(Node::LABEL)) {
             labelText(static_cast<const Label&>(c), r, world);
         }
+    }
+
+    // Two pixels round the button: white, with a dark line outside it so it
+    // reads on light and dark backgrounds alike.
+    void focusRing(const Rect& r) {
+        DrawItem ring;
+        ring.kind = DrawItem::Kind::Outline;
+        ring.color = {255, 255, 255, 255};
+        ring.dst = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+        out.push_back(ring);
+        ring.dst = {r.x - 2, r.y - 2, r.w + 4, r.h + 4};
+        out.push_back(ring);
+        ring.color = {12, 14, 28, 255};
+        ring.dst = {r.x - 3, r.y - 3, r.w + 6, r.h + 6};
+        out.push_back(ring);
     }
 
     void text(const std::string& s, const std::string& font, Vec2 at, Color color, bool world) {
@@ -230,7 +247,7 @@ std::vector<DrawItem> buildDrawList(const SceneTree& tree, TextureSizes& texture
     std::vector<DrawItem> out;
     const Node* root = tree.root();
     if (root == nullptr) return out;
-    Painter painter{textures, tree.currentCamera(), out};
+    Painter painter{textures, tree.currentCamera(), out, tree.focus().shown()};
 
     std::vector<Entry> world;
     std::vector<const CanvasLayer*> layers;
@@ -253,7 +270,7 @@ std::vector<DrawItem> buildDrawList(const SceneTree& tree, TextureSizes& texture
     }
     std::stable_sort(contents.begin(), contents.end(),
                      [](const LayerContent& a, const LayerContent& b) { return a.layer->layer < b.layer->layer; });
-    Painter screen{textures, nullptr, out};
+    Painter screen{textures, nullptr, out, tree.focus().shown()};
     for (LayerContent& content : contents) {
         if (content.layer->visible) paint(screen, content.entries);
     }

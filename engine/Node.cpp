@@ -201,6 +201,8 @@ bool CanvasLayer::setProperty(const std::string& key, const Json& value) {
         layer = value.get<int>();
     } else if (key == "modal") {
         modal = value.get<bool>();
+    } else if (key == "navigable") {
+        navigable = value.get<bool>();
     } else {
         return Node::setProperty(key, value);
     }

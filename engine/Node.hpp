@@ -174,6 +174,9 @@ public:
     int layer = 1;
     // While shown, buttons outside it (on other layers) take no taps.
     bool modal = false;
+    // Its buttons can be walked with the keyboard focus (a shown modal
+    // layer always can).
+    bool navigable = false;
     void show() { visible = true; }
     void hide() { visible = false; }
     bool setProperty(const std::string& key, const Json& value) override;

@@ -51,6 +51,9 @@ const char* kindName(InputEvent::Kind k) {
         case InputEvent::Kind::Move: return "move";
         case InputEvent::Kind::UpPress: return "up_press";
         case InputEvent::Kind::UpRelease: return "up_release";
+        case InputEvent::Kind::Accept: return "accept";
+        case InputEvent::Kind::Back: return "back";
+        case InputEvent::Kind::FocusStep: return "focus_step";
         case InputEvent::Kind::Direction: return "direction";
     }
     return "move";
@@ -67,8 +70,8 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
         return false;
     }
     const std::string kind = j["kind"].get<std::string>();
-    const InputEvent::Kind kinds[] = {Kind::Press, Kind::Release, Kind::Move, Kind::UpPress, Kind::UpRelease,
-                                       Kind::Direction};
+    const InputEvent::Kind kinds[] = {Kind::Press,     Kind::Release, Kind::Move, Kind::UpPress,  Kind::UpRelease,
+                                      Kind::Direction, Kind::Accept,  Kind::Back, Kind::FocusStep};
     bool found = false;
     for (const Kind k : kinds) {
         if (kind == kindName(k)) {
@@ -85,11 +88,17 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
 namespace {
 // A recorded axis may come from anywhere: keep it within -1 to 1.
 double unitAxis(double v) { return std::isfinite(v) ? std::clamp(v, -1.0, 1.0) : 0.0; }
+// A recorded step may hold anything: -1, 0 or 1.
+double unitStep(double v) { return std::isfinite(v) ? std::clamp(std::round(v), -1.0, 1.0) : 0.0; }
 }  // namespace
 
 InputState InputQueue::next(int frame) {
     state_.tabPressed = false;
     state_.upPressed = false;
+    state_.acceptPressed = false;
+    state_.backPressed = false;
+    state_.focusStep = {};
+    state_.pointerUsed = false;
     std::size_t used = 0;
     for (const InputEvent& e : pending_) {
         if (e.frame > frame) break;
@@ -99,6 +108,7 @@ InputState InputQueue::next(int frame) {
                 state_.pointer = e.at;
                 state_.tabPressed = true;
                 state_.tabHeld = true;
+                state_.pointerUsed = true;
                 break;
             case InputEvent::Kind::Release:
                 state_.pointer = e.at;
@@ -106,6 +116,17 @@ InputState InputQueue::next(int frame) {
                 break;
             case InputEvent::Kind::Move:
                 state_.pointer = e.at;
+                state_.pointerUsed = true;
+                break;
+            case InputEvent::Kind::Accept:
+                state_.acceptPressed = true;
+                break;
+            case InputEvent::Kind::Back:
+                state_.backPressed = true;
+                break;
+            case InputEvent::Kind::FocusStep:
+                // Several steps in one frame: the last one counts.
+                state_.focusStep = {unitStep(e.at.x), unitStep(e.at.y)};
                 break;
             case InputEvent::Kind::UpPress:
                 state_.upPressed = true;

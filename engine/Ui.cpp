@@ -218,6 +218,8 @@ bool Button::setProperty(const std::string& key, const Json& value) {
     else if (key == "font") font = value.get<std::string>();
     else if (key == "texture") texture = value.get<std::string>();
     else if (key == "disabled") disabled = value.get<bool>();
+    else if (key == "cancel") cancel = value.get<bool>();
+    else if (key == "autofocus") autofocus = value.get<bool>();
     else return Control::setProperty(key, value);
     return true;
 }

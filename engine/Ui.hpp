@@ -114,6 +114,10 @@ public:
     // Optional picture of two frames side by side: normal, pressed.
     std::string texture;
     bool disabled = false;
+    // The close or back button of its dialog: Escape presses it.
+    bool cancel = false;
+    // Where the keyboard focus lands first in its layer.
+    bool autofocus = false;
     int pressedFrames = 0;  // feedback: drawn pressed while above 0
     Signal<> pressed{this, "pressed"};
 
