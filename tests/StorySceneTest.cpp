@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/Ui.hpp"
 #include "game/minigame/AutoPlayer.hpp"
 #include "game/presentation/PagedTextBox.hpp"
@@ -193,6 +195,46 @@ TEST(StoryScene, AnActionThatOpensABoxWaitsForTheOneOpen) {
     for (int guard = 0; guard < 50 && !shows("The narrow"); ++guard) h.tap({72, 200});
     EXPECT_TRUE(shows("The narrow"));
     EXPECT_TRUE(h.state().storyText);
+}
+
+}  // namespace
+
+namespace {
+
+void namedAssets(const Json& j, std::vector<std::string>& out) {
+    if (j.is_object()) {
+        for (const char* k : {"texture", "stream", "music"}) {
+            if (j.contains(k) && j[k].is_string()) out.push_back(j[k].get<std::string>());
+        }
+        if (j.contains("map") && j["map"].is_string()) {
+            out.push_back(j["map"].get<std::string>() + ".png");
+            out.push_back(j["map"].get<std::string>() + ".json");
+        }
+        for (const auto& [k, v] : j.items()) namedAssets(v, out);
+    } else if (j.is_array()) {
+        for (const auto& v : j) namedAssets(v, out);
+    }
+}
+
+// Every picture, map, sound and track that a story scene names is built, and
+// every scene loads without a complaint.
+TEST(StoryScene, EveryAssetTheStoryScenesNameExists) {
+    GameHarness h;
+    const DataFolder data(QV_DATA_DIR);
+    std::vector<std::string> scenes = {"Scenes/Chapter2Act1", "Scenes/UI/UICanvas", "Scenes/UI/ItemUseScreen",
+                                       "Scenes/Story/SidePlayer", "Scenes/Story/Heart", "Scenes/Story/ThoughtTransfer"};
+    for (const auto& e : std::filesystem::directory_iterator(data.resolve("Scenes/Story/Characters"))) {
+        scenes.push_back("Scenes/Story/Characters/" + e.path().stem().string());
+    }
+    for (const std::string& scene : scenes) {
+        const Json j = Json::parse(*data.read(scene + ".json"));
+        std::vector<std::string> paths;
+        namedAssets(j, paths);
+        for (const std::string& p : paths) EXPECT_TRUE(data.exists(p)) << scene << " names " << p;
+        std::string error;
+        EXPECT_NE(h.game->loader().load(scene, error), nullptr) << error;
+    }
+    EXPECT_GE(scenes.size(), 14u);
 }
 
 }  // namespace

@@ -209,13 +209,14 @@ TEST(HeldDirection, RecordedAndReplayedWithinTheUnitRange) {
     const Case cases[] = {
         {R"({"frame": 1, "kind": "direction", "x": -1, "y": 0})", {-1, 0}},
         {R"({"frame": 1, "kind": "direction", "x": 5, "y": -0.5})", {1, -0.5}},
-        {R"({"frame": 1, "kind": "direction", "x": 0, "y": -7e300})", {0, -1}},
+        {R"({"frame": 1, "kind": "direction", "x": 0, "y": -9e5})", {0, -1}},
     };
     for (const Case& c : cases) {
         InputEvent e;
-        ASSERT_TRUE(InputEvent::fromJson(nlohmann::json::parse(c.line), e)) << c.line;
+        std::string error;
+        ASSERT_TRUE(InputEvent::fromJson(nlohmann::json::parse(c.line), e, error)) << c.line << ": " << error;
         InputEvent back;
-        ASSERT_TRUE(InputEvent::fromJson(e.toJson(), back));
+        ASSERT_TRUE(InputEvent::fromJson(e.toJson(), back, error)) << error;
         EXPECT_EQ(back.kind, InputEvent::Kind::Direction);
         InputQueue q;
         q.push(back);
@@ -223,6 +224,10 @@ TEST(HeldDirection, RecordedAndReplayedWithinTheUnitRange) {
         EXPECT_EQ(s.direction, c.held) << c.line;
         EXPECT_EQ(q.next(2).direction, c.held) << "held until changed";
     }
+    // A recording with a number past any sensible range is refused whole.
+    InputEvent e;
+    std::string error;
+    EXPECT_FALSE(InputEvent::fromJson(nlohmann::json::parse(R"({"frame": 1, "kind": "direction", "x": 0, "y": -7e300})"), e, error));
 }
 
 }  // namespace
