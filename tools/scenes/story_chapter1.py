@@ -140,7 +140,7 @@ def write_act(act, build):
 # --- Act 1 ------------------------------------------------------------------
 def act1(s, size):
     return story_scene("1", s, size, "outerRoad.mp3",
-        [{"do": "save"}, set_field("actInit", 1), tell("storyText"), say("sayNewLife")],
+        [{"do": "save"}, set_field("actInit", 1), tell("storyText"), say("sayNewLife"), tell("walkHint")],
         ["Cart", "Sign", "Exit"],
         [area("GateFront", s["GateFront"], [tell("gateText")]),
          # Each area's condition is tested when the courier walks in, so of

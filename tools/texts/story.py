@@ -24,6 +24,12 @@ put(S, "sayNewLife",
     "So this is it... My new life. In the distance, I see a gigantic gray city. So it is decided.",
     "Das ist es also... Mein neues Leben. In der Ferne erkenne ich eine gigantische graue Stadt. "
     "Es ist also beschlossen.")
+put(S, "walkHint",
+    "Hold a finger on the screen (or the mouse button) and Suriv walks toward it; the arrow keys "
+    "work too. Walk up to people and things to talk to them or look at them.",
+    "Halte einen Finger auf den Bildschirm (oder die Maustaste), und Suriv geht dorthin; die "
+    "Pfeiltasten gehen auch. Geh zu Leuten und Dingen hin, um mit ihnen zu reden oder sie "
+    "anzusehen.")
 put(S, "cartText",
     "A courier's cart lies tipped over in the grass. A name is burnt into its side: MIRA. Her bags "
     "are gone, but under the seat you find a coil of copper cable. You take it with you.",
