@@ -294,7 +294,7 @@ TEST(Goldens, SpriteTextAndZoom) {
     const json camera = {{"name", "Cam"}, {"type", "Camera"}, {"properties", {{"position", {72, 160}}, {"zoom", {0.7, 0.7}}}}};
     const Case cases[] = {
         {"sprite", sceneOf({sprite, enemy})},
-        {"text_umlauts", sceneOf({text})},
+        {"text_umlauts", sceneOf(json::array({text}))},
         {"camera_zoom_07", sceneOf({{{"name", "Bg"}, {"type", "Sprite"}, {"properties", {{"texture", "Assets/MiniGames/Background.png"}, {"centered", false}, {"position", {0, -400}}}}},
                                     sprite, enemy, camera})},
     };
