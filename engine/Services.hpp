@@ -83,7 +83,8 @@ struct InputEvent {
     Vec2 at;  // the pointer, or the held direction
 
     nlohmann::json toJson() const;
-    static bool fromJson(const nlohmann::json& j, InputEvent& out);
+    // False with `error` saying what is wrong with the line.
+    static bool fromJson(const nlohmann::json& j, InputEvent& out, std::string& error);
 };
 
 // Folds the raw events of a frame into its input state.
@@ -96,6 +97,7 @@ public:
 
 private:
     std::vector<InputEvent> pending_;
+    std::size_t head_ = 0;  // pending_ before it is used up
     InputState state_;
 };
 

@@ -45,23 +45,29 @@ TEST_F(TextTableTest, ReadsTheSectionFileOfTheLanguageEveryCall) {
 
 TEST_F(TextTableTest, MissingFileIsReportedWithThePathOncePerCall) {
     table("english/HUD.json", "{}");
-    for (const auto& [language, section] :
-         std::vector<std::pair<std::string, std::string>>{{"english", "Nope"}, {"klingon", "HUD"}}) {
-        out.lines.clear();
-        EXPECT_TRUE(texts.loadLanguage(language, section).empty());
-        EXPECT_TRUE(texts.loadLanguage(language, section).empty());
-        const std::string expected =
-            "Localization file not found: Assets/Texts/" + language + "/" + section + ".json";
-        EXPECT_EQ(out.lines, (std::vector<std::string>{expected, expected}));
+    EXPECT_TRUE(texts.loadLanguage("english", "Nope").empty());
+    EXPECT_TRUE(texts.loadLanguage("english", "Nope").empty());
+    const std::string expected = "Localization file not found: Assets/Texts/english/Nope.json";
+    EXPECT_EQ(out.lines, (std::vector<std::string>{expected, expected}));
+}
+
+TEST_F(TextTableTest, ALanguageWithoutFolderFallsBackToEnglishWithOneLine) {
+    table("english/HUD.json", "{\"mapTitle\": \"Map\"}");
+    table("english/Level0.json", "{\"yesButton\": \"Yes\"}");
+    for (int frame = 0; frame < 50; ++frame) {
+        EXPECT_EQ(texts.loadLanguage("klingon", "HUD")["mapTitle"], "Map");
+        EXPECT_EQ(texts.loadLanguage("klingon", "Level0")["yesButton"], "Yes");
     }
+    EXPECT_EQ(out.lines, (std::vector<std::string>{"Language \"klingon\" not found, showing english instead"}));
 }
 
 TEST_F(TextTableTest, BrokenFilesGiveOneLineAndAnEmptyTable) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<const char*, std::string> cases[] = {
         {"not JSON", "title = Hello"},
         {"an array", "[\"Hello\"]"},
         {"a string", "\"Hello\""},
         {"empty", ""},
+        {"nested 100000 deep", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}"},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
@@ -128,7 +134,10 @@ protected:
     const std::vector<std::string> languages{"english", "german"};
     const std::vector<std::string> sections{"GameMenue", "DecisionMenue", "HUD", "Chapter2Act1",
                                             "Level0", "Level1", "Level2", "Level3",
-                                            "Level4", "Level5", "Level6", "MiniGame1"};
+                                            "Level4", "Level5", "Level6", "MiniGame1",
+                                            "Chapter1Act1", "Chapter1Act2", "Chapter1Act3",
+                                            "Chapter1Act4", "Chapter1Act5", "Chapter1Act6",
+                                            "Chapter1Act7", "Chapter1Act8", "Chapter1Act8a"};
 };
 
 TEST_F(ShippedTexts, BothLanguagesHoldTheSameSectionsAndKeys) {
@@ -216,6 +225,7 @@ const BoxFamily HUD_TITLE{"story panel title", "Scenes/UI/UICanvas", "MapCanvas/
 const BoxFamily HUD_EMPTY{"empty inventory line", "Scenes/UI/UICanvas", "InvCanvas/LabEmpty", 0, 1};
 const BoxFamily HUD_NOBODY{"empty knowledge text", "Scenes/UI/UICanvas", "KnowCanvas/LabNone", 0, 1};
 const BoxFamily HUD_PERSON{"knowledge button", "Scenes/UI/UICanvas", "KnowCanvas/ButKnowCol", 0, 1};
+const BoxFamily CHOICE_BUTTON{"choice button", "Scenes/UI/StoryChoice", "MargConChoice/ButFirst", 0, 1};
 const BoxFamily HUD_INFO{"knowledge card", "Scenes/UI/UICanvas", "KnowCanvas/KnowPopUp/SpriteCol/LabInfo", 0, 1};
 
 // The keys that the story scenes give to a speech bubble ({"do": "speech", "key": ...}).
@@ -273,6 +283,8 @@ std::vector<const BoxFamily*> boxesOf(const std::string& section, const std::str
         if (startsWith(key, "know")) return {&HUD_PERSON};
     }
     if (startsWith(key, "item") && endsWith(key, "Button")) return {&ITEM_BUTTON};
+    if (key == "choiceQuestion") return {&ITEM};  // the question types in an item prompt's box
+    if (startsWith(key, "choice")) return {&CHOICE_BUTTON};
     if (endsWith(key, "Title")) return {&TITLE};
     if (endsWith(key, "Button")) return {&DIALOG_BUTTON};
     if (startsWith(key, "item")) return {&ITEM};
