@@ -150,6 +150,18 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
 
 namespace {
 
+// A format with alpha in the channel order of the frame `frame`.
+Uint32 textureFormat(Uint32 frame) {
+    switch (frame) {
+        case SDL_PIXELFORMAT_RGB888:
+            return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888:
+            return SDL_PIXELFORMAT_ABGR8888;
+        default:
+            return SDL_ISPIXELFORMAT_ALPHA(frame) ? frame : SDL_PIXELFORMAT_ARGB8888;
+    }
+}
+
 bool sixtyHertz(SDL_Window* window) {
     SDL_DisplayMode mode{};
     return SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
@@ -534,7 +546,15 @@ bool SdlPlatform::frame(int steps) {
 SDL_Texture* SdlPlatform::texture(const std::string& path) {
     const auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(renderer_, data_.regularFile(path).c_str());
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* picture = IMG_Load(data_.regularFile(path).c_str())) {
+        // In the frame's own channel order, with alpha: pictures stored with
+        // a palette would otherwise be looked up pixel by pixel in every draw.
+        SDL_Surface* direct = SDL_ConvertSurfaceFormat(picture, textureFormat(surface_->format->format), 0);
+        t = SDL_CreateTextureFromSurface(renderer_, direct != nullptr ? direct : picture);
+        if (direct != nullptr) SDL_FreeSurface(direct);
+        SDL_FreeSurface(picture);
+    }
     if (t == nullptr) console_.print("Image could not be loaded: " + path);
     else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     textures_[path] = t;
