@@ -25,6 +25,23 @@ Vec2 screenCentre(const Button& b, const Camera* camera) {
     return b.inWorld() && camera != nullptr ? camera->worldToScreen(c) : c;
 }
 
+// In a navigable layer, or in a navigable control within its layer.
+bool inNavigable(const Button& b) {
+    for (const Node* n = b.parent(); n != nullptr; n = n->parent()) {
+        if (n->is(Node::CANVAS_LAYER)) return static_cast<const CanvasLayer*>(n)->navigable;
+        if (n->is(Node::CONTROL) && static_cast<const Control*>(n)->navigable) return true;
+    }
+    return false;
+}
+
+// A cancel button with `cancelWhile` counts only while that node is shown.
+bool cancelsNow(const Button& b) {
+    if (!b.cancel) return false;
+    if (b.cancelWhile.empty()) return true;
+    const auto* shown = dynamic_cast<const CanvasItem*>(b.findNode(b.cancelWhile));
+    return shown != nullptr && shown->isVisibleInTree();
+}
+
 bool contains(const std::vector<Button*>& list, const Button* b) {
     return b != nullptr && std::find(list.begin(), list.end(), b) != list.end();
 }
@@ -42,8 +59,7 @@ std::vector<Button*> KeyFocus::candidates(const Node& root) const {
             if (isInside(*b, *modal)) out.push_back(b);
             continue;
         }
-        const CanvasLayer* layer = layerNodeOf(*b);
-        if (layer != nullptr && layer->navigable) out.push_back(b);
+        if (inNavigable(*b)) out.push_back(b);
     }
     return out;
 }
@@ -128,17 +144,30 @@ void KeyFocus::clear() {
     remembered_.clear();
 }
 
-Button* KeyFocus::cancelButton(const Node& root) {
+namespace {
+// The shown button on top (the highest layer, then the last in tree order)
+// of those that `wanted` picks, within a shown modal layer if there is one.
+template <typename Pick>
+Button* topButton(const Node& root, Pick wanted) {
     std::vector<Button*> all;
     collectButtons(root, all);
     const CanvasLayer* modal = topModalLayer(root);
     Button* best = nullptr;
     for (Button* b : all) {
-        if (!b->cancel || !takesInput(*b)) continue;
+        if (!takesInput(*b) || !wanted(*b)) continue;
         if (modal != nullptr && !isInside(*b, *modal)) continue;
         if (best == nullptr || layerOf(*b) >= layerOf(*best)) best = b;
     }
     return best;
+}
+}  // namespace
+
+Button* KeyFocus::cancelButton(const Node& root) { return topButton(root, cancelsNow); }
+
+Button* KeyFocus::hotkeyButton(const Node& root, const std::string& name) {
+    return topButton(root, [&name](const Button& b) {
+        return std::find(b.hotkeys.begin(), b.hotkeys.end(), name) != b.hotkeys.end();
+    });
 }
 
 }  // namespace qv

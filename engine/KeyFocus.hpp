@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/Services.hpp"
@@ -32,6 +33,8 @@ public:
 
     // What Escape (pad B) presses: the shown "cancel" button on top.
     static Button* cancelButton(const Node& root);
+    // The shown button on top that answers to the hotkey `name`.
+    static Button* hotkeyButton(const Node& root, const std::string& name);
 
 private:
     std::vector<Button*> candidates(const Node& root) const;

@@ -79,7 +79,7 @@ private:
     void stepNode(Node* node);
     void physicsNode(Node* node);
     void pressButtons();
-    void pressCancel();
+    void pressKeyButtons();
     void endOfFrame();
     bool replaceScene(const std::string& path);
 

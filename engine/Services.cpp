@@ -55,13 +55,16 @@ const char* kindName(InputEvent::Kind k) {
         case InputEvent::Kind::Back: return "back";
         case InputEvent::Kind::FocusStep: return "focus_step";
         case InputEvent::Kind::Direction: return "direction";
+        case InputEvent::Kind::Hotkey: return "hotkey";
     }
     return "move";
 }
 }  // namespace
 
 nlohmann::json InputEvent::toJson() const {
-    return {{"frame", frame}, {"kind", kindName(kind)}, {"x", at.x}, {"y", at.y}};
+    nlohmann::json j = {{"frame", frame}, {"kind", kindName(kind)}, {"x", at.x}, {"y", at.y}};
+    if (!key.empty()) j["key"] = key;
+    return j;
 }
 
 bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
@@ -71,7 +74,8 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
     }
     const std::string kind = j["kind"].get<std::string>();
     const InputEvent::Kind kinds[] = {Kind::Press,     Kind::Release, Kind::Move, Kind::UpPress,  Kind::UpRelease,
-                                      Kind::Direction, Kind::Accept,  Kind::Back, Kind::FocusStep};
+                                      Kind::Direction, Kind::Accept,  Kind::Back, Kind::FocusStep,
+                                      Kind::Hotkey};
     bool found = false;
     for (const Kind k : kinds) {
         if (kind == kindName(k)) {
@@ -81,7 +85,15 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
     }
     if (!found) return false;
     out.frame = j["frame"].get<int>();
-    out.at = {j.value("x", 0.0), j.value("y", 0.0)};
+    // A recording is outside input: a member of the wrong type counts as
+    // missing rather than throwing.
+    const auto number = [&j](const char* name) {
+        const auto it = j.find(name);
+        return it != j.end() && it->is_number() ? it->get<double>() : 0.0;
+    };
+    out.at = {number("x"), number("y")};
+    const auto key = j.find("key");
+    out.key = key != j.end() && key->is_string() ? key->get<std::string>() : std::string();
     return true;
 }
 
@@ -99,6 +111,7 @@ InputState InputQueue::next(int frame) {
     state_.backPressed = false;
     state_.focusStep = {};
     state_.pointerUsed = false;
+    state_.hotkey.clear();
     std::size_t used = 0;
     for (const InputEvent& e : pending_) {
         if (e.frame > frame) break;
@@ -123,6 +136,9 @@ InputState InputQueue::next(int frame) {
                 break;
             case InputEvent::Kind::Back:
                 state_.backPressed = true;
+                break;
+            case InputEvent::Kind::Hotkey:
+                state_.hotkey = e.key;
                 break;
             case InputEvent::Kind::FocusStep:
                 // Several steps in one frame: the last one counts.
