@@ -12,6 +12,10 @@
 #include "platform/headless/HeadlessBackend.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include "app/WebMain.hpp"
+#endif
+
 namespace {
 
 using qv::Options;
@@ -72,6 +76,10 @@ int main(int argc, char** argv) {
     }
     const Options& o = *options;
     const std::string dataDir = o.dataDir.empty() ? QV_DEFAULT_DATA_DIR : o.dataDir;
+#ifdef __EMSCRIPTEN__
+    // The browser drives the frames from here on.
+    return qv::startInBrowser(o, dataDir);
+#endif
     qv::Console console;
 
     std::unique_ptr<qv::Backend> backend;

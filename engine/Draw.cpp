@@ -150,10 +150,9 @@ struct Painter {
                 edge.color = down ? Color{255, 255, 255, 255} : Color{240, 220, 160, 255};
                 out.push_back(edge);
             }
-            const FontMetrics& f = fontMetrics(button->font);
-            const std::u32string chars = decodeUtf8(button->text);
-            const double textWidth = static_cast<double>(chars.size() * f.advance);
-            const Vec2 at{std::floor(r.x + (r.w - textWidth) / 2), std::floor(r.y + sink + (r.h - f.lineHeight) / 2 + 1)};
+            const PixelFont& f = PixelFont::regular();
+            const double textWidth = f.width(decodeUtf8(button->text));
+            const Vec2 at{std::floor(r.x + (r.w - textWidth) / 2), std::floor(r.y + sink + (r.h - f.lineHeight()) / 2 + 1)};
             text(button->text, button->font, at, down ? Color{30, 24, 40, 255} : Color{255, 255, 255, 255}, world);
             if (button == focus) focusRing(place({r.x, r.y + sink, r.w, r.h}, world));
         } else if (c.is(Node::LABEL)) {
@@ -183,13 +182,14 @@ struct Painter {
         item.text = s;
         item.font = font;
         item.color = color;
-        item.at = world ? toScreen(at) : at;
-        item.scale = world ? 1.0 / zoom().x : 1.0;
+        // Text keeps its pixels whole at any zoom: placed from the world, drawn at scale 1.
+        const Vec2 screen = world ? toScreen(at) : at;
+        item.at = {std::floor(screen.x + 0.5), std::floor(screen.y + 0.5)};
         out.push_back(item);
     }
 
     void labelText(const Label& l, const Rect& r, bool world) {
-        const FontMetrics& f = fontMetrics(l.font);
+        const PixelFont& f = PixelFont::regular();
         const std::size_t shown =
             l.visibleCharacters < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(l.visibleCharacters);
         double y = r.y;
@@ -197,12 +197,12 @@ struct Painter {
             if (line.start >= shown) break;
             const std::size_t n = std::min(line.text.size(), shown - line.start);
             const std::u32string part = line.text.substr(0, n);
-            const double lineWidth = static_cast<double>(line.text.size() * f.advance);
+            const double lineWidth = f.width(line.text);
             double x = r.x;
             if (l.align == Label::Align::Center) x = std::floor(r.x + (r.w - lineWidth) / 2);
             if (l.align == Label::Align::Right) x = r.x + r.w - lineWidth;
             text(encodeUtf8(part), l.font, {x, y}, l.color, world);
-            y += f.lineHeight;
+            y += f.lineHeight();
         }
     }
 };

@@ -23,8 +23,7 @@ struct DrawItem {
     Color color;
     std::string text;  // Text: UTF-8, one line
     std::string font;
-    Vec2 at;            // Text: top left
-    double scale = 1;   // Text drawn in the world scales with the camera
+    Vec2 at;  // Text: top left, in whole pixels; text is always drawn at scale 1
 };
 
 // Width and height of PNG pictures, read from their headers once.

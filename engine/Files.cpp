@@ -11,6 +11,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace qv {
 
 namespace fs = std::filesystem;
@@ -80,12 +84,21 @@ bool writeAll(int fd, const std::string& bytes) {
 
 // Makes a rename in the folder durable; the error text when that failed.
 std::string syncFolder(const fs::path& folder) {
+#ifdef __EMSCRIPTEN__
+    // In the browser the folder lives in memory: this writes it out to the
+    // page's persistent storage (platform/web/pre.js), where a rename is
+    // stored whole or not at all.
+    EM_ASM({ if (Module.qvFlush) Module.qvFlush(); });
+    static_cast<void>(folder);
+    return {};
+#else
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return errnoText(errno);
     const int rc = ::fsync(dir);
     const int error = errno;
     ::close(dir);
     return rc == 0 ? std::string() : errnoText(error);
+#endif
 }
 
 }  // namespace

@@ -6,32 +6,30 @@
 
 namespace qv {
 
-const FontMetrics& fontMetrics(const std::string& name) {
-    static const FontMetrics small{"4x6", 4, 7};
-    static const FontMetrics normal{"5x7", 5, 8};
-    return name == "4x6" ? small : normal;
-}
-
-std::vector<TextLine> wrapText(const std::u32string& text, std::size_t maxChars) {
+std::vector<TextLine> wrapText(const std::u32string& text, double maxWidth, const PixelFont& font) {
     std::vector<TextLine> lines;
-    maxChars = std::max<std::size_t>(maxChars, 1);
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t newline = text.find(U'\n', start);
-        const std::size_t hardEnd = newline == std::u32string::npos ? text.size() : newline;
-        if (hardEnd - start <= maxChars) {
-            lines.push_back({text.substr(start, hardEnd - start), start});
-            start = hardEnd + 1;
-            continue;
+        std::size_t i = start;
+        int width = 0;  // of text[start, i) plus the gap after it
+        std::size_t lastSpace = std::u32string::npos;
+        for (; i < text.size() && text[i] != U'\n'; ++i) {
+            const int next = width + font.advance(text[i]);
+            // A space may stand past the edge: the line breaks there.
+            if (text[i] == U' ') lastSpace = i;
+            else if (next - 1 > maxWidth) break;
+            width = next;
         }
-        // Break at the last space that fits; a word longer than a line is cut.
-        std::size_t cut = text.rfind(U' ', start + maxChars);
-        if (cut == std::u32string::npos || cut <= start) {
-            lines.push_back({text.substr(start, maxChars), start});
-            start += maxChars;
+        if (i >= text.size() || text[i] == U'\n') {
+            lines.push_back({text.substr(start, i - start), start});
+            start = i + 1;
+        } else if (lastSpace != std::u32string::npos && lastSpace > start) {
+            lines.push_back({text.substr(start, lastSpace - start), start});
+            start = lastSpace + 1;
         } else {
-            lines.push_back({text.substr(start, cut - start), start});
-            start = cut + 1;
+            const std::size_t end = std::max(i, start + 1);  // a word wider than the line is cut
+            lines.push_back({text.substr(start, end - start), start});
+            start = end;
         }
     }
     return lines;
@@ -147,11 +145,8 @@ bool Panel::setProperty(const std::string& key, const Json& value) {
 
 std::vector<TextLine> Label::lines() const {
     const std::u32string chars = decodeUtf8(text);
-    const FontMetrics& f = fontMetrics(font);
-    if (!autowrap || size.x <= 0) {
-        return wrapText(chars, chars.size() + 1);
-    }
-    return wrapText(chars, static_cast<std::size_t>(size.x) / static_cast<std::size_t>(f.advance));
+    const PixelFont& f = PixelFont::regular();
+    return wrapText(chars, autowrap && size.x > 0 ? size.x : 1e9, f);
 }
 
 bool Label::keepLayoutInputs(LayoutMemo& m) const {
@@ -164,12 +159,12 @@ bool Label::keepLayoutInputs(LayoutMemo& m) const {
 std::size_t Label::characterCount() const { return decodeUtf8(text).size(); }
 
 Vec2 Label::contentMinSize() const {
-    const FontMetrics& f = fontMetrics(font);
+    const PixelFont& f = PixelFont::regular();
     const auto ls = lines();
-    std::size_t widest = 0;
-    for (const auto& l : ls) widest = std::max(widest, l.text.size());
-    const double w = autowrap ? std::max(size.x, minSize.x) : static_cast<double>(widest * f.advance);
-    return {w, static_cast<double>(std::max<std::size_t>(ls.size(), 1) * f.lineHeight)};
+    int widest = 0;
+    for (const auto& l : ls) widest = std::max(widest, f.width(l.text));
+    const double w = autowrap ? std::max(size.x, minSize.x) : static_cast<double>(widest);
+    return {w, static_cast<double>(std::max<std::size_t>(ls.size(), 1) * static_cast<std::size_t>(f.lineHeight()))};
 }
 
 bool Label::setProperty(const std::string& key, const Json& value) {
@@ -199,9 +194,9 @@ Button::Button(std::string nodeName) : Control(std::move(nodeName)) {
 }
 
 Vec2 Button::contentMinSize() const {
-    const FontMetrics& f = fontMetrics(font);
-    const double w = static_cast<double>(decodeUtf8(text).size() * f.advance) + 8;
-    return {std::max(16.0, w), std::max(16.0, static_cast<double>(f.lineHeight) + 8)};
+    const PixelFont& f = PixelFont::regular();
+    const double w = static_cast<double>(f.width(decodeUtf8(text))) + 8;
+    return {std::max(16.0, w), std::max(16.0, static_cast<double>(f.lineHeight()) + 8)};
 }
 
 bool Button::keepLayoutInputs(LayoutMemo& m) const {

@@ -3,25 +3,19 @@
 #include <vector>
 
 #include "engine/Node.hpp"
+#include "engine/PixelFont.hpp"
 
 namespace qv {
 
-// The monospace pixel fonts the game draws with.
-struct FontMetrics {
-    std::string name;
-    int advance;     // pixels per character
-    int lineHeight;  // pixels per line
-};
-const FontMetrics& fontMetrics(const std::string& name);
-
-// Splits text into lines of at most `maxChars` characters at spaces. Each
-// line keeps the index of its first character in the text, so a typewriter
-// count of the whole text maps onto the lines.
+// Splits text into lines at most `maxWidth` pixels wide in `font`, at spaces
+// (a word wider than a line is cut) and at newlines. Each line keeps the index
+// of its first character in the text, so a typewriter count of the whole text
+// maps onto the lines.
 struct TextLine {
     std::u32string text;
     std::size_t start;
 };
-std::vector<TextLine> wrapText(const std::u32string& text, std::size_t maxChars);
+std::vector<TextLine> wrapText(const std::u32string& text, double maxWidth, const PixelFont& font);
 
 // What the layout of a control reads and writes, as it was last seen.
 struct LayoutMemo {
@@ -91,7 +85,7 @@ public:
     std::string text;
     // Characters shown; -1 shows all (the typewriter sets it).
     long visibleCharacters = -1;
-    std::string font = "5x7";
+    std::string font = "regular";
     Color color{255, 255, 255, 255};
     bool autowrap = false;
     enum class Align { Left, Center, Right } align = Align::Left;
@@ -119,7 +113,7 @@ class Button : public Control {
 public:
     explicit Button(std::string nodeName = {});
     std::string text;
-    std::string font = "5x7";
+    std::string font = "regular";
     // Optional picture of two frames side by side: normal, pressed.
     std::string texture;
     bool disabled = false;

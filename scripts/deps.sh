@@ -5,8 +5,8 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libbox2d-dev zlib1g-dev lame xfonts-base gzip
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libbox2d-dev zlib1g-dev lame
 )
 
 missing=()

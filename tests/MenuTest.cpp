@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "engine/Camera.hpp"
 #include "engine/Ui.hpp"
@@ -197,6 +198,26 @@ TEST(RestartScreen, NoChangesNothing) {
     EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue");
     EXPECT_EQ(h.state().chapter, 3);
     EXPECT_EQ(h.ofType("save").size(), saves);
+}
+
+// The main menu clicks as it enters: a screen that leads back to it plays no
+// click of its own in that frame, so one is heard.
+TEST(Menus, OneClickWhenTheMainMenuIsEnteredFromAnotherScreen) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Scenes/UI/SaveStateMenue", "UI/Panel/Buttons/ButNo"},
+        {"Scenes/UI/SaveStateMenue", "UI/Panel/Buttons/ButYes"},
+        {"Scenes/UI/DecisionMenue", "UI/ButBack"},
+    };
+    for (const auto& [scene, button] : cases) {
+        SCOPED_TRACE(button);
+        GameHarness h;
+        ASSERT_TRUE(h.open(scene));
+        h.frames(1);
+        press(h, button);
+        EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue");
+        const auto feedback = h.feedbackIn(h.frame());
+        EXPECT_EQ(std::count(feedback.begin(), feedback.end(), "sound AudButton"), 1);
+    }
 }
 
 TEST(DecisionTree, ShowsTheChaptersReached) {

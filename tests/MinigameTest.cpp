@@ -464,3 +464,69 @@ TEST(EndToEnd, TheBotWinsEveryLevelAndNotSteeringLosesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every line a dropper says, in both languages, with the craft at either
+// border and in the middle and the speaker's zoom: the bubble lies wholly in
+// the view, below the hearts and clear of the craft, and shows who speaks.
+TEST(SpeechBubble, EveryLineLiesInViewAndShowsTheSpeaker) {
+    for (const char* language : {"english", "german"}) {
+        for (int level = 0; level <= 6; ++level) {
+            for (const char* key : {"npcCudoText1", "npcCudoText2", "npcCudoText3"}) {
+                for (const double craftX : {24.0, 72.0, 120.0}) {
+                    const std::string where = std::string(language) + " Level" + std::to_string(level) + " " + key +
+                                              " craft x " + std::to_string(static_cast<int>(craftX));
+                    SCOPED_TRACE(where);
+                    GameHarness h;
+                    h.state().language = language;
+                    h.state().chapter = level;
+                    ASSERT_TRUE(h.open("Scenes/MiniGames/Level" + std::to_string(level)));
+                    const auto table = h.game->texts().loadLanguage(language, "Level" + std::to_string(level));
+                    if (!table.contains(key)) continue;
+                    h.frames(1);
+                    auto* enemy = h.root()->find<MazeEnemy>("Act1Node/MazeEnemy" + std::to_string(level));
+                    auto* craft = h.root()->find<MazePlayer>("Act1Node/MazePlayer");
+                    auto* box = enemy->find<CharacterTextBox>("CharTB");
+                    auto* frame = box->find<Control>("Bubble/Frame");
+                    auto* tail = box->find<TextureRect>("Bubble/Frame/Tail");
+                    auto* portrait = box->find<TextureRect>("Bubble/Frame/Portrait");
+                    const auto* heart = h.root()->find<Sprite>("Hearts/SprHeart1");
+                    ASSERT_TRUE(enemy && craft && box && frame && tail && portrait && heart);
+                    // At the start the view is still at zoom 1: the speaker is in sight.
+                    EXPECT_TRUE(tail->visible);
+                    const Vec2 speakerAtOne = craft->camera()->worldToScreen(enemy->globalPosition());
+                    EXPECT_NEAR(tail->rect().x + tail->size.x / 2, speakerAtOne.x, 2.0);
+                    EXPECT_LT(speakerAtOne.y, frame->rect().y);
+                    craft->setPosition({craftX, -112});
+                    box->setText(table[key]);
+                    h.frames(25);
+                    ASSERT_DOUBLE_EQ(craft->camera()->zoom.x, 0.7);
+                    const Vec2 speaker = craft->camera()->worldToScreen(enemy->globalPosition());
+                    const Vec2 ship = craft->camera()->worldToScreen(craft->globalPosition());
+                    const double heartsBottom = heart->globalPosition().y + 4;
+                    int page = 1;
+                    for (int guard = 0; guard < 40 && box->state != 0; ++guard) {
+                        const Rect r = frame->rect();
+                        EXPECT_GE(r.x, 0) << "page " << page;
+                        EXPECT_LE(r.x + r.w, 144) << "page " << page;
+                        EXPECT_GT(r.y, heartsBottom) << "page " << page;
+                        EXPECT_LE(r.y + r.h, 320) << "page " << page;
+                        EXPECT_LT(r.y + r.h, ship.y - 8) << "the bubble covers the craft";
+                        const bool inSight = speaker.x >= 0 && speaker.x < 144 && speaker.y >= 0 && speaker.y < 320;
+                        EXPECT_EQ(tail->visible, inSight);
+                        EXPECT_TRUE(portrait->visible);
+                        EXPECT_EQ(portrait->texture, enemy->find<Sprite>("Sprite")->texture);
+                        const Label* content = box->content();
+                        EXPECT_LE(content->lines().size() * 9, content->minSize.y) << "page " << page;
+                        h.tap({72, 120});
+                        if (box->toggle == false) ++page;
+                    }
+                    EXPECT_EQ(box->state, 0);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -3,19 +3,23 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
-#include <SDL_ttf.h>
 
 #include <chrono>
+#include <cmath>
+#include <complex>
+#include <sstream>
 #include <set>
 #include <thread>
 
 #include "engine/Camera.hpp"
 #include "engine/Collision.hpp"
+#include "engine/PixelFont.hpp"
 #include "engine/Ui.hpp"
 #include "engine/Utf8.hpp"
 #include "engine/Visuals.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "tests/GameHarness.hpp"
+#include "tools/assetgen/Loudness.hpp"
 
 using namespace qv;
 using nlohmann::json;
@@ -26,36 +30,66 @@ namespace {
 
 const std::filesystem::path DATA = QV_DATA_DIR;
 
+// Pixels that differ between two glyphs laid over each other at their left edges.
+int glyphDistance(const PixelFont::Glyph& a, const PixelFont::Glyph& b, int height) {
+    int d = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < std::max(a.width, b.width); ++x) {
+            const bool pa = x < a.width && a.pixel(x, y);
+            const bool pb = x < b.width && b.pixel(x, y);
+            d += pa != pb ? 1 : 0;
+        }
+    return d;
+}
+
 TEST(Fonts, EveryCharacterOfEveryTableHasAGlyph) {
-    ASSERT_EQ(TTF_Init(), 0);
-    for (const char* font : {"5x7", "4x6"}) {
-        SCOPED_TRACE(font);
-        TTF_Font* f = TTF_OpenFont((DATA / "Assets/Fonts" / (std::string(font) + ".pcf")).c_str(), font[0] == '4' ? 6 : 7);
-        ASSERT_NE(f, nullptr) << TTF_GetError();
-        std::set<char32_t> missing;
-        std::size_t checked = 0;
-        for (const char* language : {"english", "german"}) {
-            for (const auto& e : std::filesystem::directory_iterator(DATA / "Assets/Texts" / language)) {
-                const json table = json::parse(qv::test::readFile(e.path()));
-                for (const auto& [key, value] : table.items()) {
-                    for (const char32_t c : decodeUtf8(value.get<std::string>())) {
-                        ++checked;
-                        if (TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) == 0) missing.insert(c);
-                    }
+    const PixelFont& font = PixelFont::regular();
+    ASSERT_GE(font.glyphs().size(), 95u) << "the sheet did not parse";
+    std::set<char32_t> missing;
+    std::size_t checked = 0;
+    for (const char* language : {"english", "german"}) {
+        for (const auto& e : std::filesystem::directory_iterator(DATA / "Assets/Texts" / language)) {
+            const json table = json::parse(qv::test::readFile(e.path()));
+            for (const auto& [key, value] : table.items()) {
+                for (const char32_t c : decodeUtf8(value.get<std::string>())) {
+                    ++checked;
+                    if (c != U'\n' && !font.has(c)) missing.insert(c);
                 }
             }
         }
-        // The symbols the boxes add themselves.
-        for (const char32_t c : std::u32string(U"*_0123456789")) {
-            if (TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) == 0) missing.insert(c);
-        }
-        EXPECT_GT(checked, 1000u);
-        std::string list;
-        for (const char32_t c : missing) list += encodeUtf8(std::u32string(1, c)) + " ";
-        EXPECT_TRUE(missing.empty()) << "no glyph for: " << list;
-        TTF_CloseFont(f);
     }
-    TTF_Quit();
+    // The symbols the boxes add themselves, and every letter of both languages.
+    for (const char32_t c : std::u32string(U"*_0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöüß.,:;!?'\"()-")) {
+        if (!font.has(c)) missing.insert(c);
+    }
+    EXPECT_GT(checked, 1000u);
+    std::string list;
+    for (const char32_t c : missing) list += encodeUtf8(std::u32string(1, c)) + " ";
+    EXPECT_TRUE(missing.empty()) << "no glyph for: " << list;
+}
+
+TEST(Fonts, NoTwoGlyphsLookAlike) {
+    const PixelFont& font = PixelFont::regular();
+    auto name = [](char32_t c) { return encodeUtf8(std::u32string(1, c)); };
+    auto letterOrDigit = [](char32_t c) {
+        return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c >= 0xC0;
+    };
+    for (auto a = font.glyphs().begin(); a != font.glyphs().end(); ++a) {
+        for (auto b = std::next(a); b != font.glyphs().end(); ++b) {
+            const int d = glyphDistance(a->second, b->second, font.height());
+            const int least = letterOrDigit(a->first) && letterOrDigit(b->first) ? 2 : 1;
+            EXPECT_GE(d, least) << name(a->first) << " and " << name(b->first);
+        }
+    }
+    // Pairs that players misread in small type need more than a pixel or two.
+    const std::pair<char32_t, char32_t> confusable[] = {{U'M', U'H'}, {U'W', U'H'}, {U'm', U'n'}, {U'M', U'N'},
+                                                        {U'N', U'H'}, {U'W', U'V'}, {U'I', U'l'}, {U'1', U'l'},
+                                                        {U'I', U'1'}, {U'ß', U'B'}, {U'w', U'v'}, {U'u', U'v'}};
+    for (const auto& [a, b] : confusable) {
+        EXPECT_GE(glyphDistance(font.glyph(a), font.glyph(b), font.height()), 4) << name(a) << " and " << name(b);
+    }
+    // Every glyph sits in the cell: nothing drawn in a row the font does not have.
+    for (const auto& [c, g] : font.glyphs()) EXPECT_EQ(g.rows.size(), static_cast<std::size_t>(font.height())) << name(c);
 }
 
 // Every picture, sound, track and shape the scenes and the game name.
@@ -198,6 +232,50 @@ void expectGolden(GameHarness& h, const std::string& name) {
     EXPECT_LE(differing, 144u * 320u * 4u / 200u) << name;
 }
 
+// The menu's camera runs from x 72 to 1848 and jumps back: the skyline
+// repeats every 1776 px, so the jump shows the very same picture.
+TEST(Assets, TheMenuSkylineRepeatsWithTheCamerasRun) {
+    SDL_Surface* loaded = IMG_Load((DATA / "Assets/Menu/Background.png").c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const int period = 1848 - 72;
+    EXPECT_GE(s->w, 1848 + 72) << "the view at the far end";
+    int differing = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(s->pixels) + y * (s->pitch / 4);
+        for (int x = 0; x + period < s->w; ++x) differing += row[x] != row[x + period] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    SDL_FreeSurface(s);
+}
+
+// A jolt moves the view up to 4 px right and down, the death zoom narrows it
+// around the craft: wherever the craft is, the field's picture fills the view.
+TEST(Assets, TheFieldFillsTheViewThroughJoltAndDeathZoom) {
+    for (const double zoom : {1.0, 0.8}) {
+        for (const double x : {24.0, 120.0}) {
+            SCOPED_TRACE(std::to_string(zoom) + " at " + std::to_string(x));
+            GameHarness h;
+            ASSERT_TRUE(h.open("Scenes/MiniGames/Level1"));
+            h.frames(1);
+            auto* craft = h.root()->find<Node2D>("Act1Node/MazePlayer");
+            auto* camera = h.root()->find<Camera>("Act1Node/MazePlayer/Sprite/ZoomCamera");
+            ASSERT_TRUE(craft && camera);
+            if (auto* bubble = h.root()->find<CanvasLayer>("Act1Node/MazeEnemy1/CharTB/Bubble")) bubble->hide();
+            craft->setPosition({x, -112});
+            camera->zoom = {zoom, zoom};
+            camera->offset = {4, 4};
+            const Shot shot = shoot(h);
+            int bare = 0;  // pixels of the window's clear colour
+            for (std::size_t i = 0; i + 3 < shot.rgba.size(); i += 4) {
+                if (shot.rgba[i] == 12 && shot.rgba[i + 1] == 14 && shot.rgba[i + 2] == 28) ++bare;
+            }
+            EXPECT_EQ(bare, 0);
+        }
+    }
+}
+
 json sceneOf(json children) { return {{"name", "Root"}, {"type", "Node2D"}, {"children", std::move(children)}}; }
 
 TEST(Goldens, SpriteTextAndZoom) {
@@ -209,7 +287,9 @@ TEST(Goldens, SpriteTextAndZoom) {
     const json enemy = {{"name", "Enemy"}, {"type", "Sprite"}, {"properties", {{"texture", "Assets/MiniGames/Enemy4.png"}, {"position", {40, 100}}, {"flipH", true}}}};
     const json text = {{"name", "UI"}, {"type", "CanvasLayer"}, {"children", {
         {{"name", "L"}, {"type", "Label"}, {"properties", {{"position", {4, 20}}, {"size", {136, 60}}, {"autowrap", true}, {"text", "Größe, Tür, Straße: ÄÖÜ äöü ß."}}}},
-        {{"name", "S"}, {"type", "Label"}, {"properties", {{"position", {4, 80}}, {"font", "4x6"}, {"text", "Schließen Menü Zurück"}}}}}}};
+        {{"name", "S"}, {"type", "Label"}, {"properties", {{"position", {4, 80}}, {"text", "Schließen Menü Zurück"}}}},
+        {{"name", "M"}, {"type", "Label"}, {"properties", {{"position", {4, 100}}, {"text", "Made with care. Weiter."}}}},
+        {{"name", "P"}, {"type", "Label"}, {"properties", {{"position", {4, 112}}, {"text", "MHW mn 0O1lI ÄÖÜ"}}}}}}};
     const json camera = {{"name", "Cam"}, {"type", "Camera"}, {"properties", {{"position", {72, 160}}, {"zoom", {0.7, 0.7}}}}};
     const Case cases[] = {
         {"sprite", sceneOf({sprite, enemy})},
@@ -257,7 +337,7 @@ std::vector<std::int16_t> readSamples(const std::filesystem::path& file) {
     return s;
 }
 
-double loudness(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
+double peakOf(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
     double peak = 0;
     for (std::size_t i = from; i < to && i < s.size(); ++i) peak = std::max(peak, std::fabs(static_cast<double>(s[i])));
     return peak;
@@ -282,9 +362,9 @@ TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         const auto samples = readSamples(file);
         ASSERT_GT(stoppedAt, 22050u) << "the disk driver wrote too little";
-        EXPECT_GT(loudness(samples, 0, stoppedAt), 1000) << "the track is heard";
+        EXPECT_GT(peakOf(samples, 0, stoppedAt), 1000) << "the track is heard";
         ASSERT_GT(samples.size(), stoppedAt + 4000);
-        EXPECT_EQ(loudness(samples, stoppedAt, samples.size()), 0) << "silence after stop";
+        EXPECT_EQ(peakOf(samples, stoppedAt, samples.size()), 0) << "silence after stop";
 
         // A missing file: one console line and silence, no crash.
         audio.setMusic("Assets/Sound/Music/none.mp3");
@@ -296,6 +376,227 @@ TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
               1);
     EXPECT_TRUE(out.saw("none.wav"));
     SDL_Quit();
+}
+
+}  // namespace
+
+namespace {
+
+// Sound as the game's mixer decodes it: 22050 Hz mono, the rate of our files.
+struct Decoder {
+    Decoder() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ok = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0;
+    }
+    ~Decoder() {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_Quit();
+    }
+    std::vector<float> load(const std::string& path) const {
+        std::vector<float> out;
+        Mix_Chunk* c = Mix_LoadWAV((DATA / path).c_str());
+        EXPECT_NE(c, nullptr) << path << ": " << Mix_GetError();
+        if (c == nullptr) return out;
+        const auto* s = reinterpret_cast<const std::int16_t*>(c->abuf);
+        for (Uint32 i = 0; i < c->alen / 2; ++i) out.push_back(static_cast<float>(s[i]) / 32768.0f);
+        Mix_FreeChunk(c);
+        return out;
+    }
+    bool ok = false;
+};
+
+// The power in each frequency bin of n samples (a power of two) from `from`
+// on, going round the end of the sound as the loop does; Hann-windowed for a
+// cut out of running sound.
+std::vector<double> powerSpectrum(const std::vector<float>& s, long from, int n, bool windowed = true) {
+    std::vector<std::complex<double>> x(static_cast<std::size_t>(n));
+    const long size = static_cast<long>(s.size());
+    for (int i = 0; i < n; ++i) {
+        const double hann = windowed ? 0.5 - 0.5 * std::cos(2 * M_PI * i / (n - 1)) : 1.0;
+        x[static_cast<std::size_t>(i)] = s[static_cast<std::size_t>((((from + i) % size) + size) % size)] * hann;
+    }
+    // An iterative radix-2 transform.
+    for (int i = 1, j = 0; i < n; ++i) {
+        int bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(x[static_cast<std::size_t>(i)], x[static_cast<std::size_t>(j)]);
+    }
+    for (int len = 2; len <= n; len <<= 1) {
+        const std::complex<double> w = std::polar(1.0, -2 * M_PI / len);
+        for (int i = 0; i < n; i += len) {
+            std::complex<double> t = 1;
+            for (int k = 0; k < len / 2; ++k, t *= w) {
+                auto& a = x[static_cast<std::size_t>(i + k)];
+                auto& b = x[static_cast<std::size_t>(i + k + len / 2)];
+                const std::complex<double> v = b * t;
+                b = a - v;
+                a += v;
+            }
+        }
+    }
+    std::vector<double> power(static_cast<std::size_t>(n / 2));
+    for (std::size_t k = 0; k < power.size(); ++k) power[k] = std::norm(x[k]);
+    return power;
+}
+
+// Energy in octave bands from 60 Hz to 7.7 kHz (above it the encoder leaves
+// next to nothing to compare), in dB, of 1024 samples from `from` on.
+std::vector<double> octaveBands(const std::vector<float>& s, long from) {
+    constexpr int N = 1024;
+    const auto power = powerSpectrum(s, from, N);
+    std::vector<double> bands;
+    for (double lo = 60; lo < 5000; lo *= 2) {
+        double e = 1e-12;
+        for (std::size_t k = 1; k < power.size(); ++k) {
+            const double f = static_cast<double>(k) * 22050.0 / N;
+            if (f >= lo && f < lo * 2) e += power[k];
+        }
+        bands.push_back(10 * std::log10(e));
+    }
+    return bands;
+}
+
+// The share of an effect's energy above `hz` (a naive square wave's aliases
+// put ten times more there than a band-limited one). An effect starts and
+// ends on silence, so it needs no window.
+double shareAbove(const std::vector<float>& s, double hz) {
+    std::vector<float> padded(s.begin(), s.begin() + static_cast<long>(std::min<std::size_t>(s.size(), 8192)));
+    padded.resize(8192, 0.0f);
+    const auto power = powerSpectrum(padded, 0, 8192, false);
+    double total = 0, high = 0;
+    for (std::size_t k = 1; k < power.size(); ++k) {
+        total += power[k];
+        if (static_cast<double>(k) * 22050 / 8192 >= hz) high += power[k];
+    }
+    return total > 0 ? high / total : 0;
+}
+
+double rmsDb(const std::vector<float>& s, long from, long count) {
+    double sum = 0;
+    const long size = static_cast<long>(s.size());
+    for (long i = 0; i < count; ++i) {
+        const double v = s[static_cast<std::size_t>((((from + i) % size) + size) % size)];
+        sum += v * v;
+    }
+    return 10 * std::log10(std::max(sum / static_cast<double>(count), 1e-20));
+}
+
+// How the sound changes across position p: the quietest 10 ms within 50 ms
+// of it against the level around it, and the largest change of an octave
+// band between the 1024 samples before and after it, on average over the bands.
+struct Change {
+    double dip;
+    double spectral;
+};
+Change changeAt(const std::vector<float>& s, long p) {
+    constexpr long ms10 = 221;
+    const double around = rmsDb(s, p - 4410, 8820);
+    double quietest = 1e9;
+    for (long from = p - 5 * ms10; from < p + 5 * ms10; from += ms10 / 2) quietest = std::min(quietest, rmsDb(s, from, ms10));
+    const auto before = octaveBands(s, p - 1024), after = octaveBands(s, p);
+    double spectral = 0;
+    for (std::size_t b = 0; b < before.size(); ++b) spectral += std::fabs(before[b] - after[b]);
+    return {around - quietest, spectral / static_cast<double>(before.size())};
+}
+
+double bpmOf(const std::string& track) {
+    std::istringstream in(qv::test::readFile(std::filesystem::path(QV_SOURCE_DIR) / "audio/music" /
+                                             (std::filesystem::path(track).filename().string() + ".txt")));
+    std::string word;
+    while (in >> word)
+        if (word == "bpm") {
+            double bpm = 0;
+            in >> bpm;
+            return bpm;
+        }
+    return 0;
+}
+
+const char* const TRACKS[] = {"ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "MiniGames/miniGame1"};
+
+// The loop as the player hears it: the last sample runs into the first. The
+// file is a whole number of bars, and the seam changes the sound no more
+// than the bar lines inside the track do.
+TEST(Music, EveryTrackLoopsSeamlesslyOnABarLine) {
+    Decoder d;
+    ASSERT_TRUE(d.ok) << Mix_GetError();
+    for (const char* track : TRACKS) {
+        SCOPED_TRACE(track);
+        const auto s = d.load(std::string("Assets/Sound/Music/") + track + ".mp3");
+        ASSERT_GT(s.size(), 22050u * 30);
+        const double bar = 4 * 60.0 / bpmOf(track) * 22050;
+        const double bars = static_cast<double>(s.size()) / bar;
+        EXPECT_NEAR(bars, std::round(bars), 22.05 / bar) << "within 1 ms of a whole number of bars";
+        double worstDip = 0, worstSpectral = 0, steepest = 0;
+        for (int k = 1; k < static_cast<int>(std::round(bars)); ++k) {
+            const Change c = changeAt(s, std::lround(k * bar));
+            worstDip = std::max(worstDip, c.dip);
+            worstSpectral = std::max(worstSpectral, c.spectral);
+        }
+        for (std::size_t i = 1; i < s.size(); ++i) steepest = std::max(steepest, static_cast<double>(std::fabs(s[i] - s[i - 1])));
+        const Change seam = changeAt(s, 0);
+        // The track's own bar lines bring chord changes and rests; the loop
+        // may change the sound as much, and 3 dB more, but no gap or jump.
+        EXPECT_LE(seam.dip, worstDip + 3) << "a gap in the level at the loop";
+        EXPECT_LE(seam.spectral, worstSpectral + 3) << "the sound changes at the loop";
+        EXPECT_LE(std::fabs(s.front() - s.back()), steepest) << "a click at the loop";
+    }
+}
+
+TEST(Music, TracksAreEquallyLoud) {
+    Decoder d;
+    ASSERT_TRUE(d.ok) << Mix_GetError();
+    double quietest = 0, loudest = -100;
+    for (const char* track : TRACKS) {
+        const double lufs = loudness::integrated(d.load(std::string("Assets/Sound/Music/") + track + ".mp3"), 22050);
+        quietest = std::min(quietest, lufs);
+        loudest = std::max(loudest, lufs);
+    }
+    EXPECT_LE(loudest - quietest, 1.5);
+    EXPECT_GT(quietest, -30) << "not near silence";
+}
+
+// Effects end on silence (no click), keep their energy below the top of the
+// band (band-limited: nothing folds back), and the loudest moments of play,
+// a death's hit with its thuds and a hit over the music, keep 1 dB of headroom.
+TEST(Sound, EffectsEndSilentAndTheMixKeepsHeadroom) {
+    Decoder d;
+    ASSERT_TRUE(d.ok) << Mix_GetError();
+    for (const char* name : {"AudSkip", "AudButton", "AudDamage", "AudDeadDamage", "AudAttackVersion1", "AudAttackVersion2"}) {
+        SCOPED_TRACE(name);
+        const auto s = d.load(std::string("Assets/Sound/Effects/") + name + ".wav");
+        ASSERT_GT(s.size(), 1024u);
+        EXPECT_LE(std::fabs(s.back()), 2.0 / 32768) << "ends on a non-zero sample";
+        EXPECT_LE(std::fabs(s.front()), 0.01);
+        EXPECT_LT(shareAbove(s, 10000), 0.002) << "energy next to half the rate: aliasing";
+    }
+    // The death: the hit and the first thud in one frame, then the clip's thuds.
+    GameHarness h;
+    ASSERT_TRUE(h.open("Scenes/MiniGames/MazePlayer"));
+    const auto* body = h.root()->find<AnimationPlayer>("AniBody");
+    ASSERT_NE(body, nullptr);
+    const auto hit = d.load("Assets/Sound/Effects/AudDamage.wav");
+    const auto thud = d.load("Assets/Sound/Effects/AudDeadDamage.wav");
+    std::vector<float> death(22050 * 3, 0.0f);
+    for (std::size_t i = 0; i < hit.size(); ++i) death[i] += hit[i];
+    int thuds = 0;
+    for (const auto& track : body->clips.at("dead").tracks) {
+        if (track.method != "deadAnimationTick") continue;
+        for (const auto& key : track.keys) {
+            const auto at = static_cast<std::size_t>(key.frame) * 22050 / 60;
+            for (std::size_t i = 0; i < thud.size(); ++i) death[at + i] += thud[i];
+            ++thuds;
+        }
+    }
+    EXPECT_EQ(thuds, 5);
+    EXPECT_LE(loudness::peakDb(death), -1.0) << "the death";
+    for (const char* track : TRACKS) {
+        const double music = loudness::peakDb(d.load(std::string("Assets/Sound/Music/") + track + ".mp3"));
+        const double sum = std::pow(10, music / 20) + std::pow(10, loudness::peakDb(hit) / 20);
+        EXPECT_LE(loudness::toDb(sum), -1.0) << "a hit at the loudest moment of " << track;
+    }
 }
 
 }  // namespace

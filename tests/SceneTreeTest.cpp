@@ -541,16 +541,62 @@ TEST(Ui, ButtonsPressOnTapInsideAVisibleButtonOfAShownLayer) {
     EXPECT_EQ(p2, 1);
 }
 
-TEST(Ui, WrapKeepsCharacterIndexes) {
-    const auto lines = wrapText(U"one two three four", 8);
+// A font of 3-pixel glyphs (4 with the gap), with a 5-pixel "m".
+PixelFont fixtureFont() {
+    std::string sheet = "height 2\nchars";
+    for (char c = 'a'; c <= 'z'; ++c) sheet += std::string(" ") + c;
+    sheet += " space\n";
+    for (int row = 0; row < 2; ++row) {
+        for (char c = 'a'; c <= 'z'; ++c) sheet += c == 'm' ? "##### " : "### ";
+        sheet += "...\n";
+    }
+    std::string error;
+    PixelFont f = PixelFont::parse(sheet, error);
+    EXPECT_EQ(error, "");
+    return f;
+}
+
+TEST(Ui, WrapMeasuresPixelsAndKeepsCharacterIndexes) {
+    const PixelFont f = fixtureFont();
+    EXPECT_EQ(f.width(U"abc"), 11);
+    EXPECT_EQ(f.width(U"ma b"), 6 + 4 + 4 + 3);
+    const auto lines = wrapText(U"one two three four", 31, f);  // 8 glyphs of 4 px, less the last gap
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, U"one two");
     EXPECT_EQ(lines[1].text, U"three");
     EXPECT_EQ(lines[1].start, 8u);
     EXPECT_EQ(lines[2].start, 14u);
-    const auto longWord = wrapText(U"abcdefghij", 4);
+    // Wide glyphs take more room: "mmm" is 17 px, "ooo" 11 px.
+    const auto wide = wrapText(U"mmm ooo ooo", 27, f);
+    ASSERT_EQ(wide.size(), 2u);
+    EXPECT_EQ(wide[0].text, U"mmm");
+    EXPECT_EQ(wide[1].text, U"ooo ooo");
+    const auto longWord = wrapText(U"abcdefghij", 15, f);
     ASSERT_EQ(longWord.size(), 3u);
     EXPECT_EQ(longWord[2].text, U"ij");
+    const auto hard = wrapText(U"ab\ncd", 100, f);
+    ASSERT_EQ(hard.size(), 2u);
+    EXPECT_EQ(hard[1].start, 3u);
+}
+
+TEST(Ui, BrokenFontSheetsAreReported) {
+    const char* sheets[] = {
+        "chars a\n#\n",                      // no height
+        "height 2\nchars a b\n# #\n##\n",      // a row with one glyph too few
+        "height 2\nchars a\n##\n#\n",          // ragged
+        "height 1\nchars a\n#x\n",             // not a pixel
+        "height 1\nchars a a\n# #\n",          // drawn twice
+        "height 2\nchars a\n#\n",              // ends early
+        "height 1\nchars ab\n#\n",             // a name of two characters
+    };
+    for (const char* sheet : sheets) {
+        SCOPED_TRACE(sheet);
+        std::string error;
+        const PixelFont f = PixelFont::parse(sheet, error);
+        EXPECT_NE(error, "");
+        EXPECT_TRUE(f.glyphs().empty());
+        EXPECT_EQ(f.glyph(U'a').width, f.missing().width) << "a box stands in";
+    }
 }
 
 // ---------------------------------------------------------------- replay

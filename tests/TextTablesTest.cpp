@@ -2,8 +2,13 @@
 
 #include <set>
 
+#include "engine/PixelFont.hpp"
+#include "engine/SceneLoader.hpp"
+#include "engine/Ui.hpp"
 #include "engine/Utf8.hpp"
+#include "game/presentation/PageSplit.hpp"
 #include "game/text/LanguageSupport.hpp"
+#include "tests/GameHarness.hpp"
 #include "tests/TestSupport.hpp"
 
 using qv::DataFolder;
@@ -176,15 +181,175 @@ TEST_F(ShippedTexts, EveryKeyTheGameReadsIsThere) {
     }
 }
 
-TEST_F(ShippedTexts, EveryTextFitsItsBox) {
+// Where a text is shown: the label of a scene that holds it, and how the box
+// pages it (pages of about `nominal` characters, up to `pages`; 0 shows the
+// text whole). The room is what the scene gives the label: its width and the
+// lines its height holds.
+struct BoxFamily {
+    const char* name;
+    const char* scene;
+    const char* label;  // a Label, or a Button whose caption must fit on one line
+    std::size_t nominal;
+    std::size_t pages;
+};
+
+const BoxFamily SPEECH{"speech bubble", "Scenes/UI/CharacterTextBox", "Bubble/Frame/Row/LabContent", 50, 7};
+const BoxFamily STORY{"story text box", "Scenes/UI/StoryTextBox", "MarginTextbox/MarginText/MarginInnerTextbox/Row/LabContent", 300, 3};
+const BoxFamily ITEM{"item prompt", "Scenes/UI/ItemUseTextBox", "MarginTextbox/MarginText/MarginInnerTextbox/Row/LabContent", 300, 3};
+const BoxFamily RESULT_BOX{"result message box", "Scenes/UI/MazeTextBox", "MarginTextbox/MarginText/MarginInnerTextbox/Row/LabContent", 300, 3};
+const BoxFamily RESULT_FRAME{"result screen frame", "Scenes/MiniGames/UIMazeResultScreen", "MarginInnerTextbox/LabContent", 0, 1};
+const BoxFamily RESULT_BUTTON{"result screen button", "Scenes/MiniGames/UIMazeResultScreen", "MargConLose/MenueVContainer/ButYes", 0, 1};
+const BoxFamily MENU_BUTTON{"menu button", "Scenes/GameMenue", "UI/VBoxButtonMenue/ButPla", 0, 1};
+const BoxFamily DIALOG_BUTTON{"dialog button", "Scenes/GameMenue", "LanguageOptions/Panel/ButClose", 0, 1};
+const BoxFamily TITLE{"dialog title", "Scenes/GameMenue", "LanguageOptions/Panel/LabLanguage", 0, 1};
+const BoxFamily MENU_LINE{"menu title line", "Scenes/GameMenue", "UI/VBoxTitle/LabChap", 0, 1};
+const BoxFamily END_TEXT{"end-of-game text", "Scenes/GameMenue", "EndeGameMessage/Panel/LabText", 0, 1};
+const BoxFamily CREDITS_TEXT{"credits text", "Scenes/GameMenue", "CreditsMessage/Panel/TextFonts", 0, 1};
+const BoxFamily CREDITS_TITLE{"credits heading", "Scenes/GameMenue", "CreditsMessage/Panel/TitleFonts", 0, 1};
+const BoxFamily LICENCE{"licence line", "Scenes/GameMenue", "UI/License", 0, 1};
+const BoxFamily RESTART_TEXT{"restart question", "Scenes/UI/SaveStateMenue", "UI/Panel/LabQuestion", 0, 1};
+const BoxFamily RESTART_BUTTON{"restart button", "Scenes/UI/SaveStateMenue", "UI/Panel/Buttons/ButYes", 0, 1};
+const BoxFamily BACK_BUTTON{"path screen button", "Scenes/UI/DecisionMenue", "UI/ButBack", 0, 1};
+const BoxFamily PATH_TITLE{"path screen title", "Scenes/UI/DecisionMenue", "UI/LabTitle", 0, 1};
+const BoxFamily ITEM_BUTTON{"item prompt button", "Scenes/UI/ItemUseScreen", "MargConExist/ButYes", 0, 1};
+const BoxFamily HUD_TITLE{"story panel title", "Scenes/UI/UICanvas", "MapCanvas/LabMap", 0, 1};
+const BoxFamily HUD_EMPTY{"empty inventory line", "Scenes/UI/UICanvas", "InvCanvas/LabEmpty", 0, 1};
+const BoxFamily HUD_NOBODY{"empty knowledge text", "Scenes/UI/UICanvas", "KnowCanvas/LabNone", 0, 1};
+const BoxFamily HUD_PERSON{"knowledge button", "Scenes/UI/UICanvas", "KnowCanvas/ButKnowCol", 0, 1};
+const BoxFamily HUD_INFO{"knowledge card", "Scenes/UI/UICanvas", "KnowCanvas/KnowPopUp/SpriteCol/LabInfo", 0, 1};
+
+// The keys that the story scenes give to a speech bubble ({"do": "speech", "key": ...}).
+void collectSpeech(const nlohmann::json& j, std::set<std::string>& keys) {
+    if (j.is_object()) {
+        if (j.value("do", "") == "speech" && j.contains("key") && j["key"].is_string()) keys.insert(j["key"].get<std::string>());
+        for (const auto& [k, v] : j.items()) collectSpeech(v, keys);
+    } else if (j.is_array()) {
+        for (const auto& v : j) collectSpeech(v, keys);
+    }
+}
+
+std::set<std::string> spokenKeys() {
+    std::set<std::string> keys;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(QV_DATA_DIR) / "Scenes")) {
+        if (e.path().extension() == ".json") {
+            collectSpeech(nlohmann::json::parse(qv::test::readFile(e.path()), nullptr, false), keys);
+        }
+    }
+    return keys;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+bool startsWith(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
+
+// The boxes a key's text is shown in. Texts of sections to come default to
+// the story text box, their speech ("npc..." and what the story scenes say)
+// to the bubble.
+std::vector<const BoxFamily*> boxesOf(const std::string& section, const std::string& key) {
+    static const std::set<std::string> spoken = spokenKeys();
+    if (startsWith(key, "npc") || spoken.count(key) != 0) return {&SPEECH};
+    if (key == "winMessage" || key == "loseMessage") return {&RESULT_BOX, &RESULT_FRAME};
+    const bool level = startsWith(section, "Level") || startsWith(section, "MiniGame");
+    if (level && endsWith(key, "Button")) return {&RESULT_BUTTON};
+    if (section == "DecisionMenue") return {key == "title" ? &PATH_TITLE : &BACK_BUTTON};
+    if (section == "GameMenue") {
+        if (key == "messageText") return {&END_TEXT};
+        if (key == "licence") return {&LICENCE};
+        if (key == "restartQuestion") return {&RESTART_TEXT};
+        if (startsWith(key, "restart") && key != "restartTitle" && key != "restartButton") return {&RESTART_BUTTON};
+        if (key == "title" || key == "chapter" || key == "act") return {&MENU_LINE};
+        if (startsWith(key, "credits") && endsWith(key, "Title")) return {&CREDITS_TITLE};
+        if (startsWith(key, "credits") && key != "creditsButton" && key != "creditsClose") return {&CREDITS_TEXT};
+        if (endsWith(key, "Title")) return {&TITLE};
+        if (endsWith(key, "Button")) return {&MENU_BUTTON};
+        return {&DIALOG_BUTTON};  // the dialogs' buttons: language, sound, close
+    }
+    if (section == "HUD") {
+        if (endsWith(key, "Title")) return {&HUD_TITLE};
+        if (key == "inventoryEmpty") return {&HUD_EMPTY};
+        if (key == "knowledgeEmpty") return {&HUD_NOBODY};
+        if (startsWith(key, "know") && endsWith(key, "Text")) return {&HUD_INFO};
+        if (startsWith(key, "know")) return {&HUD_PERSON};
+    }
+    if (startsWith(key, "item") && endsWith(key, "Button")) return {&ITEM_BUTTON};
+    if (endsWith(key, "Title")) return {&TITLE};
+    if (endsWith(key, "Button")) return {&DIALOG_BUTTON};
+    if (startsWith(key, "item")) return {&ITEM};
+    return {&STORY};
+}
+
+struct Room {
+    double width = 0;
+    std::size_t lines = 0;  // 0: one line, for a button
+};
+
+Room roomOf(qv::test::GameHarness& h, const BoxFamily& family) {
+    std::string error;
+    const auto scene = h.game->loader().load(family.scene, error);
+    EXPECT_NE(scene, nullptr) << error;
+    if (scene == nullptr) return {};
+    const qv::Node* node = scene->findNode(family.label);
+    EXPECT_NE(node, nullptr) << family.scene << ": " << family.label;
+    if (const auto* b = dynamic_cast<const qv::Button*>(node)) {
+        return {std::max(b->size.x, b->minSize.x) - 8, 0};
+    }
+    const auto* l = dynamic_cast<const qv::Label*>(node);
+    if (l == nullptr) return {};
+    const double height = std::max(l->size.y, l->minSize.y);
+    return {std::max(l->size.x, l->minSize.x),
+            static_cast<std::size_t>(height) / static_cast<std::size_t>(qv::PixelFont::regular().lineHeight())};
+}
+
+TEST_F(ShippedTexts, EveryPageOfEveryTextFitsItsBox) {
+    qv::test::GameHarness h;
+    const qv::PixelFont& font = qv::PixelFont::regular();
+    std::map<const BoxFamily*, Room> rooms;
+    std::set<std::string> allSections(sections.begin(), sections.end());
+    for (const auto& e : std::filesystem::directory_iterator(data.resolve("Assets/Texts/english"))) {
+        allSections.insert(e.path().stem().string());
+    }
     for (const std::string& language : languages) {
-        for (const std::string& section : sections) {
+        for (const std::string& section : allSections) {
             const auto table = texts.loadLanguage(language, section);
+            // One speech box says a level's lines in turn, and its page
+            // bounds carry over from line to line: the keys in order.
+            std::vector<long> speechBreaks(SPEECH.pages - 1, static_cast<long>(SPEECH.nominal));
             for (const auto& [key, value] : table.entries()) {
-                const bool speech = key.rfind("npcCudoText", 0) == 0;
-                const std::size_t bound = speech ? 350 : 900;
-                EXPECT_LE(qv::characterCount(value), bound) << language << "/" << section << ": " << key;
-                EXPECT_FALSE(value.empty()) << language << "/" << section << ": " << key;
+                const std::string where = language + "/" + section + "/" + key;
+                EXPECT_FALSE(value.empty()) << where;
+                for (const BoxFamily* box : boxesOf(section, key)) {
+                    if (rooms.count(box) == 0) rooms[box] = roomOf(h, *box);
+                    const Room room = rooms[box];
+                    const std::u32string text = qv::decodeUtf8(value);
+                    std::vector<std::u32string> pages(box->pages);
+                    if (box->nominal == 0) {
+                        pages[0] = text;
+                    } else {
+                        std::vector<long> fresh(box->pages - 1, static_cast<long>(box->nominal));
+                        qv::splitPages(text, box->nominal, pages, box == &SPEECH ? speechBreaks : fresh);
+                    }
+                    std::u32string joined;
+                    for (const auto& p : pages) joined += p;
+                    EXPECT_EQ(joined, text) << where << " is too long for the " << box->name << " to page";
+                    for (std::size_t i = 0; i < pages.size(); ++i) {
+                        if (pages[i].empty()) continue;
+                        const std::string page = where + " page " + std::to_string(i + 1) + " (\"" +
+                                                 qv::encodeUtf8(pages[i]) + "\")";
+                        if (room.lines == 0) {
+                            EXPECT_LE(font.width(pages[i]), room.width)
+                                << page << " is wider than the " << box->name << " (" << room.width << " px)";
+                            continue;
+                        }
+                        const auto lines = qv::wrapText(pages[i], room.width, font);
+                        EXPECT_LE(lines.size(), room.lines)
+                            << page << " wraps to " << lines.size() << " lines; the " << box->name << " holds "
+                            << room.lines;
+                        for (const auto& line : lines) {
+                            EXPECT_LE(font.width(line.text), room.width) << page << ": a word wider than the box";
+                        }
+                    }
+                }
             }
         }
     }

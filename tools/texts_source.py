@@ -39,8 +39,8 @@ put("GameMenue", "creditsProgramming", "The Quorvantel team", "Das Quorvantel-Te
 put("GameMenue", "creditsStoryTitle", "Story", "Geschichte")
 put("GameMenue", "creditsStory", "The Quorvantel team", "Das Quorvantel-Team")
 put("GameMenue", "creditsFontsTitle", "Fonts", "Schriften")
-put("GameMenue", "creditsFonts", "X11 fixed bitmap fonts, public domain",
-    "X11-Bitmapschriften (fixed), gemeinfrei")
+put("GameMenue", "creditsFonts", "A pixel font drawn for Quorvantel",
+    "Eine eigens für Quorvantel gezeichnete Pixelschrift")
 put("GameMenue", "creditsClose", "Close", "Schließen")
 put("GameMenue", "licence", "Made with care. Free to play.", "Mit Sorgfalt gemacht. Frei spielbar.")
 put("GameMenue", "restartTitle", "Restart?", "Neustart?")

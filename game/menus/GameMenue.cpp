@@ -46,6 +46,7 @@ void GameMenue::loadTexts() {
     setCaption(*this, "UI/VBoxButtonMenue/ButDecisions", t["pathButton"]);
     setCaption(*this, "UI/VBoxButtonMenue/ButLang", t["languageButton"]);
     setCaption(*this, "UI/VBoxButtonMenue/ButSave", t["restartButton"]);
+    setCaption(*this, "UI/VBoxButtonMenue/ButCredits", t["creditsButton"]);
     setCaption(*this, "LanguageOptions/Panel/LabLanguage", t["languageTitle"]);
     setCaption(*this, "LanguageOptions/Panel/ButEng", t["languageEnglish"]);
     setCaption(*this, "LanguageOptions/Panel/ButGer", t["languageGerman"]);
@@ -55,6 +56,7 @@ void GameMenue::loadTexts() {
     setCaption(*this, "EndeGameMessage/Panel/LabChapter", t["messageTitle"]);
     setCaption(*this, "EndeGameMessage/Panel/LabText", t["messageText"]);
     setCaption(*this, "EndeGameMessage/Panel/ButClose", t["messageButton"]);
+    setCaption(*this, "CreditsMessage/Panel/LabTitle", t["creditsTitle"]);
     setCaption(*this, "CreditsMessage/Panel/TitleDesign", t["creditsDesignTitle"]);
     setCaption(*this, "CreditsMessage/Panel/TextDesign", t["creditsDesign"]);
     setCaption(*this, "CreditsMessage/Panel/TitleProgramming", t["creditsProgrammingTitle"]);

@@ -17,16 +17,16 @@ void SaveStateMenue::enter() {
     onPressed(*this, "UI/Panel/Buttons/ButNo", [this] { _on_ButNo_pressed(); });
 }
 
+// Both answers lead to the main menu, whose entering plays the click: one
+// click in that frame, not two.
 void SaveStateMenue::_on_ButYes_pressed() {
     servicesOf(*this).vibrate(20);
-    click(*this);
     stateOf(*this).deleteGameData();
     tree()->changeScene("Scenes/GameMenue");
 }
 
 void SaveStateMenue::_on_ButNo_pressed() {
     servicesOf(*this).vibrate(20);
-    click(*this);
     tree()->changeScene("Scenes/GameMenue");
 }
 

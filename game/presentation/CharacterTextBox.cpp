@@ -1,6 +1,9 @@
 #include "game/presentation/CharacterTextBox.hpp"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.hpp"
 
 namespace qv {
 
@@ -14,29 +17,60 @@ void CharacterTextBox::setText(const std::string& inputText, bool isZoom) {
 void CharacterTextBox::show() {
     stateOf(*this).charText = true;
     resetBox();
-    if (auto* bg = find<CanvasItem>("TextboxBG")) bg->show();
-    if (auto* row = find<CanvasItem>("Row")) row->show();
+    showPortrait();
+    placeBubble();
+    if (auto* layer = find<CanvasLayer>("Bubble")) layer->show();
 }
 
 void CharacterTextBox::hide() {
     clearLabelsAndPages();
-    if (auto* bg = find<CanvasItem>("TextboxBG")) bg->hide();
-    if (auto* row = find<CanvasItem>("Row")) row->hide();
+    if (auto* layer = find<CanvasLayer>("Bubble")) layer->hide();
 }
 
 void CharacterTextBox::step() {
-    keepInsideField();
+    placeBubble();
     checkTab();
 }
 
-// The bubble follows its speaker but never leaves the 144 px field.
-void CharacterTextBox::keepInsideField() {
-    const auto* speaker = dynamic_cast<const Node2D*>(parent());
+// The portrait is the speaker's own picture, its first frame.
+void CharacterTextBox::showPortrait() {
+    auto* portrait = find<TextureRect>("Bubble/Frame/Portrait");
+    const auto* speaker = parent() != nullptr ? parent()->find<Sprite>("Sprite") : nullptr;
+    if (portrait == nullptr) return;
+    portrait->visible = speaker != nullptr;
     if (speaker == nullptr) return;
-    constexpr double halfWidth = 48;
-    const double x = speaker->globalPosition().x;
-    const double wanted = std::clamp(x, halfWidth, 144 - halfWidth);
-    setPosition({wanted - x, position().y});
+    portrait->texture = speaker->texture;
+    portrait->hframes = speaker->hframes;
+    portrait->frame = 0;
+}
+
+// The bubble lies on the screen, wholly in view and clear of the hearts,
+// under its speaker (or over it, for a speaker in the lower half), and its
+// tail points at the speaker while the speaker is in sight.
+void CharacterTextBox::placeBubble() {
+    auto* frame = find<Control>("Bubble/Frame");
+    if (frame == nullptr) return;
+    auto* tail = find<TextureRect>("Bubble/Frame/Tail");
+    const auto* speaker = dynamic_cast<const Node2D*>(parent());
+    const Camera* camera = tree() != nullptr ? tree()->currentCamera() : nullptr;
+    Vec2 at{VIEW_WIDTH / 2, 0};
+    double reach = SPEAKER_REACH;
+    if (speaker != nullptr) {
+        at = camera != nullptr ? camera->worldToScreen(speaker->globalPosition()) : speaker->globalPosition();
+        if (camera != nullptr) reach /= camera->zoom.y;
+    }
+    const bool inSight = speaker != nullptr && at.x >= 0 && at.x < VIEW_WIDTH && at.y >= 0 && at.y < VIEW_HEIGHT;
+    const bool under = at.y < VIEW_HEIGHT / 2;
+    const double h = frame->size.y;
+    const double wanted = under ? at.y + reach + TAIL_HEIGHT : at.y - reach - TAIL_HEIGHT - h;
+    const double top = std::floor(std::clamp(wanted, TOP_CLEAR, VIEW_HEIGHT - MARGIN - h));
+    frame->position = {MARGIN, top};
+    if (tail == nullptr) return;
+    tail->visible = inSight && (under ? at.y + reach <= top : at.y - reach >= top + h);
+    const double tailWidth = tail->size.x;
+    const double x = std::floor(at.x) - MARGIN - std::floor(tailWidth / 2);
+    tail->position = {std::clamp(x, 6.0, frame->size.x - 6 - tailWidth), under ? 1 - tail->size.y : h - 1};
+    tail->frame = under ? 0 : 1;
 }
 
 void CharacterTextBox::closingTap() {

@@ -6,7 +6,7 @@
 namespace qv {
 
 // A character's speech bubble: pages of about 50 characters, up to seven,
-// drawn in the world beside its speaker. While open it holds `charText`; from
+// drawn on the screen next to where its speaker stands in the view. While open it holds `charText`; from
 // setText to the closing tap `zoomSetted`. Its closing tap runs the story
 // triggers on the whole last text.
 class CharacterTextBox : public TextBox<Node2D> {
@@ -20,14 +20,23 @@ public:
     void hide();
     void step() override;
 
+    // Screen pixels: the bubble's margin to the view's sides, the top it never
+    // rises above (the hearts sit higher), its tail, and how far the speaker's
+    // picture reaches from its centre at zoom 1.
+    static constexpr double MARGIN = 4;
+    static constexpr double TOP_CLEAR = 18;
+    static constexpr double TAIL_HEIGHT = 5;
+    static constexpr double SPEAKER_REACH = 9;
+
 protected:
-    std::string rowPath() const override { return "Row"; }
+    std::string rowPath() const override { return "Bubble/Frame/Row"; }
     bool secondPulse() const override { return false; }
     void enterScene() override { hide(); }
     void closingTap() override;
 
 private:
-    void keepInsideField();
+    void placeBubble();
+    void showPortrait();
     void storyTriggers();
 };
 

@@ -19,6 +19,7 @@ protected:
     void setUp() override;
     void act() override;
     bool active() const override;
+    bool stopsWhilePaused() const override { return false; }
 };
 
 }  // namespace qv

@@ -46,7 +46,7 @@ void TopDownCharacter::closedGate() const {
         playBody("idle");
         playEyes("eyesBlinking");
         hideAllEmitters();
-    } else if (g.pause) {
+    } else if (g.pause && stopsWhilePaused()) {
         if (body_ != nullptr) body_->stop();
         hideAllEmitters();
     } else if (g.storyText) {

@@ -40,6 +40,8 @@ protected:
     // SideAnimationCuda goes on while paused or in the menu.
     virtual bool active() const;
     virtual bool usesBlueDirt() const { return true; }
+    // SideAnimationCuda is not stopped by a pause.
+    virtual bool stopsWhilePaused() const { return true; }
     void closedGate() const;
     // The eyes of the dominant-axis step: blinking once standing.
     void standingEyes();

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +13,10 @@
 #include "engine/Camera.hpp"
 #include "engine/Ui.hpp"
 #include "engine/Utf8.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Browser.hpp"
+#endif
 
 namespace qv {
 
@@ -90,6 +93,9 @@ void SdlAudio::stopMusic() {
 }
 
 void SdlAudio::vibrate(int ms) {
+#ifdef __EMSCRIPTEN__
+    web::vibrate(ms);
+#endif
     if (haptic_ != nullptr) SDL_HapticRumblePlay(haptic_, 0.6f, static_cast<Uint32>(std::max(ms, 1)));
 }
 
@@ -108,6 +114,9 @@ void SdlAudio::pause(bool paused) {
 
 // For the start-up benchmark: the wall clock at the first presented frame.
 void reportFirstFrame() {
+#ifdef __EMSCRIPTEN__
+    web::firstFrame();
+#endif
     if (std::getenv("QV_REPORT_FIRST_FRAME") == nullptr) return;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -118,7 +127,6 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
     : engine_(engine), data_(data), console_(console), options_(options), sizes_(data) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (TTF_Init() != 0) console_.print(std::string("Fonts unavailable: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     if (options_.offscreen) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT), 32,
@@ -138,15 +146,26 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
                 --scale;
             }
         }
+#ifdef __EMSCRIPTEN__
+        // The canvas holds the view pixel for pixel; the page scales it by a
+        // whole factor. A software renderer: the view is small, and it needs no
+        // WebGL that a browser may refuse.
+        scale = 1;
+        const Uint32 flags = 0;
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+#else
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#endif
         const int w = static_cast<int>(VIEW_WIDTH) * scale;
         const int h = static_cast<int>(VIEW_HEIGHT) * scale;
-        window_ = SDL_CreateWindow("Quorvantel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                       (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        window_ = SDL_CreateWindow("Quorvantel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (window_ == nullptr) {
             console_.print(std::string("No window: ") + SDL_GetError());
             return;
         }
+        // Smaller than one pixel per view pixel would crop the picture.
+        SDL_SetWindowMinimumSize(window_, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
         if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (renderer_ != nullptr) {
@@ -173,20 +192,11 @@ SdlPlatform::~SdlPlatform() {
     for (auto& [k, t] : textures_) {
         if (t != nullptr) SDL_DestroyTexture(t);
     }
-    for (auto& [k, t] : glyphs_) {
-        if (t != nullptr) SDL_DestroyTexture(t);
-    }
-    for (auto& [k, t] : atlases_) {
-        if (t != nullptr) SDL_DestroyTexture(t);
-    }
-    for (auto& [k, f] : fonts_) {
-        if (f != nullptr) TTF_CloseFont(f);
-    }
+    if (fontSheet_ != nullptr) SDL_DestroyTexture(fontSheet_);
     if (target_ != nullptr) SDL_DestroyTexture(target_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    TTF_Quit();
     IMG_Quit();
 }
 
@@ -462,17 +472,22 @@ void SdlPlatform::setBackground(bool away) {
     if (onBackground) onBackground(away);
 }
 
-bool SdlPlatform::frame() {
+bool SdlPlatform::frame(int steps) {
     stats_.frameStart();
     handleEvents();
     if (quit_) return false;
     if (background_) {
         // Frames and sound halt while we are away; nothing counts meanwhile.
-        SDL_WaitEventTimeout(nullptr, 100);
+#ifndef __EMSCRIPTEN__
+        SDL_WaitEventTimeout(nullptr, 100);  // the browser calls again by itself
+#endif
         return true;
     }
-    if (beforeFrame) beforeFrame();
-    engine_.runFrame();
+    if (steps <= 0) return true;
+    for (int i = 0; i < steps; ++i) {
+        if (beforeFrame) beforeFrame();
+        engine_.runFrame();
+    }
     draw();
     present();
     return true;
@@ -488,84 +503,48 @@ SDL_Texture* SdlPlatform::texture(const std::string& path) {
     return t;
 }
 
-_TTF_Font* SdlPlatform::font(const std::string& name) {
-    const auto it = fonts_.find(name);
-    if (it != fonts_.end()) return it->second;
-    const FontMetrics& m = fontMetrics(name);
-    const std::string file = "Assets/Fonts/" + m.name + ".pcf";
-    TTF_Font* f = TTF_OpenFont(data_.resolve(file).c_str(), m.name == "4x6" ? 6 : 7);
-    if (f == nullptr) console_.print("Font could not be loaded: " + file);
-    fonts_[name] = f;
-    return f;
-}
-
-SDL_Texture* SdlPlatform::glyph(const std::string& fontName, char32_t c) {
-    const auto key = std::make_pair(fontName, c);
-    const auto it = glyphs_.find(key);
-    if (it != glyphs_.end()) return it->second;
-    SDL_Texture* t = nullptr;
-    if (TTF_Font* f = font(fontName)) {
-        SDL_Surface* s = TTF_RenderGlyph32_Solid(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
-        if (s != nullptr) {
-            t = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-        }
-    }
-    glyphs_[key] = t;
-    return t;
-}
-
-SDL_Texture* SdlPlatform::atlas(const std::string& fontName) {
-    const auto it = atlases_.find(fontName);
-    if (it != atlases_.end()) return it->second;
-    SDL_Texture* t = nullptr;
-    TTF_Font* f = font(fontName);
-    const FontMetrics& m = fontMetrics(fontName);
-    if (f != nullptr) {
-        SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 16 * m.advance, 14 * m.lineHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(sheet, nullptr, 0);
-        for (Uint32 c = 0x20; c < 0x100; ++c) {
-            SDL_Surface* g = TTF_RenderGlyph32_Solid(f, c, SDL_Color{255, 255, 255, 255});
-            if (g == nullptr) continue;
-            const int cell = static_cast<int>(c - 0x20);
-            SDL_Rect at{(cell % 16) * m.advance, (cell / 16) * m.lineHeight, g->w, g->h};
-            SDL_BlitSurface(g, nullptr, sheet, &at);
-            SDL_FreeSurface(g);
-        }
-        t = SDL_CreateTextureFromSurface(renderer_, sheet);
-        SDL_FreeSurface(sheet);
-    }
-    atlases_[fontName] = t;
-    return t;
+SDL_Texture* SdlPlatform::fontSheet() {
+    if (fontSheet_ != nullptr) return fontSheet_;
+    const PixelFont& font = PixelFont::regular();
+    int width = font.missing().width;
+    for (const auto& [c, g] : font.glyphs()) width += g.width;
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), font.height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (sheet == nullptr) return nullptr;
+    SDL_FillRect(sheet, nullptr, 0);
+    int x = 0;
+    auto put = [&](char32_t c, const PixelFont::Glyph& g) {
+        auto* pixels = static_cast<Uint32*>(sheet->pixels);
+        const Uint32 white = SDL_MapRGBA(sheet->format, 255, 255, 255, 255);
+        for (int y = 0; y < font.height(); ++y)
+            for (int i = 0; i < g.width; ++i)
+                if (g.pixel(i, y)) pixels[y * (sheet->pitch / 4) + x + i] = white;
+        glyphCells_[c] = GlyphCell{x, g.width};
+        x += g.width;
+    };
+    put(0, font.missing());
+    for (const auto& [c, g] : font.glyphs()) put(c, g);
+    fontSheet_ = SDL_CreateTextureFromSurface(renderer_, sheet);
+    SDL_FreeSurface(sheet);
+    if (fontSheet_ != nullptr) SDL_SetTextureBlendMode(fontSheet_, SDL_BLENDMODE_BLEND);
+    return fontSheet_;
 }
 
 void SdlPlatform::drawText(const DrawItem& item) {
-    const FontMetrics& m = fontMetrics(item.font);
-    SDL_Texture* sheet = atlas(item.font);
-    if (sheet != nullptr) {
-        SDL_SetTextureColorMod(sheet, item.color.r, item.color.g, item.color.b);
-        SDL_SetTextureAlphaMod(sheet, item.color.a);
-    }
-    double x = item.at.x;
+    SDL_Texture* sheet = fontSheet();
+    if (sheet == nullptr) return;
+    const PixelFont& font = PixelFont::regular();
+    SDL_SetTextureColorMod(sheet, item.color.r, item.color.g, item.color.b);
+    SDL_SetTextureAlphaMod(sheet, item.color.a);
+    int x = static_cast<int>(std::lround(item.at.x));
+    const int y = static_cast<int>(std::lround(item.at.y));
     for (const char32_t c : decodeUtf8(item.text)) {
-        if (c > U' ' && c < 0x100 && sheet != nullptr) {
-            const int cell = static_cast<int>(c - 0x20);
-            const SDL_Rect src{(cell % 16) * m.advance, (cell / 16) * m.lineHeight, m.advance, m.lineHeight};
-            const SDL_FRect dst{static_cast<float>(std::round(x)), static_cast<float>(std::round(item.at.y)),
-                                static_cast<float>(m.advance * item.scale), static_cast<float>(m.lineHeight * item.scale)};
-            SDL_RenderCopyF(renderer_, sheet, &src, &dst);
-        } else if (c != U' ') {
-            if (SDL_Texture* g = glyph(item.font, c)) {
-                int w = 0, h = 0;
-                SDL_QueryTexture(g, nullptr, nullptr, &w, &h);
-                SDL_SetTextureColorMod(g, item.color.r, item.color.g, item.color.b);
-                SDL_SetTextureAlphaMod(g, item.color.a);
-                const SDL_FRect dst{static_cast<float>(std::round(x)), static_cast<float>(std::round(item.at.y)),
-                                    static_cast<float>(w * item.scale), static_cast<float>(h * item.scale)};
-                SDL_RenderCopyF(renderer_, g, nullptr, &dst);
-            }
+        const auto cell = glyphCells_.find(font.has(c) ? c : 0);
+        if (c != U' ' && cell != glyphCells_.end()) {
+            const SDL_Rect src{cell->second.x, 0, cell->second.w, font.height()};
+            const SDL_Rect dst{x, y, cell->second.w, font.height()};
+            SDL_RenderCopy(renderer_, sheet, &src, &dst);
         }
-        x += m.advance * item.scale;
+        x += font.advance(c);
     }
 }
 

@@ -14,7 +14,6 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-struct _TTF_Font;
 struct _Mix_Music;
 struct Mix_Chunk;
 struct _SDL_Haptic;
@@ -71,9 +70,9 @@ public:
     // Told when the game goes to the background (true) and comes back.
     std::function<void(bool)> onBackground;
 
-    // One frame: events, the engine's frame, drawing. False once the player
-    // closed the window.
-    bool frame();
+    // Events, `steps` engine frames (none while in the background), then one
+    // drawing. False once the player closed the window.
+    bool frame(int steps = 1);
     // Draws the current tree without stepping it.
     void draw();
     bool saveScreenshot(const std::string& file);
@@ -97,10 +96,8 @@ private:
     void sendDirection();
     void setBackground(bool away);
     SDL_Texture* texture(const std::string& path);
-    SDL_Texture* glyph(const std::string& font, char32_t c);
-    // Latin-1 in one texture per font: 16 x 14 cells from U+0020.
-    SDL_Texture* atlas(const std::string& font);
-    _TTF_Font* font(const std::string& name);
+    // Every glyph of the pixel font side by side in one white texture.
+    SDL_Texture* fontSheet();
     void drawText(const DrawItem& item);
     void present();
 
@@ -114,9 +111,11 @@ private:
     SDL_Texture* target_ = nullptr;
     TextureSizes sizes_;
     std::map<std::string, SDL_Texture*> textures_;
-    std::map<std::string, _TTF_Font*> fonts_;
-    std::map<std::pair<std::string, char32_t>, SDL_Texture*> glyphs_;
-    std::map<std::string, SDL_Texture*> atlases_;
+    SDL_Texture* fontSheet_ = nullptr;
+    struct GlyphCell {
+        int x, w;
+    };
+    std::map<char32_t, GlyphCell> glyphCells_;  // key 0: the missing-glyph box
     FrameStats stats_;
     std::string statsFile_ = FrameStats::requestedFile();
     Vec2 pointer_;

@@ -15,6 +15,7 @@
 #include "Maps.hpp"
 #include "StoryArt.hpp"
 #include "Png.hpp"
+#include "tools/assetgen/Loudness.hpp"
 
 namespace fs = std::filesystem;
 
@@ -73,62 +74,78 @@ std::uint32_t hashNoise(std::uint32_t x) {
 }
 
 // The level: a night sky over the data city, with faint lanes for the columns.
+// The field is 144 x 800; the picture reaches 8 px beyond it on every side,
+// so the jolt of a hit and the death zoom never show past its edge.
+constexpr int FIELD_MARGIN = 8;
+
 Image levelBackground() {
-    Image img(144, 800);
+    constexpr int m = FIELD_MARGIN;
+    Image img(144 + 2 * m, 800 + 2 * m);
     for (int y = 0; y < img.h; ++y) {
-        const double t = static_cast<double>(y) / img.h;
+        const double t = std::clamp(static_cast<double>(y - m) / 800, 0.0, 1.0);
         const auto r = static_cast<std::uint32_t>(26 + 20 * t), g = static_cast<std::uint32_t>(28 + 18 * t),
                    b = static_cast<std::uint32_t>(44 + 40 * t);
-        img.fill(0, y, 144, 1, (r << 24) | (g << 16) | (b << 8) | 0xFF);
+        img.fill(0, y, img.w, 1, (r << 24) | (g << 16) | (b << 8) | 0xFF);
     }
-    for (int i = 0; i < 140; ++i) {
-        const int x = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i)) % 144);
-        const int y = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i) + 999) % 800);
+    for (int i = 0; i < 156; ++i) {
+        const int x = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i)) % static_cast<std::uint32_t>(img.w));
+        const int y = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i) + 999) % static_cast<std::uint32_t>(img.h));
         img.set(x, y, i % 5 == 0 ? pal('w') : pal('g') & 0xFFFFFF90);
     }
     // Circuit traces running down, and lane marks at the columns.
     for (int lane = 24; lane <= 120; lane += 16) {
-        for (int y = 0; y < img.h; y += 4) img.set(lane, y, 0x3b5dc940);
+        for (int y = 0; y < img.h; y += 4) img.set(m + lane, y, 0x3b5dc940);
     }
-    // The city floor at the bottom of the field.
-    for (int x = 0; x < 144; ++x) {
-        const int top = 760 + static_cast<int>(hashNoise(static_cast<std::uint32_t>(x / 6) + 77) % 16);
-        img.fill(x, top, 1, 800 - top, pal('n'));
-        if ((x / 6) % 2 == 0 && x % 3 == 1) img.set(x, top + 6, pal('y'));
+    // The city floor at the bottom of the field, on down past its edge.
+    for (int x = 0; x < img.w; ++x) {
+        const int top = m + 760 + static_cast<int>(hashNoise(static_cast<std::uint32_t>((x + 6 * 8) / 6) + 77) % 16);
+        img.fill(x, top, 1, img.h - top, pal('n'));
+        if (((x + 48) / 6) % 2 == 0 && x % 3 == 1) img.set(x, top + 6, pal('y'));
     }
     return img;
 }
 
-// The menu: a wide skyline, drawn so that x 72 to 1920 scrolls on and on.
+// The menu: a wide skyline. The menu's camera runs from x 72 to 1848 and
+// jumps back, so the picture repeats every 1776 px and the jump shows the
+// same view.
+constexpr int SKYLINE_PERIOD = 1776;
+
 Image menuBackground() {
-    Image img(1992, 320);
+    constexpr int period = SKYLINE_PERIOD;
+    Image base(period, 320);
     for (int y = 0; y < 320; ++y) {
         const double t = y / 320.0;
         const auto r = static_cast<std::uint32_t>(40 + 80 * t), g = static_cast<std::uint32_t>(30 + 30 * t),
                    b = static_cast<std::uint32_t>(70 + 30 * t);
-        img.fill(0, y, img.w, 1, (r << 24) | (g << 16) | (b << 8) | 0xFF);
+        base.fill(0, y, period, 1, (r << 24) | (g << 16) | (b << 8) | 0xFF);
     }
-    for (int i = 0; i < 600; ++i) {
-        const int x = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i) * 3) % 1992);
+    auto wrapped = [&](int x, int y, std::uint32_t c) { base.set(((x % period) + period) % period, y, c); };
+    for (int i = 0; i < 540; ++i) {
+        const int x = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i) * 3) % period);
         const int y = static_cast<int>(hashNoise(static_cast<std::uint32_t>(i) * 5 + 1) % 180);
-        img.set(x, y, i % 7 == 0 ? pal('w') : 0xf4f4f480);
+        wrapped(x, y, i % 7 == 0 ? pal('w') : 0xf4f4f480);
     }
-    // Two rows of towers with lit windows.
+    // Two rows of towers with lit windows; the last towers of a row run on
+    // over the start of the picture.
     for (int layer = 0; layer < 2; ++layer) {
         const std::uint32_t body = layer == 0 ? pal('p') : pal('k');
         int x = 0;
         int n = layer * 1000;
-        while (x < img.w) {
+        while (x < period) {
             const int w = 14 + static_cast<int>(hashNoise(static_cast<std::uint32_t>(n)) % 26);
             const int h = (layer == 0 ? 90 : 50) + static_cast<int>(hashNoise(static_cast<std::uint32_t>(n) + 7) % 90);
-            img.fill(x, 320 - h, w - 2, h, body);
+            for (int i = 0; i < w - 2; ++i)
+                for (int y = 320 - h; y < 320; ++y) wrapped(x + i, y, body);
             for (int wy = 320 - h + 4; wy < 316; wy += 6)
                 for (int wx = x + 2; wx < x + w - 4; wx += 4)
-                    if (hashNoise(static_cast<std::uint32_t>(wx * 31 + wy)) % 3 == 0) img.set(wx, wy, layer ? pal('y') : 0xffcd7580);
+                    if (hashNoise(static_cast<std::uint32_t>(wx * 31 + wy)) % 3 == 0) wrapped(wx, wy, layer ? pal('y') : 0xffcd7580);
             x += w;
             ++n;
         }
     }
+    Image img(1992, 320);
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) img.set(x, y, base.get(x % period, y));
     return img;
 }
 
@@ -142,16 +159,32 @@ void roundedBox(Image& img, int x, int y, int w, int h, std::uint32_t fill, std:
         }
 }
 
+// The speech bubble, drawn on the screen at 1:1: a rounded white card with a
+// sunken frame at the left for the speaker's portrait.
 Image bubble() {
-    Image img(96, 44);
-    roundedBox(img, 0, 4, 96, 40, pal('w'), pal('k'));
-    // The tail points up at the speaker.
-    for (int j = 0; j < 5; ++j) {
-        img.fill(47 - j, j, 1, 1, pal('k'));
-        img.fill(47 + j + 1, j, 1, 1, pal('k'));
-        img.fill(47 - j + 1, j, 2 * j, 1, pal('w'));
+    Image img(136, 46);
+    roundedBox(img, 0, 0, 136, 46, pal('w'), pal('k'));
+    roundedBox(img, 4, 4, 18, 18, pal('g'), pal('s'));
+    return img;
+}
+
+// Its tail, 9 x 6, two frames: pointing up (bubble under the speaker) and
+// down. The open row overlaps the bubble's border so the two join.
+Image bubbleTail() {
+    Image img(18, 6);
+    for (int j = 0; j < 6; ++j) {
+        const int half = j;  // widens away from the tip
+        const int up = j, down = 5 - j;
+        for (int i = 4 - half; i <= 4 + half; ++i) {
+            if (i < 0 || i > 8) continue;
+            const bool edge = i == 4 - half || i == 4 + half;
+            const std::uint32_t c = edge ? pal('k') : pal('w');
+            img.set(i, up, c);
+            img.set(9 + i, down, c);
+        }
     }
-    img.fill(43, 4, 10, 1, pal('w'));
+    img.set(4, 0, pal('k'));
+    img.set(13, 5, pal('k'));
     return img;
 }
 
@@ -171,12 +204,28 @@ Image chapterNode() {
 }
 
 Image pathSegment() {
-    Image img(36, 24);
+    Image img(36, 12);
     const std::uint32_t colours[3] = {pal('s'), pal('t'), pal('a')};
     for (int f = 0; f < 3; ++f)
-        for (int j = 0; j < 24; ++j)
+        for (int j = 0; j < 12; ++j)
             for (int i = 4; i < 8; ++i)
                 if ((j / 2) % 2 == 0 || f > 0) img.set(f * 12 + i, j, colours[f]);
+    return img;
+}
+
+// What lies under the no-steer square at the bottom of a level: a thumb rest.
+// A finger held on it keeps the craft where it is.
+Image noSteerPad() {
+    Image img(24, 24);
+    const std::uint32_t rim = 0x94b0c2a0, inner = 0x29366f70, mark = 0xf4f4f4b0;
+    for (int j = 0; j < 24; ++j)
+        for (int i = 0; i < 24; ++i) {
+            const double d = std::hypot(i - 11.5, j - 11.5);
+            if (d < 11.5) img.set(i, j, d > 10.3 ? rim : inner);
+        }
+    // Two bars: the craft holds still.
+    img.fill(8, 7, 3, 10, mark);
+    img.fill(13, 7, 3, 10, mark);
     return img;
 }
 
@@ -223,88 +272,208 @@ double noteFreq(const std::string& n) {
     std::size_t i = 1;
     if (i < n.size() && n[i] == '#') { ++semis; ++i; }
     else if (i < n.size() && n[i] == 'b') { --semis; ++i; }
+    if (i >= n.size() || n.find_first_not_of("0123456789", i) != std::string::npos) return 0;
     const int octave = std::stoi(n.substr(i));
     return 440.0 * std::pow(2.0, (semis + (octave - 4) * 12) / 12.0);
 }
 
-float wave(const std::string& kind, double phase, std::uint32_t& noise) {
+// The correction that takes the step out of a waveform's jump, so square and
+// saw carry no harmonics above half the sample rate to fold back (aliasing).
+double polyBlep(double t, double dt) {
+    if (dt <= 0) return 0;
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
+    return 0;
+}
+
+// One sample of a band-limited oscillator at `phase` (in cycles), moving `dt`
+// cycles a sample.
+float wave(const std::string& kind, double phase, double dt, std::uint32_t& noise) {
     const double p = phase - std::floor(phase);
-    if (kind == "square") return p < 0.5 ? 1.0f : -1.0f;
+    if (kind == "square") {
+        double v = p < 0.5 ? 1.0 : -1.0;
+        v += polyBlep(p, dt);
+        v -= polyBlep(std::fmod(p + 0.5, 1.0), dt);
+        return static_cast<float>(v);
+    }
+    if (kind == "saw") return static_cast<float>(2 * p - 1 - polyBlep(p, dt));
+    // The triangle's harmonics fall by 12 dB an octave: no correction needed.
     if (kind == "triangle") return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
-    if (kind == "saw") return static_cast<float>(2 * p - 1);
     noise = noise * 1664525u + 1013904223u;
     return static_cast<float>(noise >> 8) / 8388608.0f - 1.0f;
 }
 
-// "voice KIND VOLUME | tokens |": a token is a sixteenth; a note starts, "-"
-// holds, "." rests, "x" hits (noise).
-bool track(const fs::path& src, const fs::path& outRoot) {
-    std::vector<std::string> lines;
-    if (!readLines(src, lines)) return false;
-    std::string out;
-    double bpm = 120, seconds = 30;
-    struct Voice {
-        std::string kind;
-        double volume;
-        std::vector<std::string> steps;
-    };
+// A one-pole low-pass, for noise.
+struct LowPass {
+    double a = 1, y = 0;
+    LowPass(double cutoff, int rate) : a(1.0 - std::exp(-2.0 * 3.14159265358979 * cutoff / rate)) {}
+    float run(float x) {
+        y += a * (x - y);
+        return static_cast<float>(y);
+    }
+};
+
+void scaleTo(std::vector<float>& s, double gain) {
+    for (float& v : s) v = static_cast<float>(v * gain);
+}
+
+// The music is levelled to one loudness, so no track stands out from the others.
+constexpr double MUSIC_LUFS = -20.0;
+
+// A track: "bpm N", then sections, then "arrange" naming them in order.
+// "section NAME BARS" starts a section of BARS bars of 4/4 (16 steps each);
+// "voice KIND VOLUME | tokens |" adds a voice to it, its tokens repeating to
+// fill the section: a note starts, "-" holds, "." rests, "x" hits (noise).
+// The file is exactly the arranged bars long and loops: a note still sounding
+// at the end sounds on at the start, so the seam cannot be heard.
+struct Voice {
+    std::string kind;
+    double volume = 0;
+    std::vector<std::string> steps;
+};
+struct Section {
+    int bars = 0;
     std::vector<Voice> voices;
-    for (const auto& l : lines) {
-        std::istringstream in(l);
+};
+
+bool parseTrack(const std::vector<std::string>& lines, std::string& out, double& bpm,
+                std::map<std::string, Section>& sections, std::vector<std::string>& arrangement, std::string& error) {
+    std::string current;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        std::istringstream in(lines[n]);
         std::string word;
-        in >> word;
+        if (!(in >> word) || word[0] == '#') continue;
+        const std::string at = "line " + std::to_string(n + 1) + ": ";
         if (word == "out") in >> out;
         else if (word == "bpm") in >> bpm;
-        else if (word == "seconds") in >> seconds;
-        else if (word == "voice") {
+        else if (word == "section") {
+            Section sec;
+            in >> current >> sec.bars;
+            if (current.empty() || sec.bars <= 0) return error = at + "section NAME BARS", false;
+            sections[current] = sec;
+        } else if (word == "voice") {
+            if (current.empty()) return error = at + "a voice outside a section", false;
             Voice v;
             in >> v.kind >> v.volume;
             std::string tok;
             while (in >> tok)
                 if (tok != "|") v.steps.push_back(tok);
-            voices.push_back(v);
+            const std::size_t length = static_cast<std::size_t>(sections[current].bars) * 16;
+            if (v.steps.empty() || length % v.steps.size() != 0) {
+                return error = at + std::to_string(v.steps.size()) + " steps do not fill " +
+                               std::to_string(sections[current].bars) + " bars", false;
+            }
+            for (const std::string& t : v.steps) {
+                if (t != "-" && t != "." && t != "x" && noteFreq(t) <= 0) return error = at + "not a note: " + t, false;
+            }
+            sections[current].voices.push_back(v);
+        } else if (word == "arrange") {
+            std::string name;
+            while (in >> name) {
+                if (sections.count(name) == 0) return error = at + "no section " + name, false;
+                arrangement.push_back(name);
+            }
+        } else {
+            return error = at + "unknown: " + word, false;
         }
     }
-    const double step = 60.0 / bpm / 4;
-    const auto total = static_cast<std::size_t>(seconds * RATE);
+    if (out.empty() || arrangement.empty() || bpm <= 0) return error = "needs out, bpm and arrange", false;
+    return true;
+}
+
+bool track(const fs::path& src, const fs::path& outRoot) {
+    std::vector<std::string> lines;
+    if (!readLines(src, lines)) return false;
+    std::string out, error;
+    double bpm = 0;
+    std::map<std::string, Section> sections;
+    std::vector<std::string> arrangement;
+    if (!parseTrack(lines, out, bpm, sections, arrangement, error)) {
+        std::fprintf(stderr, "assetgen: %s: %s\n", src.c_str(), error.c_str());
+        return false;
+    }
+    const double stepSeconds = 60.0 / bpm / 4;
+    std::size_t totalSteps = 0;
+    for (const auto& name : arrangement) totalSteps += static_cast<std::size_t>(sections[name].bars) * 16;
+    const auto total = static_cast<std::size_t>(std::llround(static_cast<double>(totalSteps) * stepSeconds * RATE));
+    auto sampleAt = [&](std::size_t step) {
+        return static_cast<std::size_t>(std::llround(static_cast<double>(step) * stepSeconds * RATE));
+    };
     std::vector<float> mix(total, 0.0f);
-    for (const Voice& v : voices) {
-        std::uint32_t noise = 12345;
-        const std::size_t steps = static_cast<std::size_t>(seconds / step);
-        for (std::size_t s = 0; s < steps; ++s) {
-            const std::string& tok = v.steps[s % v.steps.size()];
-            if (tok == "-" || tok == ".") continue;
-            std::size_t len = 1;
-            while (v.steps[(s + len) % v.steps.size()] == "-" && len < v.steps.size()) ++len;
-            const double freq = tok == "x" ? 0 : noteFreq(tok);
-            const auto start = static_cast<std::size_t>(s * step * RATE);
-            const double dur = tok == "x" ? 0.05 : len * step;
-            const auto n = static_cast<std::size_t>(dur * RATE);
-            double phase = 0;
-            for (std::size_t i = 0; i < n && start + i < total; ++i) {
-                const double t = static_cast<double>(i) / RATE;
-                const double attack = std::min(1.0, t / 0.008);
-                const double release = std::min(1.0, (dur - t) / 0.03);
-                const double decay = tok == "x" ? std::exp(-t * 60) : 0.7 + 0.3 * std::exp(-t * 8);
-                phase += freq / RATE;
-                mix[start + i] += static_cast<float>(v.volume * attack * release * decay) * wave(v.kind, phase, noise);
+    std::size_t first = 0;  // the section's first step in the track
+    std::uint32_t noise = 12345;
+    for (const auto& name : arrangement) {
+        const Section& sec = sections[name];
+        const std::size_t length = static_cast<std::size_t>(sec.bars) * 16;
+        for (const Voice& v : sec.voices) {
+            LowPass hiss(5000, RATE);
+            for (std::size_t s = 0; s < length; ++s) {
+                const std::string& tok = v.steps[s % v.steps.size()];
+                if (tok == "-" || tok == ".") continue;
+                std::size_t len = 1;
+                while (len < v.steps.size() && v.steps[(s + len) % v.steps.size()] == "-") ++len;
+                const bool hit = tok == "x";
+                const double freq = hit ? 0 : noteFreq(tok);
+                const double dur = hit ? 0.05 : static_cast<double>(len) * stepSeconds;
+                const auto n = static_cast<std::size_t>(dur * RATE);
+                const std::size_t start = sampleAt(first + s);
+                double phase = 0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    const double t = static_cast<double>(i) / RATE;
+                    const double attack = std::min(1.0, t / 0.008);
+                    const double release = std::min(1.0, (dur - t) / 0.03);
+                    const double decay = hit ? std::exp(-t * 60) : 0.7 + 0.3 * std::exp(-t * 8);
+                    phase += freq / RATE;
+                    float w = wave(hit ? "noise" : v.kind, phase, freq / RATE, noise);
+                    if (hit) w = hiss.run(w);
+                    mix[(start + i) % total] += static_cast<float>(v.volume * attack * release * decay) * w;
+                }
             }
         }
+        first += length;
     }
+    const double level = loudness::integrated(mix, RATE);
+    scaleTo(mix, std::pow(10.0, (MUSIC_LUFS - level) / 20.0));
+    std::printf("assetgen: %s %.1f s, %.2f LUFS, peak %.2f dBFS\n", out.c_str(), static_cast<double>(total) / RATE,
+                loudness::integrated(mix, RATE), loudness::peakDb(mix));
     return writeWav(outRoot / out, mix);
 }
 
-std::vector<float> effect(double seconds, double f0, double f1, const std::string& kind, double volume, double decay) {
+// An effect: a sweep from f0 to f1 with a quick attack and an exponential
+// decay, faded to silence over its last 15 ms (no click at its end) and
+// brought to `peakDb` at its loudest.
+std::vector<float> effect(double seconds, double f0, double f1, const std::string& kind, double peakDb, double decay) {
     std::vector<float> s(static_cast<std::size_t>(seconds * RATE));
     double phase = 0;
     std::uint32_t noise = 99;
+    LowPass dull(1800, RATE);
+    float previous = 0;
+    const double fade = 0.015;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / RATE;
         const double f = f0 + (f1 - f0) * t / seconds;
         phase += f / RATE;
-        const double env = std::min(1.0, t / 0.003) * std::exp(-t * decay);
-        s[i] = static_cast<float>(volume * env) * wave(kind, phase, noise);
+        const double left = static_cast<double>(s.size() - 1 - i) / RATE;
+        const double tail = left < fade ? 0.5 - 0.5 * std::cos(3.14159265358979 * left / fade) : 1.0;
+        const double env = std::min(1.0, t / 0.003) * std::exp(-t * decay) * tail;
+        float w = wave(kind, phase, f / RATE, noise);
+        if (kind == "noise") {
+            // Low-passed, then averaged with the sample before: nothing left at half the rate.
+            const float d = dull.run(w);
+            w = 0.5f * (d + previous);
+            previous = d;
+        }
+        s[i] = static_cast<float>(env) * w;
     }
+    double peak = 0;
+    for (const float v : s) peak = std::max(peak, static_cast<double>(std::fabs(v)));
+    if (peak > 0) scaleTo(s, std::pow(10.0, peakDb / 20.0) / peak);
     return s;
 }
 
@@ -330,8 +499,10 @@ int main(int argc, char** argv) {
     ok &= writePng((out / "Assets/MiniGames/Background.png").string(), levelBackground());
     ok &= writePng((out / "Assets/Menu/Background.png").string(), menuBackground());
     ok &= writePng((out / "Assets/UI/Bubble.png").string(), bubble());
+    ok &= writePng((out / "Assets/UI/BubbleTail.png").string(), bubbleTail());
     ok &= writePng((out / "Assets/UI/ChapterNode.png").string(), chapterNode());
     ok &= writePng((out / "Assets/UI/Path.png").string(), pathSegment());
+    ok &= writePng((out / "Assets/UI/NoSteer.png").string(), noSteerPad());
     // The obstacles' shapes fit their pictures (11 x 11): the orb is round,
     // the crate square, each a little inside its outline.
     ok &= writeText(out / "Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v1.json",
@@ -345,11 +516,13 @@ int main(int argc, char** argv) {
         }
     }
     const fs::path fx = out / "Assets/Sound/Effects";
-    ok &= writeWav(fx / "AudSkip.wav", effect(0.05, 1200, 1500, "square", 0.25, 40));
-    ok &= writeWav(fx / "AudButton.wav", effect(0.07, 700, 500, "triangle", 0.5, 30));
-    ok &= writeWav(fx / "AudDamage.wav", effect(0.25, 300, 80, "noise", 0.5, 14));
-    ok &= writeWav(fx / "AudDeadDamage.wav", effect(0.2, 120, 40, "square", 0.45, 12));
-    ok &= writeWav(fx / "AudAttackVersion1.wav", effect(0.14, 900, 300, "square", 0.22, 18));
-    ok &= writeWav(fx / "AudAttackVersion2.wav", effect(0.14, 400, 1000, "triangle", 0.4, 18));
+    // Peaks in dBFS: a hit and the thud of a death sound together, and a hit
+    // over the music, and still keep more than 1 dB of headroom.
+    ok &= writeWav(fx / "AudSkip.wav", effect(0.05, 1200, 1500, "square", -16, 40));
+    ok &= writeWav(fx / "AudButton.wav", effect(0.07, 700, 500, "triangle", -12, 30));
+    ok &= writeWav(fx / "AudDamage.wav", effect(0.25, 300, 80, "noise", -9, 14));
+    ok &= writeWav(fx / "AudDeadDamage.wav", effect(0.2, 120, 40, "square", -9, 12));
+    ok &= writeWav(fx / "AudAttackVersion1.wav", effect(0.14, 900, 300, "square", -16, 18));
+    ok &= writeWav(fx / "AudAttackVersion2.wav", effect(0.14, 400, 1000, "triangle", -13, 18));
     return ok ? 0 : 1;
 }

@@ -5,7 +5,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import write_scene as w
 
 YELLOW = [255, 205, 117]
-PANEL = {"color": [26, 28, 44, 240], "border": YELLOW}
+# Dialog panels are opaque: nothing of the screen behind shows through them.
+PANEL = {"color": [26, 28, 44, 255], "border": YELLOW}
 
 def label(name, pos, size, align="left", color=None, wrap=False, font=None):
     p = {"position": pos, "size": size, "align": align}
@@ -39,7 +40,7 @@ def dialog(cls, children):
         children]}
 
 buttons = [button(n, [0, 0], [92, 22]) for n in ["ButPla", "ButDecisions", "ButLang", "ButSave"]]
-buttons.append(button("ButCredits", [0, 0], [92, 22], "Credits"))
+buttons.append(button("ButCredits", [0, 0], [92, 22]))
 
 w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "children": background(72) + [
     {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1, "navigable": True}, "children": [
@@ -49,7 +50,8 @@ w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "chi
             label("LabChap", [0, 0], [128, 8], "center"),
             label("LabAct", [0, 0], [128, 8], "center")]},
         {"name": "VBoxButtonMenue", "type": "VBoxContainer", "properties": {"position": [26, 104], "size": [92, 0], "separation": 7}, "children": buttons},
-        label("License", [0, 306], [144, 7], "center", [244, 244, 244], font="4x6")]},
+        {"name": "LicenceShade", "type": "Panel", "properties": {"position": [0, 298], "size": [144, 22], "color": [26, 28, 44, 220], "border": [26, 28, 44, 0]}},
+        label("License", [6, 300], [132, 18], "center", [244, 244, 244], wrap=True)]},
     dialog("LanguageOptions", panel([12, 66], [120, 180], [
         label("LabLanguage", [0, 10], [120, 8], "center", YELLOW),
         button("ButEng", [16, 26], [88, 22]),
@@ -62,14 +64,15 @@ w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "chi
         label("LabText", [7, 28], [110, 110], wrap=True),
         button("ButClose", [18, 154], [88, 22], cancel=True)])),
     dialog("CreditsMessage", panel([8, 26], [128, 268], [
-        label("TitleDesign", [7, 10], [114, 8], color=YELLOW),
-        label("TextDesign", [7, 20], [114, 16], wrap=True),
-        label("TitleProgramming", [7, 46], [114, 8], color=YELLOW),
-        label("TextProgramming", [7, 56], [114, 16], wrap=True),
-        label("TitleStory", [7, 82], [114, 8], color=YELLOW),
-        label("TextStory", [7, 92], [114, 16], wrap=True),
-        label("TitleFonts", [7, 118], [114, 8], color=YELLOW),
-        label("TextFonts", [7, 128], [114, 40], wrap=True),
+        label("LabTitle", [0, 10], [128, 9], "center", YELLOW),
+        label("TitleDesign", [7, 32], [114, 9], color=YELLOW),
+        label("TextDesign", [7, 42], [114, 18], wrap=True),
+        label("TitleProgramming", [7, 68], [114, 9], color=YELLOW),
+        label("TextProgramming", [7, 78], [114, 18], wrap=True),
+        label("TitleStory", [7, 104], [114, 9], color=YELLOW),
+        label("TextStory", [7, 114], [114, 18], wrap=True),
+        label("TitleFonts", [7, 140], [114, 9], color=YELLOW),
+        label("TextFonts", [7, 150], [114, 36], wrap=True),
         button("ButClose", [20, 234], [88, 22], cancel=True)]))]})
 
 w("data/Scenes/UI/SaveStateMenue.json", {"name": "SaveStateMenue", "class": "SaveStateMenue", "children": background(700) + [
@@ -84,7 +87,6 @@ def chain(k):
     """chap<k> with path<k+1> and chap<k+1> inside it."""
     node = button("chap%d" % k, [62, 234] if k == 0 else [0, -32], [20, 20], str(k))
     node["properties"]["texture"] = "Assets/UI/ChapterNode.png"
-    node["properties"]["font"] = "5x7"
     if k < 6:
         node["children"] = [
             {"name": "path%d" % (k + 1), "type": "TextureRect", "properties": {"texture": "Assets/UI/Path.png", "hframes": 3, "position": [4, -12], "size": [12, 12]}},
@@ -93,7 +95,7 @@ def chain(k):
 
 w("data/Scenes/UI/DecisionMenue.json", {"name": "DecisionMenue", "class": "DecisionMenue", "children": background(1200) + [
     {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1, "navigable": True}, "children": [
-        {"name": "Shade", "type": "Panel", "properties": {"position": [36, 4], "size": [72, 260], "color": [26, 28, 44, 170], "border": [59, 93, 201, 255]}},
+        {"name": "Shade", "type": "Panel", "properties": {"position": [36, 4], "size": [72, 268], "color": [26, 28, 44, 170], "border": [59, 93, 201, 255]}},
         label("LabTitle", [0, 12], [144, 8], "center", YELLOW),
         {"name": "path0", "type": "TextureRect", "properties": {"texture": "Assets/UI/Path.png", "hframes": 3, "position": [66, 254], "size": [12, 12]}},
         chain(0),

@@ -89,9 +89,11 @@ def result_screen(name, cls):
     return {
         "name": name, "class": cls, "properties": {"layer": 3, "visible": False, "navigable": True}, "children": [
             {"name": "Dim", "type": "Panel", "properties": {"size": [144, 320], "color": [10, 10, 20, 150], "border": [10, 10, 20, 0]}},
-            {"name": "MarginInnerTextbox", "type": "Panel", "properties": {"position": [8, 28], "size": [128, 140], "color": [26, 28, 44, 240], "border": YELLOW}, "children": [
-                {"name": "LabContent", "type": "Label", "properties": {"position": [5, 6], "size": [118, 124], "autowrap": True}},
-                {"name": "LabEnd", "type": "Label", "properties": {"position": [117, 129], "color": YELLOW}}]},
+            # The frame holds the whole message where the message box (Scenes/UI/
+            # MazeTextBox, lying over it while it types) shows its pages.
+            {"name": "MarginInnerTextbox", "type": "Panel", "properties": {"position": [8, 28], "size": [128, 140], "color": [26, 28, 44, 255], "border": YELLOW}, "children": [
+                {"name": "LabContent", "type": "Label", "properties": {"position": [11, 6], "size": [106, 128], "autowrap": True}},
+                {"name": "LabEnd", "type": "Label", "properties": {"position": [118, 6], "color": YELLOW}}]},
             {"name": "MargConWin", "type": "MarginContainer", "properties": {"position": [0, 196], "size": [144, 30]}, "children": [
                 {"name": "MenueHContainer", "type": "HBoxContainer", "properties": {"center": True}, "children": [
                     button("ButProceed", [84, 26])]}]},
@@ -106,12 +108,17 @@ def heart(i):
             "full": {"length": 0.1, "tracks": [{"path": "..", "property": "frame", "keys": [key(0, 0)]}]},
             "empty": {"length": 0.1, "tracks": [{"path": "..", "property": "frame", "keys": [key(0, 1)]}]}}}}]}
 
-def level(name, cls, field, overlays=(), background="Assets/MiniGames/Background.png"):
-    """A level scene: the background, the play field and the overlays above it."""
+# What the no-steer square (60, 293, 24 x 24 on the screen) shows: a thumb rest.
+THUMB_REST = {"name": "ThumbRest", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
+    {"name": "SprNoSteer", "type": "TextureRect", "properties": {"texture": "Assets/UI/NoSteer.png", "position": [60, 293], "size": [24, 24]}}]}
+
+def level(name, cls, field, overlays=(), background="Assets/MiniGames/Background.png", thumb_rest=True):
+    """A level scene: the background, the play field and the overlays above it.
+    The field's picture reaches 8 px past the 144 x 800 field on every side."""
     return {"name": name, "class": cls, "children": [
-        {"name": "Background", "type": "Sprite", "properties": {"texture": background, "centered": False, "position": [0, -800], "z": -10}},
+        {"name": "Background", "type": "Sprite", "properties": {"texture": background, "centered": False, "position": [-8, -808], "z": -10}},
         {"name": "Act1Node", "type": "Node2D", "children": field},
-        {"instance": "Scenes/MiniGames/Hearts"}] + list(overlays)}
+        {"instance": "Scenes/MiniGames/Hearts"}] + ([THUMB_REST] if thumb_rest else []) + list(overlays)}
 
 CRAFT_BODY = {"type": "rect", "size": [14, 10]}
 CRAFT_HIT = [[0, -6], [7, 4], [-7, 4]]

@@ -49,7 +49,7 @@ w("data/Scenes/Story/SidePlayer.json", {
 EYES = {
     "eyesBlinking": {"length": 2.2, "loop": True, "tracks": [
         {"path": "../SpriteEyes", "property": "visible", "keys": [key(0, False), key(1.9, True), key(2.05, False)]}]},
-    "hide": {"length": 0.05, "tracks": [{"path": "../SpriteEyes", "property": "visible", "keys": [key(0, False)]}]},
+    "hide": {"length": 1.0, "loop": True, "tracks": [{"path": "../SpriteEyes", "property": "visible", "keys": [key(0, False)]}]},
 }
 
 def body_clips(kind):

@@ -32,7 +32,7 @@ w("data/%s/ThoughtTransferGame.json" % TT, level("ThoughtTransferGame", "Thought
     {"instance": "%s/TTPlayer" % TT},
     {"instance": "%s/TTEnemy1" % TT},
     {"name": "BGMusic", "class": "BGMusic"},
-    {"instance": "%s/Scripts/UITTResultScreen" % TT}], overlays=[{"instance": "%s/TTMoveControls" % TT}]))
+    {"instance": "%s/Scripts/UITTResultScreen" % TT}], overlays=[{"instance": "%s/TTMoveControls" % TT}], thumb_rest=False))
 
 # The maze level: the chapter pieces with the maze result screen.
 w("data/%s/UITTResultScreen.json" % TT, result_screen("UITTResultScreen", "UIMazeTTResultScreen"))

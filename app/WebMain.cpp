@@ -1,0 +1,88 @@
+// The web build's half of main(): compiled into the desktop build as nothing.
+#ifdef __EMSCRIPTEN__
+#include "app/WebMain.hpp"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "engine/Console.hpp"
+#include "game/Game.hpp"
+#include "platform/sdl/SdlPlatform.hpp"
+#include "platform/web/Browser.hpp"
+
+namespace qv {
+namespace {
+
+constexpr double FRAME_MS = 1000.0 / 60.0;
+// After a stall longer than this (a hidden tab, a debugger) the game goes on
+// where it was instead of racing to catch up.
+constexpr int MAX_STEPS = 4;
+
+// Everything the running game needs, on the heap: main() has returned.
+struct BrowserRun {
+    Console console;
+    std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<SdlPlatform> window;
+    double last = 0;
+    double owed = 0;
+};
+
+std::unique_ptr<BrowserRun> run;
+
+// One animation frame: as many 60 Hz game frames as the time since the last
+// call asks for, whatever the display's rate.
+void animationFrame() {
+    BrowserRun& r = *run;
+    const double now = web::now();
+    r.owed += now - r.last;
+    r.last = now;
+    int steps = static_cast<int>(std::floor(r.owed / FRAME_MS));
+    if (steps > MAX_STEPS || r.window->backgrounded()) {
+        steps = std::min(steps, 1);
+        r.owed = 0;
+    } else {
+        r.owed -= steps * FRAME_MS;
+    }
+    r.window->frame(steps);
+}
+
+}  // namespace
+
+int startInBrowser(const Options& o, const std::string& dataDir) {
+    SDL_SetMainReady();
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    run = std::make_unique<BrowserRun>();
+    BrowserRun& r = *run;
+    r.audio = std::make_unique<SdlAudio>(DataFolder(dataDir), r.console);
+    r.game = std::make_unique<Game>(dataDir, o.saveDir, *r.audio, r.console);
+    Engine& engine = r.game->engine();
+    engine.services().random().seed(o.seed);
+    if (web::traceWanted()) {
+        engine.services().trace().addListener([](const nlohmann::json& event) { web::traceEvent(event.dump()); });
+    }
+    r.game->tree().openScene(o.scene.empty() ? Game::FIRST_SCENE : o.scene);
+
+    PlatformOptions p;
+    p.scale = 1;
+    r.window = std::make_unique<SdlPlatform>(engine, r.game->data(), r.console, p);
+    if (!r.window->ok()) return 1;
+    SdlAudio* audio = r.audio.get();
+    r.window->onBackground = [audio](bool away) { audio->pause(away); };
+    r.last = web::now();
+    // The first frame at once, then one per animation frame.
+    r.window->frame(1);
+    emscripten_set_main_loop(animationFrame, 0, 0);
+    return 0;
+}
+
+}  // namespace qv
+#endif

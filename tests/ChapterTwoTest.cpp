@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "engine/Camera.hpp"
+#include "game/presentation/PagedTextBox.hpp"
+#include "game/story/ChapterCoreCode.hpp"
+#include "game/story/SidePlayer.hpp"
+#include "game/story/TDNPCBenzo.hpp"
+#include "game/story/TDNPCVulcan.hpp"
+#include "game/story/UICanvas.hpp"
+#include "tests/GameHarness.hpp"
+
+using namespace qv;
+using qv::test::GameHarness;
+
+namespace {
+
+struct Courtyard {
+    GameHarness h;
+    ChapterCoreCode* scene = nullptr;
+    SidePlayer* player = nullptr;
+    Vec2 start;
+    Courtyard() {
+        EXPECT_TRUE(h.open("Scenes/Chapter2Act1"));
+        scene = dynamic_cast<ChapterCoreCode*>(h.root());
+        player = scene->player();
+        start = player->position();
+    }
+    // One frame with the courier put at `at` before it (a player walking by
+    // hand, whatever its input).
+    void frameAt(Vec2 at) {
+        player->setPosition(at);
+        h.frames(1);
+    }
+    Vec2 colorful() const { return scene->colorful()->position(); }
+    Vec2 cuda() const { return scene->cuda()->position(); }
+    void closeOpening() {
+        for (int guard = 0; guard < 50 && h.state().storyText; ++guard) h.tap({72, 200});
+    }
+};
+
+TEST(ChapterCoreCode, EnteringSavesOpensTheSceneAndMakesTheCompanionsFollow) {
+    Courtyard c;
+    GlobalLifes& g = c.h.state();
+    EXPECT_EQ(c.h.ofType("save").size(), 1u);
+    EXPECT_TRUE(g.actInit);
+    EXPECT_TRUE(g.storyText);
+    auto* box = c.scene->find<StoryTextBox>("UICanvas/TextBox");
+    EXPECT_EQ(box->state, 1);
+    EXPECT_EQ(box->text[0].substr(0, 10), U"The gate c");
+    const Camera* cam = c.player->camera();
+    EXPECT_EQ(cam->limitLeft, -80);
+    EXPECT_EQ(cam->limitRight, 624);
+    EXPECT_EQ(cam->limitTop, -608);
+    EXPECT_EQ(cam->limitBottom, 0);
+    for (TopDownCharacter* t : {c.scene->colorful(), c.scene->cuda()}) {
+        EXPECT_TRUE(t->isFollowing);
+        EXPECT_EQ(t->movement, (Vec2{0, 0}));
+    }
+    EXPECT_NE(dynamic_cast<TDNPCVulcan*>(c.scene->colorful()), nullptr);
+    EXPECT_NE(dynamic_cast<TDNPCBenzo*>(c.scene->cuda()), nullptr);
+    // The HUD waits for the opening; closing its text ends it.
+    auto* hud = c.scene->find<UICanvas>("UICanvas");
+    c.h.frames(1);
+    EXPECT_FALSE(hud->visible);
+    c.closeOpening();
+    c.h.frames(1);
+    EXPECT_FALSE(g.actInit);
+    EXPECT_TRUE(hud->visible);
+    EXPECT_TRUE(g.isColFollowing);
+    EXPECT_TRUE(g.isCudFollowing);
+}
+
+TEST(ChapterCoreCode, RememberModeWritesNothingOnEntering) {
+    GameHarness h;
+    const std::string before = qv::test::readFile(h.saves / "quorvantel.save");
+    h.state().isRememberMode = true;
+    h.state().chapter = 5;
+    ASSERT_TRUE(h.open("Scenes/Chapter2Act1"));
+    h.frames(5);
+    EXPECT_TRUE(h.ofType("save").empty());
+    EXPECT_EQ(qv::test::readFile(h.saves / "quorvantel.save"), before);
+}
+
+TEST(ChapterCoreCode, CompanionsFollowTwentyFourAndFortyNineStepsBehind) {
+    Courtyard c;
+    const Vec2 s = c.start;
+    for (int k = 1; k <= 100; ++k) {
+        c.frameAt({s.x + k, s.y});
+        const Vec2 col = c.colorful(), cud = c.cuda();
+        const Vec2 colWants = k <= 24 ? Vec2{0, 0} : Vec2{s.x + k - 24, s.y};
+        const Vec2 cudWants = k <= 49 ? Vec2{0, 0} : Vec2{s.x + k - 49, s.y};
+        EXPECT_EQ(col, colWants) << "frame " << k;
+        EXPECT_EQ(cud, cudWants) << "frame " << k;
+    }
+    // The courier stops: each companion takes one more step and rests.
+    const Vec2 rest{s.x + 100, s.y};
+    for (int k = 0; k < 10; ++k) {
+        c.frameAt(rest);
+        EXPECT_EQ(c.colorful(), (Vec2{rest.x - 23, s.y}));
+        EXPECT_EQ(c.cuda(), (Vec2{rest.x - 48, s.y}));
+    }
+    // Its first new step: they hold still for a frame, then go on 24 and 49 behind.
+    c.frameAt({rest.x + 1, s.y});
+    EXPECT_EQ(c.colorful(), (Vec2{rest.x - 23, s.y}));
+    EXPECT_EQ(c.cuda(), (Vec2{rest.x - 48, s.y}));
+    c.frameAt({rest.x + 2, s.y});
+    EXPECT_EQ(c.colorful(), (Vec2{rest.x + 2 - 24, s.y}));
+    EXPECT_EQ(c.cuda(), (Vec2{rest.x + 2 - 49, s.y}));
+}
+
+TEST(ChapterCoreCode, TrailIndexesWrapAndTheFirstPositionLandsAtTwo) {
+    Courtyard c;
+    const Vec2 s = c.start;
+    c.frameAt({s.x + 1, s.y});
+    EXPECT_EQ(c.scene->playPosIndex, 2);
+    EXPECT_EQ(c.scene->posHistory[2], s.x + 1);
+    EXPECT_EQ(c.scene->posHistory2[3], s.y);
+    struct Seen {
+        int write, read;
+    };
+    std::vector<Seen> shortRing, longRing;
+    for (int k = 2; k <= 60; ++k) {
+        c.frameAt({s.x + k, s.y});
+        if (k <= 24) {
+            EXPECT_EQ(c.scene->posHistory[0], 0) << k;
+        }
+        if (k == 25) {
+            EXPECT_EQ(c.scene->posHistory[0], s.x + 25);  // the 25th position wraps to 0
+        }
+        if (k == 50) {
+            EXPECT_EQ(c.scene->posHistory2[0], s.x + 50);
+        }
+        if (c.scene->playPosIndex >= 46 || c.scene->playPosIndex <= 2) {
+            shortRing.push_back({c.scene->playPosIndex, c.scene->colPosIndex});
+        }
+        if (c.scene->playPosIndex2 >= 96 || c.scene->playPosIndex2 <= 2) {
+            longRing.push_back({c.scene->playPosIndex2, c.scene->cudPosIndex});
+        }
+    }
+    for (const Seen& v : shortRing) {
+        const int expected = v.write == 46 ? 0 : v.write == 48 ? 2 : v.write + 4;
+        EXPECT_EQ(v.read, expected) << "short write " << v.write;
+    }
+    for (const Seen& v : longRing) {
+        const int expected = v.write == 96 ? 0 : v.write == 98 ? 2 : v.write + 4;
+        EXPECT_EQ(v.read, expected) << "long write " << v.write;
+    }
+    EXPECT_GE(shortRing.size(), 4u);
+    EXPECT_GE(longRing.size(), 2u);
+}
+
+TEST(ChapterCoreCode, ColorfulHoldsWhenTheCourierStandsOnItsNextPoint) {
+    Courtyard c;
+    const Vec2 s = c.start;
+    for (int k = 1; k <= 30; ++k) c.frameAt({s.x + k, s.y});
+    for (int j = 1; j <= 11; ++j) c.frameAt({s.x + 30 - j, s.y});
+    const int index = c.scene->colPosIndex;
+    c.frameAt({s.x + 18, s.y});  // back onto the point Colorful is to take next
+    EXPECT_EQ(c.colorful(), (Vec2{s.x + 17, s.y}));
+    EXPECT_EQ(c.scene->colPosIndex, index);
+    EXPECT_EQ(c.cuda(), (Vec2{0, 0}));  // Cuda is placed as usual (still its first entries)
+    // The next step writes the courier's own position into that very entry,
+    // so Colorful holds once more, then goes on.
+    c.frameAt({s.x + 17, s.y});
+    EXPECT_EQ(c.colorful(), (Vec2{s.x + 17, s.y}));
+    EXPECT_EQ(c.scene->colPosIndex, index);
+    c.frameAt({s.x + 16, s.y});
+    EXPECT_EQ(c.colorful(), (Vec2{s.x + 17, s.y}));
+    EXPECT_NE(c.scene->colPosIndex, index);
+}
+
+TEST(ChapterCoreCode, TheTrailRunsOnWhilePausedAndRestsWhileTheCourierStands) {
+    Courtyard c;
+    const Vec2 s = c.start;
+    c.h.state().pause = true;
+    for (int k = 1; k <= 30; ++k) c.frameAt({s.x + k, s.y});
+    EXPECT_EQ(c.colorful(), (Vec2{s.x + 30 - 24, s.y}));
+    const auto trail = c.scene->posHistory;
+    for (int k = 0; k < 5; ++k) c.frameAt({s.x + 30, s.y});
+    EXPECT_EQ(c.scene->posHistory, trail);
+    EXPECT_EQ(c.colorful(), (Vec2{s.x + 30 - 23, s.y}));
+}
+
+TEST(ChapterCoreCode, AFollowerNoLongerFollowingIsNotPlaced) {
+    Courtyard c;
+    const Vec2 s = c.start;
+    for (int k = 1; k <= 30; ++k) c.frameAt({s.x + k, s.y});
+    c.scene->cuda()->isFollowing = false;
+    const Vec2 left = c.cuda();
+    const int index = c.scene->cudPosIndex;
+    for (int k = 31; k <= 40; ++k) c.frameAt({s.x + k, s.y});
+    EXPECT_EQ(c.cuda(), left);
+    EXPECT_EQ(c.scene->cudPosIndex, index);
+    EXPECT_EQ(c.colorful(), (Vec2{s.x + 40 - 24, s.y}));
+}
+
+}  // namespace

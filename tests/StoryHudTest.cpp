@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/Ui.hpp"
+#include "game/presentation/PagedTextBox.hpp"
+#include "game/story/ItemUseScreen.hpp"
+#include "game/story/UICanvas.hpp"
+#include "tests/GameHarness.hpp"
+
+using namespace qv;
+using qv::test::GameHarness;
+
+namespace {
+
+struct Hud {
+    GameHarness h;
+    UICanvas* hud = nullptr;
+    Hud() {
+        hud = h.mount<UICanvas>("Scenes/UI/UICanvas");
+        h.frames(1);
+    }
+    bool shown(const char* path) const { return hud->shown(path); }
+    Control* control(const char* path) const { return hud->find<Control>(path); }
+    // Feedback and scene requests caused by `press`, in order.
+    std::vector<std::string> pressing(const std::function<void()>& press) {
+        const std::size_t before = h.events.size();
+        press();
+        std::vector<std::string> r;
+        for (std::size_t i = before; i < h.events.size(); ++i) {
+            const auto& e = h.events[i];
+            if (e["type"] == "vibrate") r.push_back("vibrate " + std::to_string(e["ms"].get<int>()));
+            if (e["type"] == "sound") r.push_back("sound " + e["name"].get<std::string>());
+        }
+        if (h.tree().pendingScene()) r.push_back("switch " + *h.tree().pendingScene());
+        return r;
+    }
+};
+
+using Feedback = std::vector<std::string>;
+const Feedback CLICK = {"vibrate 20", "sound AudButton"};
+const Feedback SOUND = {"sound AudButton"};
+const Feedback NOTHING = {};
+
+TEST(UICanvas, EnteringHidesThePanelsAndPopupsAndLabelsTheTitles) {
+    for (const char* language : {"english", "german"}) {
+        GameHarness h;
+        h.state().language = language;
+        auto* hud = h.mount<UICanvas>("Scenes/UI/UICanvas");
+        for (const char* p : {"MapCanvas", "InvCanvas", "KnowCanvas", "KnowCanvas/KnowPopUp", "InvCanvas/InvPopUp",
+                              "KnowCanvas/KnowPopUp/SpriteCol", "InvCanvas/InvPopUp/SpriteCables"}) {
+            EXPECT_FALSE(hud->shown(p)) << p;
+        }
+        const std::string map = hud->find<Label>("MapCanvas/LabMap")->text;
+        EXPECT_EQ(map, std::string(language) == "english" ? "Map" : "Karte");
+        EXPECT_FALSE(hud->find<Label>("KnowCanvas/LabKnow")->text.empty());
+        EXPECT_FALSE(h.out.saw("not found")) << language;
+    }
+}
+
+TEST(UICanvas, HidesItselfWhileTheStoryIsBusy) {
+    Hud t;
+    EXPECT_TRUE(t.hud->visible);
+    for (bool GlobalLifes::*flag : {&GlobalLifes::actInit, &GlobalLifes::anyEvent, &GlobalLifes::isCudaAnimation,
+                                    &GlobalLifes::storyText, &GlobalLifes::miniGameFinished,
+                                    &GlobalLifes::isDeadAnimation}) {
+        t.h.state().*flag = true;
+        t.h.frames(1);
+        EXPECT_FALSE(t.hud->visible);
+        t.h.state().*flag = false;
+        t.h.frames(1);
+        EXPECT_TRUE(t.hud->visible);
+    }
+    for (bool GlobalLifes::*flag : {&GlobalLifes::pause, &GlobalLifes::charText, &GlobalLifes::zoomSetted}) {
+        t.h.state().*flag = true;
+        t.h.frames(1);
+        EXPECT_TRUE(t.hud->visible);
+        t.h.state().*flag = false;
+    }
+}
+
+TEST(UICanvas, AHiddenHudTakesNoTaps) {
+    Hud t;
+    const Rect r = t.control("ButMap")->rect();
+    t.h.state().storyText = true;
+    t.h.frames(1);
+    t.h.tap({r.x + r.w / 2, r.y + r.h / 2});
+    EXPECT_FALSE(t.shown("MapCanvas"));
+    t.h.state().storyText = false;
+    t.h.frames(1);
+    t.h.tap({r.x + r.w / 2, r.y + r.h / 2});
+    EXPECT_TRUE(t.shown("MapCanvas"));
+    EXPECT_GE(r.w, 16);
+    EXPECT_GE(r.h, 16);
+}
+
+TEST(UICanvas, RefusedPressesDoNothingAtAll) {
+    struct Case {
+        const char* what;
+        bool GlobalLifes::*flag;
+        void (UICanvas::*handler)();
+        const char* panel;
+    };
+    const Case cases[] = {
+        {"map while zoomed", &GlobalLifes::zoomSetted, &UICanvas::_on_ButMap_pressed, "MapCanvas"},
+        {"inventory while zoomed", &GlobalLifes::zoomSetted, &UICanvas::_on_ButInv_pressed, "InvCanvas"},
+        {"knowledge while zoomed", &GlobalLifes::zoomSetted, &UICanvas::_on_ButKnow_pressed, "KnowCanvas"},
+        {"knowledge while dying", &GlobalLifes::isDeadAnimation, &UICanvas::_on_ButKnow_pressed, "KnowCanvas"},
+        {"crystal while zoomed", &GlobalLifes::zoomSetted, &UICanvas::_on_ButItemCrystal_pressed, "KnowCanvas"},
+        {"crystal while dying", &GlobalLifes::isDeadAnimation, &UICanvas::_on_ButItemCrystal_pressed, "KnowCanvas"},
+    };
+    for (const Case& c : cases) {
+        Hud t;
+        t.h.state().*(c.flag) = true;
+        EXPECT_EQ(t.pressing([&] { (t.hud->*(c.handler))(); }), NOTHING) << c.what;
+        EXPECT_FALSE(t.shown(c.panel)) << c.what;
+        EXPECT_FALSE(t.h.state().pause) << c.what;
+    }
+    // The home button still works while zoomed, and gives no sound.
+    Hud t;
+    t.h.state().zoomSetted = true;
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButHome_pressed(); }),
+              (Feedback{"vibrate 20", "switch Scenes/GameMenue"}));
+}
+
+TEST(UICanvas, PanelsOpenOneAtATimeAndClosingTheOpenOneUnpauses) {
+    Hud t;
+    GlobalLifes& g = t.h.state();
+    g.chapter = 2;
+    g.acts[0] = 1;
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButMap_pressed(); }), CLICK);
+    EXPECT_TRUE(t.shown("MapCanvas"));
+    EXPECT_TRUE(t.shown("MapCanvas/SurivSprite"));
+    EXPECT_TRUE(g.pause);
+    t.hud->_on_ButInv_pressed();
+    EXPECT_TRUE(t.shown("InvCanvas"));
+    EXPECT_FALSE(t.shown("MapCanvas"));
+    EXPECT_TRUE(t.shown("MapCanvas/SurivSprite"));  // keeps its flag inside the hidden map
+    EXPECT_TRUE(g.pause);
+    t.hud->_on_ButKnow_pressed();
+    EXPECT_TRUE(t.shown("KnowCanvas"));
+    EXPECT_FALSE(t.shown("InvCanvas"));
+    EXPECT_TRUE(g.pause);
+    t.hud->_on_ButItemCrystal_pressed();  // the crystal is the knowledge button
+    EXPECT_FALSE(t.shown("KnowCanvas"));
+    EXPECT_FALSE(g.pause);
+    // A map opened where no row applies shows the marker where it was.
+    g.chapter = 3;
+    t.hud->_on_ButMap_pressed();
+    t.hud->_on_ButInv_pressed();
+    t.hud->_on_ButMap_pressed();
+    EXPECT_TRUE(t.shown("MapCanvas/SurivSprite"));
+    EXPECT_EQ(t.control("MapCanvas/SurivSprite")->position, (Vec2{62, 203}));
+    // Closing the map hides the marker and its companions.
+    t.hud->_on_ButMap_pressed();
+    EXPECT_FALSE(t.shown("MapCanvas/SurivSprite"));
+    EXPECT_FALSE(g.pause);
+}
+
+TEST(UICanvas, TheMarkerRowsAndTheCompanionPictures) {
+    struct Case {
+        int chapter, act;
+        bool placed;
+        Vec2 at;
+    };
+    const Case cases[] = {
+        {1, 1, true, {33, 203}}, {1, 2, true, {47, 225}}, {1, 3, true, {51, 225}}, {1, 4, true, {51, 225}},
+        {1, 5, true, {59, 225}}, {1, 6, true, {62, 220}}, {1, 7, true, {62, 214}}, {1, 8, true, {66, 209}},
+        {2, 1, true, {62, 203}}, {2, 2, false, {}},        {1, 9, false, {}},        {0, 1, false, {}},
+        {3, 1, false, {}},       {7, 1, false, {}},
+    };
+    for (const Case& c : cases) {
+        Hud t;
+        t.h.state().chapter = c.chapter;
+        t.h.state().acts[0] = c.act;
+        t.control("MapCanvas/SurivSprite")->position = {1, 2};
+        t.hud->_on_ButMap_pressed();
+        EXPECT_EQ(t.shown("MapCanvas/SurivSprite"), c.placed) << c.chapter << "/" << c.act;
+        EXPECT_EQ(t.control("MapCanvas/SurivSprite")->position, c.placed ? c.at : (Vec2{1, 2}))
+            << c.chapter << "/" << c.act;
+    }
+    struct Team {
+        bool col, cud;
+    };
+    for (const Team team : {Team{true, false}, Team{false, true}, Team{true, true}, Team{false, false}}) {
+        Hud t;
+        t.h.state().chapter = 2;
+        t.h.state().isColInTeam = team.col;
+        t.h.state().isCudInTeam = team.cud;
+        t.hud->_on_ButMap_pressed();
+        EXPECT_EQ(t.shown("MapCanvas/SurivSprite/ColorfulSprite"), team.col);
+        EXPECT_EQ(t.shown("MapCanvas/SurivSprite/CudaSprite"), team.cud);
+    }
+}
+
+TEST(UICanvas, KnowledgeButtonsUnlockByTheStory) {
+    struct Case {
+        int act;
+        bool colFollowing;
+        int d2, d3;
+        bool col, cuda, benzo;
+    };
+    const Case cases[] = {
+        {5, false, 0, 0, false, false, false}, {5, true, 0, 0, true, false, false},
+        {6, false, 0, 0, true, false, false},  {4, true, 0, 0, false, false, false},
+        {8, false, 2, 2, true, false, true},   {8, false, 1, 0, true, false, false},
+        {8, false, 1, 2, true, true, false},   {8, false, 2, 1, true, false, false},
+        {7, false, 1, 1, true, false, false},  {1, false, 2, 2, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Hud t;
+        GlobalLifes& g = t.h.state();
+        g.acts[0] = c.act;
+        g.isColFollowing = c.colFollowing;
+        g.decisions[2] = c.d2;
+        g.decisions[3] = c.d3;
+        t.hud->_on_ButKnow_pressed();
+        EXPECT_EQ(t.shown("KnowCanvas/ButKnowCol"), c.col) << c.act << " " << c.d2 << c.d3;
+        EXPECT_EQ(t.shown("KnowCanvas/ButKnowCuda"), c.cuda) << c.act << " " << c.d2 << c.d3;
+        EXPECT_EQ(t.shown("KnowCanvas/ButKnowBenzo"), c.benzo) << c.act << " " << c.d2 << c.d3;
+        EXPECT_EQ(t.shown("KnowCanvas/LabNone"), !c.col && !c.cuda && !c.benzo);
+        // Evaluated only on opening.
+        g.acts[0] = 1;
+        t.h.frames(1);
+        EXPECT_EQ(t.shown("KnowCanvas/ButKnowCol"), c.col);
+    }
+}
+
+TEST(UICanvas, AKnowledgePopupLeftOpenRefusesHomeAndTheKnowledgeButtons) {
+    Hud t;
+    GlobalLifes& g = t.h.state();
+    g.acts[0] = 8;
+    g.decisions[2] = 2;
+    g.decisions[3] = 2;
+    t.hud->_on_ButKnow_pressed();
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButKnowBenzo_pressed(); }), SOUND);
+    EXPECT_TRUE(t.shown("KnowCanvas/KnowPopUp"));
+    EXPECT_TRUE(t.shown("KnowCanvas/KnowPopUp/SpriteBenzo"));
+    t.hud->_on_ButMap_pressed();  // closes the knowledge panel, the popup keeps its flag
+    EXPECT_FALSE(t.shown("KnowCanvas"));
+    EXPECT_TRUE(t.shown("KnowCanvas/KnowPopUp"));
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButHome_pressed(); }), NOTHING);
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButKnowCol_pressed(); }), NOTHING);
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButKnowCuda_pressed(); }), NOTHING);
+    EXPECT_FALSE(t.shown("KnowCanvas/KnowPopUp/SpriteCol"));
+    t.hud->_on_ButKnow_pressed();  // opening the panel again hides the popup
+    EXPECT_FALSE(t.shown("KnowCanvas/KnowPopUp"));
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButKnowCol_pressed(); }), SOUND);
+    // The close buttons hide every picture and the popup, but not during an event.
+    g.anyEvent = true;
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButColClose_pressed(); }), NOTHING);
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButKnowBenzo_pressed(); }), NOTHING);
+    EXPECT_TRUE(t.shown("KnowCanvas/KnowPopUp"));
+    g.anyEvent = false;
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButBenClose_pressed(); }), SOUND);
+    EXPECT_FALSE(t.shown("KnowCanvas/KnowPopUp"));
+    EXPECT_FALSE(t.shown("KnowCanvas/KnowPopUp/SpriteCol"));
+    // During an event home is refused; Colorful's button is not.
+    g.anyEvent = true;
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButHome_pressed(); }), NOTHING);
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButKnowCol_pressed(); }), SOUND);
+}
+
+TEST(UICanvas, InventoryShowsTheItemsAndItsPopupClosesPictureByPicture) {
+    Hud t;
+    t.h.state().items[0] = 1;
+    t.h.state().items[1] = 3;
+    t.hud->_on_ButInv_pressed();
+    EXPECT_EQ(t.hud->find<TextureRect>("InvCanvas/Slots/Slot0")->frame, 1);
+    EXPECT_EQ(t.hud->find<TextureRect>("InvCanvas/Slots/Slot1")->frame, 3);
+    EXPECT_EQ(t.hud->find<TextureRect>("InvCanvas/Slots/Slot2")->frame, 0);
+    EXPECT_FALSE(t.shown("InvCanvas/LabEmpty"));
+    for (const char* p : {"InvCanvas/InvPopUp", "InvCanvas/InvPopUp/SpriteCables", "InvCanvas/InvPopUp/SpritePliers"}) {
+        t.hud->item(p)->show();
+    }
+    t.h.state().anyEvent = true;  // these two are never refused
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButCabClose_pressed(); }), SOUND);
+    EXPECT_FALSE(t.shown("InvCanvas/InvPopUp"));
+    EXPECT_FALSE(t.shown("InvCanvas/InvPopUp/SpriteCables"));
+    EXPECT_TRUE(t.shown("InvCanvas/InvPopUp/SpritePliers"));
+    t.h.state().isMusic = false;
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButPliClose_pressed(); }), NOTHING);
+    EXPECT_FALSE(t.shown("InvCanvas/InvPopUp/SpritePliers"));
+}
+
+TEST(UICanvas, HomeDropsTheProgressSinceTheLastSaveOutsideRememberMode) {
+    for (const bool remember : {false, true}) {
+        Hud t;
+        GlobalLifes& g = t.h.state();
+        g.chapter = 2;
+        g.saveData();
+        g.chapter = 4;  // progress after the last save
+        g.pause = true;
+        g.isRememberMode = remember;
+        t.hud->_on_ButHome_pressed();
+        EXPECT_EQ(g.chapter, remember ? 4 : 2);
+        EXPECT_TRUE(g.pause);  // the menu clears it
+        t.h.frames(1);
+        EXPECT_EQ(t.h.tree().scenePath(), "Scenes/GameMenue");
+    }
+}
+
+// ------------------------------------------------------------ item prompt
+
+struct Prompt {
+    GameHarness h;
+    ItemUseScreen* prompt = nullptr;
+    Prompt() {
+        h.state().anyEvent = true;
+        h.state().pause = true;
+        prompt = h.mount<ItemUseScreen>("Scenes/UI/ItemUseScreen");
+        h.frames(1);
+    }
+    ItemUseTextBox* box() const { return prompt->box(); }
+    bool groupShown(const char* path) const { return prompt->find<CanvasItem>(path)->visible; }
+    void closeBox() {
+        for (int guard = 0; guard < 20 && box()->state != 0; ++guard) h.tap({72, 120});
+        h.frames(1);
+    }
+};
+
+TEST(ItemUseScreen, EnteringHidesItAndClearsTheFlags) {
+    Prompt t;
+    EXPECT_FALSE(t.prompt->visible);
+    EXPECT_FALSE(t.h.state().anyEvent);
+    EXPECT_FALSE(t.h.state().pause);
+    EXPECT_EQ(t.prompt->find<Button>("MargConExist/ButYes")->text, "Use it");
+    EXPECT_EQ(t.prompt->find<Button>("MargConMissing/ButProceed")->text, "Go on");
+}
+
+TEST(ItemUseScreen, TheMessageComesFirstThenTheButtonsThenTheAnswer) {
+    Prompt t;
+    t.prompt->showScreen(true, 1);
+    EXPECT_TRUE(t.h.state().anyEvent);
+    EXPECT_TRUE(t.h.state().pause);
+    EXPECT_FALSE(t.h.state().storyText);  // the item box leaves it alone
+    t.h.frames(1);
+    EXPECT_TRUE(t.prompt->visible);
+    EXPECT_FALSE(t.groupShown("MargConExist"));
+    t.prompt->_on_ButYes_pressed();  // while typing: nothing
+    EXPECT_TRUE(t.prompt->visible);
+    t.h.tap({72, 120});  // the page whole, waiting for the closing tap
+    ASSERT_EQ(t.box()->state, 2);
+    t.prompt->_on_ButYes_pressed();
+    EXPECT_TRUE(t.prompt->visible);
+    EXPECT_TRUE(t.h.signals("isUsed").empty());
+    t.closeBox();
+    EXPECT_EQ(t.box()->content()->text,
+              "The door has a worn key slot. You still carry the brass key. Use it?");
+    EXPECT_TRUE(t.groupShown("MargConExist"));
+    EXPECT_FALSE(t.groupShown("MargConMissing"));
+    const auto* yes = t.prompt->find<Button>("MargConExist/ButYes");
+    const Rect r = yes->rect();
+    t.h.tap({r.x + r.w / 2, r.y + r.h / 2});
+    EXPECT_FALSE(t.prompt->visible);
+    EXPECT_FALSE(t.h.state().anyEvent);
+    EXPECT_FALSE(t.h.state().pause);
+    EXPECT_EQ(t.h.signals("isUsed"), (std::vector<std::string>{"[1,true]"}));
+    // Afterwards taps anywhere are silent.
+    const int from = t.h.frame();
+    for (int i = 0; i < 3; ++i) t.h.tap({72, 200});
+    for (int f = from + 1; f <= t.h.frame(); ++f) EXPECT_TRUE(t.h.feedbackIn(f).empty()) << f;
+}
+
+TEST(ItemUseScreen, EachButtonAnswersOnlyForItsCase) {
+    struct Case {
+        bool hasItem;
+        void (ItemUseScreen::*press)();
+        const char* sent;  // nothing when refused
+    };
+    const Case cases[] = {
+        {true, &ItemUseScreen::_on_ButYes_pressed, "[1,true]"},
+        {true, &ItemUseScreen::_on_ButNo_pressed, "[1,false]"},
+        {true, &ItemUseScreen::_on_ButProceed_pressed, nullptr},
+        {false, &ItemUseScreen::_on_ButYes_pressed, nullptr},
+        {false, &ItemUseScreen::_on_ButNo_pressed, nullptr},
+        {false, &ItemUseScreen::_on_ButProceed_pressed, "[1,false]"},
+    };
+    for (const Case& c : cases) {
+        Prompt t;
+        t.prompt->showScreen(c.hasItem, 1);
+        t.closeBox();
+        EXPECT_EQ(t.groupShown("MargConExist"), c.hasItem);
+        EXPECT_EQ(t.groupShown("MargConMissing"), !c.hasItem);
+        (t.prompt->*(c.press))();
+        if (c.sent == nullptr) {
+            EXPECT_TRUE(t.h.signals("isUsed").empty());
+            EXPECT_TRUE(t.prompt->visible);
+        } else {
+            EXPECT_EQ(t.h.signals("isUsed"), (std::vector<std::string>{c.sent}));
+            EXPECT_FALSE(t.prompt->visible);
+        }
+    }
+}
+
+TEST(ItemUseScreen, TheMissingMessageAndAPromptShownAgainFromTheAnswer) {
+    Prompt t;
+    int answers = 0;
+    t.prompt->isUsed.connect(nullptr, [&](int, bool) {
+        if (++answers == 1) t.prompt->showScreen(true, 1);
+    });
+    t.prompt->showScreen(false, 1);
+    t.closeBox();
+    EXPECT_EQ(t.box()->content()->text, "The door has a worn key slot. You have nothing that fits.");
+    t.prompt->_on_ButProceed_pressed();
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(t.prompt->visible);  // shown again from within isUsed, fully
+    EXPECT_TRUE(t.h.state().anyEvent);
+    EXPECT_TRUE(t.h.state().pause);
+    EXPECT_EQ(t.box()->state, 1);
+    EXPECT_TRUE(t.box()->find<CanvasItem>("MarginTextbox")->visible);
+}
+
+TEST(ItemUseScreen, HidingMidMessageLeavesNoRevealRunning) {
+    Prompt t;
+    t.prompt->showScreen(true, 1);
+    t.h.frames(2);
+    t.prompt->hideScreen();
+    t.h.frames(600);  // long past the reveal's end
+    EXPECT_EQ(t.box()->state, 0);
+    EXPECT_TRUE(t.box()->content()->text.empty());
+    EXPECT_FALSE(t.box()->find<CanvasItem>("MarginTextbox")->visible);
+    const int from = t.h.frame();
+    t.h.tap({72, 200});
+    EXPECT_TRUE(t.h.feedbackIn(from + 1).empty());
+}
+
+}  // namespace

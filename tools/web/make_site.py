@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Puts the page around the compiled game.
+
+    make_site.py SOURCE_ROOT SITE_DIR
+
+SITE_DIR already holds quorvantel.js, .wasm and .data. This adds the page,
+the web app manifest, the icons (the craft from art/, scaled by whole
+factors) and the service worker with the list of files to keep and a version
+made from their contents, so a new build replaces the old offline copy.
+"""
+import hashlib
+import json
+import os
+import shutil
+import struct
+import sys
+import zlib
+
+GAME_FILES = ["quorvantel.js", "quorvantel.wasm", "quorvantel.data"]
+PAGE_FILES = ["index.html", "manifest.webmanifest"]
+BACKGROUND = (0x0C, 0x0E, 0x1C, 0xFF)  # the game's clear colour
+
+
+def read_palette(path):
+    colours = {}
+    with open(path) as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            key, rgba = line.split()
+            colours[key] = tuple(bytes.fromhex(rgba))
+    return colours
+
+
+def first_frame(path):
+    """The first frame of a sprite source: rows of palette characters."""
+    rows = []
+    with open(path) as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.startswith("out ") or line.startswith("#"):
+                continue
+            if line.startswith("--"):
+                break
+            if line:
+                rows.append(line)
+    return rows
+
+
+def icon(rows, palette, size, margin):
+    """The sprite centred on the background at the largest whole scale inside the margin."""
+    height, width = len(rows), max(len(r) for r in rows)
+    inner = size - 2 * margin
+    scale = max(1, min(inner // width, inner // height))
+    left = (size - width * scale) // 2
+    top = (size - height * scale) // 2
+    pixels = [[BACKGROUND] * size for _ in range(size)]
+    for y, row in enumerate(rows):
+        for x, key in enumerate(row):
+            colour = palette[key]
+            if colour[3] == 0:
+                continue
+            for dy in range(scale):
+                line = pixels[top + y * scale + dy]
+                for dx in range(scale):
+                    line[left + x * scale + dx] = colour
+    return pixels
+
+
+def write_png(path, pixels):
+    height, width = len(pixels), len(pixels[0])
+    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in pixels)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    root, site = sys.argv[1], sys.argv[2]
+    web = os.path.join(root, "platform", "web")
+    for name in GAME_FILES:
+        if not os.path.exists(os.path.join(site, name)):
+            sys.exit(f"{name} is missing in {site}: build the game first")
+    for name in PAGE_FILES:
+        shutil.copy(os.path.join(web, name), os.path.join(site, name))
+
+    palette = read_palette(os.path.join(root, "art", "palette.txt"))
+    craft = first_frame(os.path.join(root, "art", "sprites", "craft.txt"))
+    icons = {"icon-192.png": (192, 24), "icon-512.png": (512, 64), "icon-maskable-512.png": (512, 112)}
+    for name, (size, margin) in icons.items():
+        write_png(os.path.join(site, name), icon(craft, palette, size, margin))
+
+    files = PAGE_FILES + GAME_FILES + sorted(icons)
+    digest = hashlib.sha256()
+    for name in files:
+        with open(os.path.join(site, name), "rb") as f:
+            digest.update(name.encode() + b"\0" + f.read())
+    with open(os.path.join(web, "sw.js")) as f:
+        worker = f.read()
+    worker = worker.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(["./"] + files))
+    with open(os.path.join(site, "sw.js"), "w") as f:
+        f.write(worker)
+
+
+if __name__ == "__main__":
+    main()
