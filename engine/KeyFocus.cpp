@@ -11,8 +11,8 @@ namespace qv {
 
 namespace {
 
-void collectButtons(const Node& node, std::vector<Button*>& out) {
-    if (node.is(Node::BUTTON)) out.push_back(static_cast<Button*>(const_cast<Node*>(&node)));
+void collectButtons(Node& node, std::vector<Button*>& out) {
+    if (node.is(Node::BUTTON)) out.push_back(static_cast<Button*>(&node));
     for (const auto& c : node.children()) collectButtons(*c, out);
 }
 
@@ -48,7 +48,7 @@ bool contains(const std::vector<Button*>& list, const Button* b) {
 
 }  // namespace
 
-std::vector<Button*> KeyFocus::candidates(const Node& root) const {
+std::vector<Button*> KeyFocus::candidates(Node& root) const {
     std::vector<Button*> all;
     collectButtons(root, all);
     const CanvasLayer* modal = topModalLayer(root);
@@ -64,7 +64,7 @@ std::vector<Button*> KeyFocus::candidates(const Node& root) const {
     return out;
 }
 
-void KeyFocus::apply(const Node& root, const Camera* camera, InputState& input) {
+void KeyFocus::apply(Node& root, const Camera* camera, InputState& input) {
     if (input.pointerUsed) active_ = false;
     if (input.focusStep != Vec2{}) {
         const std::vector<Button*> list = candidates(root);
@@ -80,7 +80,7 @@ void KeyFocus::apply(const Node& root, const Camera* camera, InputState& input) 
     if (const Button* b = shown()) input.pointer = screenCentre(*b, camera);
 }
 
-void KeyFocus::refresh(const Node& root) {
+void KeyFocus::refresh(Node& root) {
     if (!active_) return;
     const std::vector<Button*> list = candidates(root);
     if (!contains(list, focus_)) settle(list);
@@ -148,7 +148,7 @@ namespace {
 // The shown button on top (the highest layer, then the last in tree order)
 // of those that `wanted` picks, within a shown modal layer if there is one.
 template <typename Pick>
-Button* topButton(const Node& root, Pick wanted) {
+Button* topButton(Node& root, Pick wanted) {
     std::vector<Button*> all;
     collectButtons(root, all);
     const CanvasLayer* modal = topModalLayer(root);
@@ -162,9 +162,9 @@ Button* topButton(const Node& root, Pick wanted) {
 }
 }  // namespace
 
-Button* KeyFocus::cancelButton(const Node& root) { return topButton(root, cancelsNow); }
+Button* KeyFocus::cancelButton(Node& root) { return topButton(root, cancelsNow); }
 
-Button* KeyFocus::hotkeyButton(const Node& root, const std::string& name) {
+Button* KeyFocus::hotkeyButton(Node& root, const std::string& name) {
     return topButton(root, [&name](const Button& b) {
         return std::find(b.hotkeys.begin(), b.hotkeys.end(), name) != b.hotkeys.end();
     });
