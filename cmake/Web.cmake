@@ -31,7 +31,8 @@ set_target_properties(quorvantel PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTOR
 target_include_directories(quorvantel PRIVATE ${CMAKE_SOURCE_DIR})
 target_include_directories(quorvantel SYSTEM PRIVATE ${QV_WEB_INCLUDES})
 target_compile_options(quorvantel PRIVATE ${QV_WARNINGS} ${QV_WEB_WARNINGS} ${QV_WEB_FLAGS})
-target_compile_definitions(quorvantel PRIVATE QV_DEFAULT_DATA_DIR="/data")
+target_compile_definitions(quorvantel PRIVATE QV_DEFAULT_DATA_DIR="/data" QV_VERSION="${PROJECT_VERSION}"
+                                              QV_DATA_FROM_BINARY="data")
 
 set(QV_WEB_PRE ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
 target_link_options(quorvantel PRIVATE

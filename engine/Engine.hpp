@@ -38,7 +38,9 @@ public:
     void hotkey(const std::string& name) { event(InputEvent::Kind::Hotkey, {}, name); }
 
     bool startRecording(const std::string& path);
-    // Loads a recording; its events replace live input from then on.
+    // Loads a recording; its events replace live input from then on. A bad
+    // line is reported and skipped; a file that cannot be read is an error.
+    static constexpr std::size_t MAX_REPLAY_BYTES = 512u << 20;
     bool loadReplay(const std::string& path);
 
     void runFrame();

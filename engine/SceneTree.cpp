@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Camera.hpp"
+#include "engine/Files.hpp"
 #include "engine/Layers.hpp"
 #include "engine/Ui.hpp"
 
@@ -39,6 +40,10 @@ void SceneTree::setScene(std::unique_ptr<Node> root, const std::string& path) {
 void SceneTree::changeScene(const std::string& path) { pending_ = path; }
 
 bool SceneTree::replaceScene(const std::string& path) {
+    if (!isSafeDataPath(path + ".json")) {
+        services_.print("Scene path rejected, it leaves the data folder: " + path);
+        return false;
+    }
     if (!loader_.sceneExists(path)) {
         services_.print("Scene not found: " + path);
         return false;

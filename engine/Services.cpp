@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace qv {
 
@@ -14,7 +15,9 @@ void Trace::record(int frame, const std::string& type, nlohmann::json fields) {
         event[k] = v;
     }
     if (file_) {
-        *file_ << event.dump() << '\n';
+        // Names from outside (a scene path on the command line) may be any
+        // bytes: what is not UTF-8 is written as U+FFFD.
+        *file_ << event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         file_->flush();
     }
     for (const auto& l : listeners_) {
@@ -67,12 +70,35 @@ nlohmann::json InputEvent::toJson() const {
     return j;
 }
 
-bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
-    if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() || !j.contains("kind") ||
-        !j["kind"].is_string()) {
+bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out, std::string& error) {
+    if (!j.is_object()) {
+        error = "not a JSON object";
         return false;
     }
-    const std::string kind = j["kind"].get<std::string>();
+    const auto frame = j.find("frame");
+    if (frame == j.end() || !frame->is_number_integer() || frame->get<std::int64_t>() < 0 ||
+        (frame->is_number_unsigned() && frame->get<std::uint64_t>() > std::uint64_t{INT32_MAX}) ||
+        frame->get<std::int64_t>() > INT32_MAX) {
+        error = "\"frame\" must be a whole number from 0 to " + std::to_string(INT32_MAX);
+        return false;
+    }
+    const auto kindValue = j.find("kind");
+    if (kindValue == j.end() || !kindValue->is_string()) {
+        error = "\"kind\" must be a text";
+        return false;
+    }
+    Vec2 at;
+    for (const char* axis : {"x", "y"}) {
+        const auto v = j.find(axis);
+        if (v == j.end()) continue;
+        // Far outside the view is as good as at its edge; beyond that it is no position.
+        if (!v->is_number() || !std::isfinite(v->get<double>()) || std::fabs(v->get<double>()) > 1.0e6) {
+            error = std::string("\"") + axis + "\" must be a number from -1e6 to 1e6";
+            return false;
+        }
+        (axis[0] == 'x' ? at.x : at.y) = v->get<double>();
+    }
+    const std::string kind = kindValue->get<std::string>();
     const InputEvent::Kind kinds[] = {Kind::Press,     Kind::Release, Kind::Move, Kind::UpPress,  Kind::UpRelease,
                                       Kind::Direction, Kind::Accept,  Kind::Back, Kind::FocusStep,
                                       Kind::Hotkey};
@@ -83,17 +109,18 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
             found = true;
         }
     }
-    if (!found) return false;
-    out.frame = j["frame"].get<int>();
-    // A recording is outside input: a member of the wrong type counts as
-    // missing rather than throwing.
-    const auto number = [&j](const char* name) {
-        const auto it = j.find(name);
-        return it != j.end() && it->is_number() ? it->get<double>() : 0.0;
-    };
-    out.at = {number("x"), number("y")};
+    if (!found) {
+        error = "unknown \"kind\" \"" + kind + "\"";
+        return false;
+    }
     const auto key = j.find("key");
-    out.key = key != j.end() && key->is_string() ? key->get<std::string>() : std::string();
+    if (key != j.end() && !key->is_string()) {
+        error = "\"key\" must be a text";
+        return false;
+    }
+    out.frame = static_cast<int>(frame->get<std::int64_t>());
+    out.at = at;
+    out.key = key != j.end() ? key->get<std::string>() : std::string();
     return true;
 }
 
@@ -112,10 +139,9 @@ InputState InputQueue::next(int frame) {
     state_.focusStep = {};
     state_.pointerUsed = false;
     state_.hotkey.clear();
-    std::size_t used = 0;
-    for (const InputEvent& e : pending_) {
+    for (; head_ < pending_.size(); ++head_) {
+        const InputEvent& e = pending_[head_];
         if (e.frame > frame) break;
-        ++used;
         switch (e.kind) {
             case InputEvent::Kind::Press:
                 state_.pointer = e.at;
@@ -156,7 +182,11 @@ InputState InputQueue::next(int frame) {
                 break;
         }
     }
-    pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(used));
+    // Drop the used events once they are the larger part: linear over a run.
+    if (head_ > 64 && head_ * 2 > pending_.size()) {
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(head_));
+        head_ = 0;
+    }
     return state_;
 }
 

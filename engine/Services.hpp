@@ -87,7 +87,12 @@ struct InputEvent {
     std::string key;  // Hotkey: the key's name
 
     nlohmann::json toJson() const;
-    static bool fromJson(const nlohmann::json& j, InputEvent& out);
+    // False with `error` saying what is wrong with the line.
+    static bool fromJson(const nlohmann::json& j, InputEvent& out, std::string& error);
+    static bool fromJson(const nlohmann::json& j, InputEvent& out) {
+        std::string ignored;
+        return fromJson(j, out, ignored);
+    }
 };
 
 // Folds the raw events of a frame into its input state.
@@ -100,6 +105,7 @@ public:
 
 private:
     std::vector<InputEvent> pending_;
+    std::size_t head_ = 0;  // pending_ before it is used up
     InputState state_;
 };
 

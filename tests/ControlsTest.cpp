@@ -307,24 +307,28 @@ std::string playLevel0(GameHarness& h, AutoPlayer* bot, int limit = 20000) {
     return h.tree().scenePath();
 }
 
-// A recording is outside input: members of the wrong type count as missing.
-TEST(KeyRecording, NewKindsReadBackAndOddMembersDoNotThrow) {
+// A recording is outside input: a line with a member of the wrong type is
+// left out and named; the lines around it play.
+TEST(KeyRecording, NewKindsReadBackAndOddLinesAreLeftOut) {
     qv::test::TempDir dir;
     const std::string file = (dir / "keys.jsonl").string();
     qv::test::writeFile(file,
-                        "{\"frame\":2,\"kind\":\"focus_step\",\"x\":\"left\",\"y\":1}\n"
+                        "{\"frame\":2,\"kind\":\"focus_step\",\"x\":0,\"y\":1}\n"
                         "{\"frame\":3,\"kind\":\"hotkey\",\"key\":5}\n"
-                        "{\"frame\":4,\"kind\":\"direction\",\"x\":-7,\"y\":null}\n"
-                        "{\"frame\":5,\"kind\":\"focus_step\",\"x\":0,\"y\":1e400}\n");
+                        "{\"frame\":3,\"kind\":\"focus_step\",\"x\":\"down\",\"y\":1}\n"
+                        "{\"frame\":4,\"kind\":\"direction\",\"x\":-7,\"y\":0}\n"
+                        "{\"frame\":5,\"kind\":\"focus_step\",\"x\":0,\"y\":9}\n");
     GameHarness h;
     ASSERT_TRUE(h.open("Scenes/GameMenue"));
     ASSERT_TRUE(h.engine().loadReplay(file));
-    h.frames(2);
-    EXPECT_EQ(focused(h), "ButPla") << "a step down, its bad x taken as 0";
-    h.frames(2);
-    EXPECT_EQ(h.engine().services().input().direction, (Vec2{-1, 0}));
+    EXPECT_TRUE(h.out.saw("line 2 ignored"));
+    EXPECT_TRUE(h.out.saw("line 3 ignored"));
+    h.frames(3);
+    EXPECT_EQ(focused(h), "ButPla") << "shown by the first step; the bad one left out";
     h.frames(1);
-    EXPECT_EQ(focused(h), "ButPla") << "an endless step is no step";
+    EXPECT_EQ(h.engine().services().input().direction, (Vec2{-1, 0})) << "held to the unit range";
+    h.frames(1);
+    EXPECT_EQ(focused(h), "ButDecisions") << "a step of 9 is one step";
 
     // What the engine writes, it reads back the same.
     InputEvent e;
@@ -332,7 +336,8 @@ TEST(KeyRecording, NewKindsReadBackAndOddMembersDoNotThrow) {
     e.kind = InputEvent::Kind::Hotkey;
     e.key = "Pad Y";
     InputEvent back;
-    ASSERT_TRUE(InputEvent::fromJson(e.toJson(), back));
+    std::string error;
+    ASSERT_TRUE(InputEvent::fromJson(e.toJson(), back, error)) << error;
     EXPECT_EQ(back.kind, InputEvent::Kind::Hotkey);
     EXPECT_EQ(back.key, "Pad Y");
     EXPECT_EQ(back.frame, 7);

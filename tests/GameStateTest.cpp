@@ -470,6 +470,15 @@ TEST_F(SaveFileTest, ASecondGameOnTheFolderSaysSoAndNeverWrites) {
     first->chapter = 3;
     first->saveData();
     EXPECT_EQ(savedObject()["1"], 3);
+
+    // An unreadable save it may not move aside: the first-start values, the
+    // file left as it is.
+    writeSave("not a save\n");
+    CapturedConsole third;
+    GlobalLifes blocked(UserFolder(dir.path()), third.console);
+    expectDefaultProgress(blocked);
+    EXPECT_TRUE(third.saw("left as it is"));
+    EXPECT_EQ(readFile(savePath()), "not a save\n");
     first.reset();
     EXPECT_FALSE(start()->saveFolderInUse()) << "the lock ends with its game";
 }

@@ -59,7 +59,7 @@ void SdlAudio::playSound(const std::string& name, const std::string& file) {
     if (!open_ || file.empty()) return;
     auto it = chunks_.find(file);
     if (it == chunks_.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(data_.resolve(file).c_str());
+        Mix_Chunk* chunk = Mix_LoadWAV(data_.regularFile(file).c_str());
         if (chunk == nullptr) console_.print("Sound " + name + " could not be loaded: " + file);
         it = chunks_.emplace(file, chunk).first;
     }
@@ -74,7 +74,7 @@ void SdlAudio::setMusic(const std::string& file) {
     if (music_ != nullptr) Mix_FreeMusic(music_);
     music_ = nullptr;
     musicFile_ = file;
-    music_ = Mix_LoadMUS(data_.resolve(file).c_str());
+    music_ = Mix_LoadMUS(data_.regularFile(file).c_str());
     if (music_ == nullptr) {
         if (!reported_[file]) console_.print("Music could not be loaded: " + file);
         reported_[file] = true;
@@ -124,7 +124,7 @@ void reportFirstFrame() {
 }
 
 SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& console, const PlatformOptions& options)
-    : engine_(engine), data_(data), console_(console), options_(options), sizes_(data) {
+    : engine_(engine), data_(data), console_(console), options_(options), sizes_(data, &console) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     IMG_Init(IMG_INIT_PNG);
@@ -496,7 +496,7 @@ bool SdlPlatform::frame(int steps) {
 SDL_Texture* SdlPlatform::texture(const std::string& path) {
     const auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(renderer_, data_.resolve(path).c_str());
+    SDL_Texture* t = IMG_LoadTexture(renderer_, data_.regularFile(path).c_str());
     if (t == nullptr) console_.print("Image could not be loaded: " + path);
     else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     textures_[path] = t;
