@@ -209,13 +209,14 @@ TEST(HeldDirection, RecordedAndReplayedWithinTheUnitRange) {
     const Case cases[] = {
         {R"({"frame": 1, "kind": "direction", "x": -1, "y": 0})", {-1, 0}},
         {R"({"frame": 1, "kind": "direction", "x": 5, "y": -0.5})", {1, -0.5}},
-        {R"({"frame": 1, "kind": "direction", "x": 0, "y": -7e5})", {0, -1}},
+        {R"({"frame": 1, "kind": "direction", "x": 0, "y": -7e5})", {0, -1}},  // beyond -1e6 a replay line is refused
     };
     for (const Case& c : cases) {
         InputEvent e;
-        ASSERT_TRUE(InputEvent::fromJson(nlohmann::json::parse(c.line), e)) << c.line;
+        std::string error;
+        ASSERT_TRUE(InputEvent::fromJson(nlohmann::json::parse(c.line), e, error)) << c.line << ": " << error;
         InputEvent back;
-        ASSERT_TRUE(InputEvent::fromJson(e.toJson(), back));
+        ASSERT_TRUE(InputEvent::fromJson(e.toJson(), back, error)) << error;
         EXPECT_EQ(back.kind, InputEvent::Kind::Direction);
         InputQueue q;
         q.push(back);
