@@ -25,6 +25,12 @@ set(QV_WEB_WARNINGS -Wno-dollar-in-identifier-extension)
 
 file(GLOB_RECURSE QV_WEB_SOURCES CONFIGURE_DEPENDS
   engine/*.cpp game/*.cpp platform/sdl/*.cpp platform/web/*.cpp app/*.cpp)
+# Made from art/ as in the desktop build.
+set(QV_FONT_SOURCE ${CMAKE_SOURCE_DIR}/art/fonts/regular.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QV_FONT_SOURCE})
+file(READ ${QV_FONT_SOURCE} QV_FONT_SHEET)
+configure_file(engine/FontSheet.cpp.in ${CMAKE_BINARY_DIR}/generated/FontSheet.cpp @ONLY)
+list(APPEND QV_WEB_SOURCES ${CMAKE_BINARY_DIR}/generated/FontSheet.cpp)
 add_executable(quorvantel ${QV_WEB_SOURCES})
 set(QV_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page and the game go")
 set_target_properties(quorvantel PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${QV_WEB_SITE})
