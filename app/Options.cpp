@@ -7,7 +7,29 @@ namespace qv {
 const char* const USAGE =
     "usage: quorvantel [--data DIR] [--save-dir DIR] [--scene PATH] [--headless] [--frames N]\n"
     "                  [--trace FILE] [--record FILE] [--replay FILE] [--dump-state] [--seed N]\n"
-    "                  [--screenshot FILE] [--scale N] [--fullscreen] [--autoplay]\n";
+    "                  [--screenshot FILE] [--scale N] [--fullscreen] [--autoplay]\n"
+    "                  [--version] [--help]\n";
+
+const char* const HELP =
+    "Quorvantel, a small story game: dodge what falls, seven chapters.\n"
+    "\n"
+    "  --data DIR         the read-only data folder (default: found beside the program)\n"
+    "  --save-dir DIR     the folder of the save file (default: $XDG_DATA_HOME/quorvantel,\n"
+    "                     else ~/.local/share/quorvantel)\n"
+    "  --scene PATH       the first scene, e.g. Scenes/MiniGames/Level3 (default: Scenes/GameMenue)\n"
+    "  --headless         no window and no sound device; runs --frames frames (default 1)\n"
+    "  --frames N         stop after N frames (in a window too)\n"
+    "  --screenshot FILE  write the 144 x 320 frame as PNG after the last frame\n"
+    "  --scale N          window scale, a whole factor from 1 to 16 (default 3)\n"
+    "  --fullscreen       start in full screen\n"
+    "  --autoplay         a bot plays the game\n"
+    "  --seed N           the seed of the one random source (default 1)\n"
+    "  --trace FILE       write what happens as JSON lines\n"
+    "  --record FILE      record the input\n"
+    "  --replay FILE      play a recording back instead of live input\n"
+    "  --dump-state       print the game state as one JSON object at exit\n"
+    "  --version          print the version and exit\n"
+    "  --help             print this help and exit\n";
 
 namespace {
 bool toInt(const std::string& text, long long lo, long long hi, long long& out) {
@@ -55,6 +77,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (arg == "--dump-state") o.dumpState = true;
         else if (arg == "--fullscreen") o.fullscreen = true;
         else if (arg == "--autoplay") o.autoplay = true;
+        else if (arg == "--version") o.version = true;
+        else if (arg == "--help" || arg == "-h") o.help = true;
         else {
             error = "unknown argument: " + arg;
             return std::nullopt;

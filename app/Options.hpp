@@ -20,10 +20,13 @@ struct Options {
     int scale = 3;
     bool fullscreen = false;
     bool autoplay = false;
+    bool version = false;
+    bool help = false;
 };
 
 // Parses the command line; an error text on a bad argument.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 extern const char* const USAGE;
+extern const char* const HELP;
 
 }  // namespace qv

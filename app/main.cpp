@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DataLocation.hpp"
 #include "app/Options.hpp"
 #include "engine/Console.hpp"
 #include "game/Game.hpp"
@@ -20,6 +21,26 @@ namespace {
 
 using qv::Options;
 
+// The data folder: --data, else found beside the program. Empty, with the
+// reason on stderr, when there is none.
+std::string findDataDir(const Options& o, const char* argv0) {
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.dataDir, ec)) return o.dataDir;
+        std::fprintf(stderr, "Data folder not found: %s\n", o.dataDir.c_str());
+        return {};
+    }
+    const qv::DataLocation location(QV_DATA_FROM_BINARY);
+    const std::filesystem::path programDir = qv::DataLocation::programDir(argv0);
+    const std::filesystem::path found = location.find(programDir);
+    if (!found.empty()) return found.string();
+    std::string tried;
+    for (const auto& folder : location.candidates(programDir)) tried += " " + folder.string();
+    std::fprintf(stderr, "The game's data folder was not found (tried:%s); give it with --data DIR\n",
+                 programDir.empty() ? " nothing, the program's folder is unknown" : tried.c_str());
+    return {};
+}
+
 // Runs the frames without drawing (or draws once at the end for a screenshot).
 int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
     const int frames = o.frames < 0 ? 1 : o.frames;
@@ -31,6 +52,7 @@ int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
     if (o.screenshot.empty()) return 0;
     qv::PlatformOptions p;
     p.offscreen = true;
+    p.gamepads = false;
     qv::SdlPlatform screen(game.engine(), game.data(), console, p);
     return screen.ok() && screen.saveScreenshot(o.screenshot) ? 0 : 1;
 }
@@ -74,11 +96,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Options& o = *options;
-    const std::string dataDir = o.dataDir.empty() ? QV_DEFAULT_DATA_DIR : o.dataDir;
+    if (o.help) {
+        std::printf("%s\n%s", qv::USAGE, qv::HELP);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("quorvantel %s\n", QV_VERSION);
+        return 0;
+    }
 #ifdef __EMSCRIPTEN__
-    // The browser drives the frames from here on.
-    return qv::startInBrowser(o, dataDir);
+    // The browser drives the frames from here on, with the data it preloaded.
+    return qv::startInBrowser(o, o.dataDir.empty() ? QV_DEFAULT_DATA_DIR : o.dataDir);
 #endif
+    const std::string dataDir = findDataDir(o, argc > 0 ? argv[0] : nullptr);
+    if (dataDir.empty()) return 1;
     qv::Console console;
 
     std::unique_ptr<qv::Backend> backend;
@@ -113,11 +144,17 @@ int main(int argc, char** argv) {
         }
         if (!o.record.empty() && !engine.startRecording(o.record)) return 2;
         if (!o.replay.empty() && !engine.loadReplay(o.replay)) return 2;
-        game.tree().openScene(o.scene.empty() ? qv::Game::FIRST_SCENE : o.scene);
+        if (!game.tree().openScene(o.scene.empty() ? qv::Game::FIRST_SCENE : o.scene)) {
+            std::fprintf(stderr, "The first scene could not be opened (see the line above).\n");
+            return 1;
+        }
 
         rc = o.headless ? runHeadless(o, game, console)
                         : runWindow(o, game, console, dynamic_cast<qv::SdlAudio*>(backend.get()));
-        if (o.dumpState) std::printf("%s\n", game.dumpState().dump().c_str());
+        if (o.dumpState) {
+            const auto dump = game.dumpState().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            std::printf("%s\n", dump.c_str());
+        }
     }
     backend.reset();
     SDL_Quit();

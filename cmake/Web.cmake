@@ -25,19 +25,14 @@ set(QV_WEB_WARNINGS -Wno-dollar-in-identifier-extension)
 
 file(GLOB_RECURSE QV_WEB_SOURCES CONFIGURE_DEPENDS
   engine/*.cpp game/*.cpp platform/sdl/*.cpp platform/web/*.cpp app/*.cpp)
-# Made from art/ as in the desktop build.
-set(QV_FONT_SOURCE ${CMAKE_SOURCE_DIR}/art/fonts/regular.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QV_FONT_SOURCE})
-file(READ ${QV_FONT_SOURCE} QV_FONT_SHEET)
-configure_file(engine/FontSheet.cpp.in ${CMAKE_BINARY_DIR}/generated/FontSheet.cpp @ONLY)
-list(APPEND QV_WEB_SOURCES ${CMAKE_BINARY_DIR}/generated/FontSheet.cpp)
-add_executable(quorvantel ${QV_WEB_SOURCES})
+add_executable(quorvantel ${QV_WEB_SOURCES} ${QV_FONT_SHEET_CPP})
 set(QV_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page and the game go")
 set_target_properties(quorvantel PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${QV_WEB_SITE})
 target_include_directories(quorvantel PRIVATE ${CMAKE_SOURCE_DIR})
 target_include_directories(quorvantel SYSTEM PRIVATE ${QV_WEB_INCLUDES})
 target_compile_options(quorvantel PRIVATE ${QV_WARNINGS} ${QV_WEB_WARNINGS} ${QV_WEB_FLAGS})
-target_compile_definitions(quorvantel PRIVATE QV_DEFAULT_DATA_DIR="/data")
+target_compile_definitions(quorvantel PRIVATE QV_DEFAULT_DATA_DIR="/data" QV_VERSION="${PROJECT_VERSION}"
+                                              QV_DATA_FROM_BINARY="data")
 # Most of the compile time goes into these headers: parsed once.
 target_precompile_headers(quorvantel PRIVATE <nlohmann/json.hpp> <string> <vector> <map> <memory> <functional>)
 

@@ -40,10 +40,11 @@ bool Camera::setProperty(const std::string& key, const Json& value) {
     } else if (key == "offset") {
         offset = vec2From(value);
     } else if (key == "limits") {  // [left, top, right, bottom]
-        limitLeft = value.at(0).get<double>();
-        limitTop = value.at(1).get<double>();
-        limitRight = value.at(2).get<double>();
-        limitBottom = value.at(3).get<double>();
+        constexpr double LIMIT = 1.0e8;
+        limitLeft = realFrom(value.at(0), -LIMIT, LIMIT);
+        limitTop = realFrom(value.at(1), -LIMIT, LIMIT);
+        limitRight = realFrom(value.at(2), -LIMIT, LIMIT);
+        limitBottom = realFrom(value.at(3), -LIMIT, LIMIT);
     } else if (key == "current") {
         current = value.get<bool>();
     } else {

@@ -1,5 +1,7 @@
 #include "engine/Collision.hpp"
 
+#include "engine/JsonInput.hpp"
+
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_distance.h>
@@ -43,7 +45,7 @@ std::optional<ShapeDef> ShapeDef::fromJson(const Json& j, std::string& error) {
             }
         } else if (type == "circle") {
             def.kind = Kind::Circle;
-            def.radius = j.at("radius").get<double>();
+            def.radius = realFrom(j.at("radius"), -MAX_COORDINATE, MAX_COORDINATE);
             if (def.radius <= 0) {
                 error = "a circle needs a positive radius";
                 return std::nullopt;
@@ -84,13 +86,15 @@ bool CollisionShape::loadShape(const std::string& path) {
         return true;
     }
     const std::string file = path + ".json";
-    const auto bytes = t->services().data().read(file);
-    if (!bytes) {
-        t->services().print("Shape file not found: " + file);
+    const FileRead read = t->services().data().readChecked(file);
+    if (!read.ok()) {
+        t->services().print(read.status == FileRead::Status::Missing ? "Shape file not found: " + file
+                                                                      : "Shape file " + file + ": " + read.reason);
         return false;
     }
     std::string error;
-    const auto def = ShapeDef::fromJson(Json::parse(*bytes, nullptr, false), error);
+    const std::optional<Json> parsed = parseJsonInput(read.bytes, error);
+    const auto def = parsed ? ShapeDef::fromJson(*parsed, error) : std::nullopt;
     if (!def) {
         t->services().print("Shape file " + file + ": " + error);
         return false;
@@ -159,7 +163,7 @@ bool CollisionShape::setProperty(const std::string& key, const Json& value) {
         if (!def) throw std::invalid_argument(error);
         setShape(*def);
     } else if (key == "shapeFile") {
-        pendingFile_ = value.get<std::string>();
+        pendingFile_ = dataPathFrom(value);
     } else if (key == "disabled") {
         disabled_ = value.get<bool>();
     } else {
@@ -203,9 +207,9 @@ CollisionObject::~CollisionObject() {
 
 bool CollisionObject::setProperty(const std::string& key, const Json& value) {
     if (key == "layer") {
-        layer = value.get<std::uint32_t>();
+        layer = static_cast<std::uint32_t>(wholeFrom(value, 0, 0xffffffffLL));
     } else if (key == "mask") {
-        mask = value.get<std::uint32_t>();
+        mask = static_cast<std::uint32_t>(wholeFrom(value, 0, 0xffffffffLL));
     } else {
         return Node2D::setProperty(key, value);
     }

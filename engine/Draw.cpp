@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Camera.hpp"
+#include "engine/Console.hpp"
 #include "engine/Files.hpp"
 #include "engine/SceneTree.hpp"
 #include "engine/Ui.hpp"
@@ -21,9 +23,17 @@ std::pair<int, int> TextureSizes::size(const std::string& path) {
     if (bytes && bytes->size() >= 24 && bytes->compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
         auto be32 = [&](std::size_t at) {
             const auto* b = reinterpret_cast<const unsigned char*>(bytes->data() + at);
-            return static_cast<int>((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]);
+            return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
         };
-        wh = {be32(16), be32(20)};
+        // Sizes beyond any picture of ours are as good as broken.
+        constexpr std::uint32_t MAX_SIDE = 16384;
+        const std::uint32_t w = be32(16);
+        const std::uint32_t h = be32(20);
+        if (w > 0 && h > 0 && w <= MAX_SIDE && h <= MAX_SIDE) wh = {static_cast<int>(w), static_cast<int>(h)};
+    }
+    if (wh.first == 0 && console_ != nullptr) {
+        const char* why = !bytes ? "missing or unreadable" : bytes->empty() ? "an empty file" : "not a PNG picture";
+        console_->print("Picture could not be drawn: " + path + " (" + why + ")");
     }
     cache_[path] = wh;
     return wh;
@@ -35,6 +45,7 @@ struct Painter {
     TextureSizes& textures;
     const Camera* camera;
     std::vector<DrawItem>& out;
+    const Button* focus = nullptr;  // drawn with the keyboard focus ring
 
     Vec2 toScreen(Vec2 world) const { return camera != nullptr ? camera->worldToScreen(world) : world; }
     Vec2 zoom() const { return camera != nullptr ? camera->zoom : Vec2{1, 1}; }
@@ -150,12 +161,28 @@ struct Painter {
                 out.push_back(edge);
             }
             const PixelFont& f = PixelFont::regular();
-            const double textWidth = f.width(decodeUtf8(button->text));
+            const double textWidth = button->textWidth();
             const Vec2 at{std::floor(r.x + (r.w - textWidth) / 2), std::floor(r.y + sink + (r.h - f.lineHeight()) / 2 + 1)};
             text(button->text, button->font, at, down ? Color{30, 24, 40, 255} : Color{255, 255, 255, 255}, world);
+            if (button == focus) focusRing(place({r.x, r.y + sink, r.w, r.h}, world));
         } else if (c.is(Node::LABEL)) {
             labelText(static_cast<const Label&>(c), r, world);
         }
+    }
+
+    // Two pixels round the button: white, with a dark line outside it so it
+    // reads on light and dark backgrounds alike.
+    void focusRing(const Rect& r) {
+        DrawItem ring;
+        ring.kind = DrawItem::Kind::Outline;
+        ring.color = {255, 255, 255, 255};
+        ring.dst = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+        out.push_back(ring);
+        ring.dst = {r.x - 2, r.y - 2, r.w + 4, r.h + 4};
+        out.push_back(ring);
+        ring.color = {12, 14, 28, 255};
+        ring.dst = {r.x - 3, r.y - 3, r.w + 6, r.h + 6};
+        out.push_back(ring);
     }
 
     void text(const std::string& s, const std::string& font, Vec2 at, Color color, bool world) {
@@ -230,7 +257,7 @@ std::vector<DrawItem> buildDrawList(const SceneTree& tree, TextureSizes& texture
     std::vector<DrawItem> out;
     const Node* root = tree.root();
     if (root == nullptr) return out;
-    Painter painter{textures, tree.currentCamera(), out};
+    Painter painter{textures, tree.currentCamera(), out, tree.focus().shown()};
 
     std::vector<Entry> world;
     std::vector<const CanvasLayer*> layers;
@@ -253,7 +280,7 @@ std::vector<DrawItem> buildDrawList(const SceneTree& tree, TextureSizes& texture
     }
     std::stable_sort(contents.begin(), contents.end(),
                      [](const LayerContent& a, const LayerContent& b) { return a.layer->layer < b.layer->layer; });
-    Painter screen{textures, nullptr, out};
+    Painter screen{textures, nullptr, out, tree.focus().shown()};
     for (LayerContent& content : contents) {
         if (content.layer->visible) paint(screen, content.entries);
     }

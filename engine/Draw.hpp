@@ -7,6 +7,7 @@
 
 namespace qv {
 
+class Console;
 class DataFolder;
 class SceneTree;
 
@@ -29,12 +30,14 @@ struct DrawItem {
 // Width and height of PNG pictures, read from their headers once.
 class TextureSizes {
 public:
-    explicit TextureSizes(const DataFolder& data) : data_(data) {}
+    // A picture that cannot be drawn is reported once on `console`.
+    explicit TextureSizes(const DataFolder& data, Console* console = nullptr) : data_(data), console_(console) {}
     // {0, 0} for a picture that is missing or not a PNG.
     std::pair<int, int> size(const std::string& path);
 
 private:
     const DataFolder& data_;
+    Console* console_;
     std::map<std::string, std::pair<int, int>> cache_;
 };
 

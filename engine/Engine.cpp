@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "engine/Files.hpp"
+#include "engine/JsonInput.hpp"
+
 namespace qv {
 
 Engine::Engine(Backend& backend, Console& console, const DataFolder& data, const SceneLoader& loader,
@@ -12,7 +15,7 @@ void Engine::push(const InputEvent& e) {
     if (replaying_) return;
     input_.push(e);
     if (recording_) {
-        *recording_ << e.toJson().dump() << '\n';
+        *recording_ << e.toJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         recording_->flush();
     }
 }
@@ -28,19 +31,25 @@ bool Engine::startRecording(const std::string& path) {
 }
 
 bool Engine::loadReplay(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        services_.print("Cannot read the replay: " + path);
+    const FileRead file = readRegularFile(path, MAX_REPLAY_BYTES);
+    if (!file.ok()) {
+        services_.print("Cannot read the replay: " + path + " (" + file.reason + ")");
         return false;
     }
-    std::string line;
+    std::size_t start = 0;
     int lineNumber = 0;
-    while (std::getline(in, line)) {
+    while (start < file.bytes.size()) {
+        std::size_t end = file.bytes.find('\n', start);
+        if (end == std::string::npos) end = file.bytes.size();
+        const std::string line = file.bytes.substr(start, end - start);
+        start = end + 1;
         ++lineNumber;
         if (line.empty()) continue;
+        std::string error;
+        const std::optional<nlohmann::json> j = parseJsonInput(line, error);
         InputEvent e;
-        if (!InputEvent::fromJson(nlohmann::json::parse(line, nullptr, false), e)) {
-            services_.print("Replay " + path + ": line " + std::to_string(lineNumber) + " ignored");
+        if (!j || !InputEvent::fromJson(*j, e, error)) {
+            services_.print("Replay " + path + ": line " + std::to_string(lineNumber) + " ignored (" + error + ")");
             continue;
         }
         input_.push(e);

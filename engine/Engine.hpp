@@ -30,9 +30,15 @@ public:
     void upRelease() { push({nextFrame(), InputEvent::Kind::UpRelease, {}}); }
     // The held direction from now on, each axis -1 to 1; (0, 0) lets go.
     void direction(Vec2 d) { push({nextFrame(), InputEvent::Kind::Direction, d}); }
+    void accept() { push({nextFrame(), InputEvent::Kind::Accept, {}}); }
+    void back() { push({nextFrame(), InputEvent::Kind::Back, {}}); }
+    // One step of the keyboard focus: (-1, 0) left, (0, 1) down, ...
+    void stepFocus(Vec2 by) { push({nextFrame(), InputEvent::Kind::FocusStep, by}); }
 
     bool startRecording(const std::string& path);
-    // Loads a recording; its events replace live input from then on.
+    // Loads a recording; its events replace live input from then on. A bad
+    // line is reported and skipped; a file that cannot be read is an error.
+    static constexpr std::size_t MAX_REPLAY_BYTES = 512u << 20;
     bool loadReplay(const std::string& path);
 
     void runFrame();

@@ -148,6 +148,10 @@ fs::path DataFolder::resolve(const std::string& relative) const {
     return isSafeDataPath(relative) ? root_ / relative : fs::path();
 }
 
+fs::path DataFolder::regularFile(const std::string& relative) const {
+    return exists(relative) ? root_ / relative : fs::path();
+}
+
 FileRead DataFolder::readChecked(const std::string& relative, std::size_t maxBytes) const {
     if (!isSafeDataPath(relative)) {
         FileRead refused;

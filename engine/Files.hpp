@@ -40,6 +40,9 @@ public:
     std::optional<std::string> readPrefix(const std::string& relative, std::size_t bytes) const;
     // The file's place on disk; empty for a path that would leave the folder.
     std::filesystem::path resolve(const std::string& relative) const;
+    // The same for a library that opens the file itself: empty unless it is
+    // a regular file, so a FIFO never blocks the game in an open().
+    std::filesystem::path regularFile(const std::string& relative) const;
     const std::filesystem::path& root() const { return root_; }
 
 private:

@@ -37,7 +37,11 @@ public:
     }
     template <class Exception>
     bool parse_error(std::size_t, const std::string&, const Exception& ex) {
-        error_ = ex.what();
+        // "[json.exception.parse_error.101] parse error at line 1, ...": the
+        // part after the tag reads well on the console.
+        const std::string what = ex.what();
+        const std::size_t tagEnd = what.find("] ");
+        error_ = tagEnd == std::string::npos ? what : what.substr(tagEnd + 2);
         return false;
     }
 

@@ -1,5 +1,11 @@
 #include "engine/Node.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/Files.hpp"
 #include "engine/SceneTree.hpp"
 
 namespace qv {
@@ -122,16 +128,60 @@ bool Node::call(const std::string&, const Json&) { return false; }
 
 bool Node::setProperty(const std::string&, const Json&) { return false; }
 
-Vec2 vec2From(const Json& value) {
-    if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
-        return {value[0].get<double>(), value[1].get<double>()};
+namespace {
+std::string rangeText(double lo, double hi) {
+    std::ostringstream out;
+    out << lo << " to " << hi;
+    return out.str();
+}
+}  // namespace
+
+double realFrom(const Json& value, double lo, double hi) {
+    if (!value.is_number()) throw std::invalid_argument("expected a number");
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || d < lo || d > hi) throw std::invalid_argument("expected a number from " + rangeText(lo, hi));
+    return d;
+}
+
+long long wholeFrom(const Json& value, long long lo, long long hi) {
+    const std::string expected = "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(hi)) throw std::invalid_argument(expected);
+        return static_cast<long long>(u);
     }
-    throw std::invalid_argument("expected [x, y]");
+    if (value.is_number_integer()) {
+        const auto i = value.get<std::int64_t>();
+        if (i < lo || i > hi) throw std::invalid_argument(expected);
+        return i;
+    }
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi)) {
+            throw std::invalid_argument(expected);
+        }
+        return static_cast<long long>(d);
+    }
+    throw std::invalid_argument(expected);
+}
+
+std::string dataPathFrom(const Json& value) {
+    const std::string path = value.get<std::string>();
+    if (!isSafeDataPath(path)) throw std::invalid_argument("the path \"" + path + "\" leaves the data folder");
+    return path;
+}
+
+int intFrom(const Json& value, int lo, int hi) { return static_cast<int>(wholeFrom(value, lo, hi)); }
+
+Vec2 vec2From(const Json& value) {
+    if (!value.is_array() || value.size() != 2) throw std::invalid_argument("expected [x, y]");
+    return {realFrom(value[0], -MAX_COORDINATE, MAX_COORDINATE), realFrom(value[1], -MAX_COORDINATE, MAX_COORDINATE)};
 }
 
 Color colorFrom(const Json& v) {
-    return Color{v.at(0).get<unsigned char>(), v.at(1).get<unsigned char>(), v.at(2).get<unsigned char>(),
-                 v.size() > 3 ? v.at(3).get<unsigned char>() : static_cast<unsigned char>(255)};
+    if (!v.is_array() || v.size() < 3 || v.size() > 4) throw std::invalid_argument("expected [r, g, b] or [r, g, b, a]");
+    auto part = [&](std::size_t i) { return static_cast<unsigned char>(intFrom(v[i], 0, 255)); };
+    return Color{part(0), part(1), part(2), v.size() > 3 ? part(3) : static_cast<unsigned char>(255)};
 }
 
 bool CanvasItem::isVisibleInTree() const {
@@ -149,7 +199,7 @@ bool CanvasItem::setProperty(const std::string& key, const Json& value) {
     if (key == "visible") {
         visible = value.get<bool>();
     } else if (key == "z") {
-        zIndex = value.get<int>();
+        zIndex = intFrom(value, -4096, 4096);
     } else if (key == "modulate") {
         modulate = colorFrom(value);
     } else {
@@ -198,9 +248,11 @@ bool CanvasLayer::setProperty(const std::string& key, const Json& value) {
     if (key == "visible") {
         visible = value.get<bool>();
     } else if (key == "layer") {
-        layer = value.get<int>();
+        layer = intFrom(value, -128, 128);
     } else if (key == "modal") {
         modal = value.get<bool>();
+    } else if (key == "navigable") {
+        navigable = value.get<bool>();
     } else {
         return Node::setProperty(key, value);
     }

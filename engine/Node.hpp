@@ -174,13 +174,27 @@ public:
     int layer = 1;
     // While shown, buttons outside it (on other layers) take no taps.
     bool modal = false;
+    // Its buttons can be walked with the keyboard focus (a shown modal
+    // layer always can).
+    bool navigable = false;
     void show() { visible = true; }
     void hide() { visible = false; }
     bool setProperty(const std::string& key, const Json& value) override;
 };
 
-// Scene-file values: [x, y] and [r, g, b] or [r, g, b, a].
+// Scene-file values: [x, y] and [r, g, b] or [r, g, b, a]. Each throws
+// std::invalid_argument for a value of another type or out of its range, so
+// nothing out of range reaches a conversion.
+constexpr double MAX_COORDINATE = 1.0e6;
+constexpr int MAX_FRAMES = 1024;  // frames of a picture strip along one axis
 Vec2 vec2From(const Json& value);
 Color colorFrom(const Json& value);
+// A whole number from lo to hi.
+long long wholeFrom(const Json& value, long long lo, long long hi);
+int intFrom(const Json& value, int lo, int hi);
+// A finite number from lo to hi.
+double realFrom(const Json& value, double lo, double hi);
+// A path in the data folder: relative and without ".." steps.
+std::string dataPathFrom(const Json& value);
 
 }  // namespace qv

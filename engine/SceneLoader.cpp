@@ -3,6 +3,7 @@
 #include "engine/Camera.hpp"
 #include "engine/Collision.hpp"
 #include "engine/Files.hpp"
+#include "engine/JsonInput.hpp"
 #include "engine/Ui.hpp"
 #include "engine/Visuals.hpp"
 
@@ -18,22 +19,31 @@ bool SceneLoader::sceneExists(const std::string& path) const { return data_.exis
 
 const Json* SceneLoader::parsed(const std::string& path, std::string& error) const {
     const std::string file = path + ".json";
-    const auto bytes = data_.read(file);
-    if (!bytes) {
+    if (!isSafeDataPath(file)) {
+        error = "scene path rejected, it leaves the data folder: " + path;
+        return nullptr;
+    }
+    FileRead read = data_.readChecked(file);
+    if (read.status == FileRead::Status::Missing) {
         error = "scene not found: " + file;
         return nullptr;
     }
+    if (!read.ok()) {
+        error = "scene " + file + ": " + read.reason;
+        return nullptr;
+    }
     const auto it = parsed_.find(path);
-    if (it != parsed_.end() && it->second.bytes == *bytes) return &it->second.json;
-    Json j = Json::parse(*bytes, nullptr, false);
+    if (it != parsed_.end() && it->second.bytes == read.bytes) return &it->second.json;
+    std::string parseError;
+    std::optional<Json> j = parseJsonInput(read.bytes, parseError);
     // Only good files are kept: a bad one is reported on every try.
-    if (!j.is_object()) {
-        error = "scene " + file + ": not a JSON object";
+    if (!j || !j->is_object()) {
+        error = "scene " + file + ": " + (j ? std::string("not a JSON object") : parseError);
         return nullptr;
     }
     Parsed& kept = parsed_[path];
-    kept.bytes = *bytes;
-    kept.json = std::move(j);
+    kept.bytes = std::move(read.bytes);
+    kept.json = std::move(*j);
     return &kept.json;
 }
 
@@ -75,6 +85,7 @@ std::unique_ptr<Node> SceneLoader::build(const Json& j, const std::string& file,
     if (j.contains("instance")) {
         if (!j["instance"].is_string()) return fail("\"instance\" must be a scene path");
         const std::string inner = j["instance"].get<std::string>();
+        if (!isSafeDataPath(inner + ".json")) return fail("instance \"" + inner + "\" leaves the data folder");
         if (!sceneExists(inner)) return fail("unknown instance \"" + inner + "\"");
         std::string innerError;
         node = loadFile(inner, depth + 1, innerError);

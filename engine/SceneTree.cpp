@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Camera.hpp"
+#include "engine/Files.hpp"
+#include "engine/Layers.hpp"
 #include "engine/Ui.hpp"
 
 namespace qv {
@@ -25,6 +27,7 @@ void SceneTree::setScene(std::unique_ptr<Node> root, const std::string& path) {
     disableQueue_.clear();
     added_.clear();
     cameras_.clear();
+    focus_.clear();
     world_ = std::make_unique<CollisionWorld>();
     scenePath_ = path;
     root_ = std::move(root);
@@ -37,6 +40,10 @@ void SceneTree::setScene(std::unique_ptr<Node> root, const std::string& path) {
 void SceneTree::changeScene(const std::string& path) { pending_ = path; }
 
 bool SceneTree::replaceScene(const std::string& path) {
+    if (!isSafeDataPath(path + ".json")) {
+        services_.print("Scene path rejected, it leaves the data folder: " + path);
+        return false;
+    }
     if (!loader_.sceneExists(path)) {
         services_.print("Scene not found: " + path);
         return false;
@@ -55,9 +62,12 @@ bool SceneTree::replaceScene(const std::string& path) {
 void SceneTree::frame(const InputState& input) {
     ++frame_;
     services_.setFrame(frame_);
-    services_.setInput(input);
+    InputState in = input;
+    if (root_) focus_.apply(*root_, currentCamera(), in);
+    services_.setInput(in);
     inFrame_ = true;
     pressButtons();
+    pressCancel();
     if (root_) stepNode(root_.get());
     if (root_) physicsNode(root_.get());
     world_->updateAreas();
@@ -98,31 +108,6 @@ void collectButtons(Node* node, std::vector<Button*>& out) {
     for (const auto& child : node->children()) collectButtons(child.get(), out);
 }
 
-// The shown modal layer the taps belong to, if any (the highest).
-const CanvasLayer* modalLayer(const Node* node, const CanvasLayer* best) {
-    if (node->is(Node::CANVAS_LAYER)) {
-        const auto* l = static_cast<const CanvasLayer*>(node);
-        if (!l->visible) return best;
-        if (l->modal && (best == nullptr || l->layer >= best->layer)) best = l;
-    }
-    for (const auto& c : node->children()) best = modalLayer(c.get(), best);
-    return best;
-}
-
-bool isInside(const Node* node, const Node* ancestor) {
-    for (const Node* n = node; n != nullptr; n = n->parent()) {
-        if (n == ancestor) return true;
-    }
-    return false;
-}
-
-int layerOf(const Node* node) {
-    for (const Node* n = node; n != nullptr; n = n->parent()) {
-        if (n->is(Node::CANVAS_LAYER)) return static_cast<const CanvasLayer*>(n)->layer;
-    }
-    return 0;  // the world
-}
-
 }  // namespace
 
 void SceneTree::pressButtons() {
@@ -134,19 +119,20 @@ void SceneTree::pressButtons() {
     // The topmost button under the pointer: the highest layer, and within a
     // layer the one drawn last (later in tree order).
     const Vec2 screen = services_.input().pointer;
-    const CanvasLayer* modal = modalLayer(root_.get(), nullptr);
+    // While a modal layer is shown, the taps belong to it.
+    const CanvasLayer* modal = topModalLayer(*root_);
     Button* hit = nullptr;
     int hitLayer = 0;
     for (Button* b : buttons) {
         if (b->disabled || !b->isVisibleInTree()) continue;
-        if (modal != nullptr && !isInside(b, modal)) continue;
+        if (modal != nullptr && !isInside(*b, *modal)) continue;
         Vec2 p = screen;
         if (b->inWorld()) {
             const Camera* cam = currentCamera();
             if (cam != nullptr) p = cam->screenToWorld(screen);
         }
         if (!b->rect().contains(p)) continue;
-        const int l = layerOf(b);
+        const int l = layerOf(*b);
         if (hit == nullptr || l >= hitLayer) {
             hit = b;
             hitLayer = l;
@@ -155,6 +141,12 @@ void SceneTree::pressButtons() {
     if (hit == nullptr) return;
     tapPressedButton_ = true;
     hit->press();
+}
+
+// Escape leaves what is on top as its close button does.
+void SceneTree::pressCancel() {
+    if (!root_ || !services_.input().backPressed) return;
+    if (Button* b = KeyFocus::cancelButton(*root_)) b->press();
 }
 
 void SceneTree::endOfFrame() {
@@ -180,6 +172,7 @@ void SceneTree::endOfFrame() {
     }
     // Controls are placed for the drawing and for the next frame's taps.
     if (root_) layoutControls(root_.get());
+    if (root_) focus_.refresh(*root_);
 }
 
 std::vector<Node*> SceneTree::group(const std::string& name) const {
@@ -231,6 +224,7 @@ void SceneTree::noteAdded(Node* node) {
 }
 
 void SceneTree::forget(Node* node) {
+    focus_.forget(node);
     ++shapeVersion_;
     std::erase(freeQueue_, node);
     std::erase(added_, node);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Collision.hpp"
+#include "engine/KeyFocus.hpp"
 #include "engine/Node.hpp"
 #include "engine/SceneLoader.hpp"
 #include "engine/Services.hpp"
@@ -61,6 +62,8 @@ public:
     std::vector<Node*> group(const std::string& name) const;
     // The camera the world is drawn through: the last current one entered.
     Camera* currentCamera() const;
+    // The keyboard and gamepad focus.
+    const KeyFocus& focus() const { return focus_; }
 
     // Bookkeeping called by the nodes.
     void queueFree(Node* node);
@@ -76,6 +79,7 @@ private:
     void stepNode(Node* node);
     void physicsNode(Node* node);
     void pressButtons();
+    void pressCancel();
     void endOfFrame();
     bool replaceScene(const std::string& path);
 
@@ -90,6 +94,7 @@ private:
     std::vector<std::pair<CollisionShape*, bool>> disableQueue_;
     std::vector<Node*> added_;
     std::vector<Camera*> cameras_;
+    KeyFocus focus_;
     int frame_ = 0;
     std::uint64_t shapeVersion_ = 1;
     bool inFrame_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace qv {
 
@@ -14,7 +15,9 @@ void Trace::record(int frame, const std::string& type, nlohmann::json fields) {
         event[k] = v;
     }
     if (file_) {
-        *file_ << event.dump() << '\n';
+        // Names from outside (a scene path on the command line) may be any
+        // bytes: what is not UTF-8 is written as U+FFFD.
+        *file_ << event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         file_->flush();
     }
     for (const auto& l : listeners_) {
@@ -51,6 +54,9 @@ const char* kindName(InputEvent::Kind k) {
         case InputEvent::Kind::Move: return "move";
         case InputEvent::Kind::UpPress: return "up_press";
         case InputEvent::Kind::UpRelease: return "up_release";
+        case InputEvent::Kind::Accept: return "accept";
+        case InputEvent::Kind::Back: return "back";
+        case InputEvent::Kind::FocusStep: return "focus_step";
         case InputEvent::Kind::Direction: return "direction";
     }
     return "move";
@@ -61,14 +67,37 @@ nlohmann::json InputEvent::toJson() const {
     return {{"frame", frame}, {"kind", kindName(kind)}, {"x", at.x}, {"y", at.y}};
 }
 
-bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
-    if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() || !j.contains("kind") ||
-        !j["kind"].is_string()) {
+bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out, std::string& error) {
+    if (!j.is_object()) {
+        error = "not a JSON object";
         return false;
     }
-    const std::string kind = j["kind"].get<std::string>();
-    const InputEvent::Kind kinds[] = {Kind::Press, Kind::Release, Kind::Move, Kind::UpPress, Kind::UpRelease,
-                                       Kind::Direction};
+    const auto frame = j.find("frame");
+    if (frame == j.end() || !frame->is_number_integer() || frame->get<std::int64_t>() < 0 ||
+        (frame->is_number_unsigned() && frame->get<std::uint64_t>() > std::uint64_t{INT32_MAX}) ||
+        frame->get<std::int64_t>() > INT32_MAX) {
+        error = "\"frame\" must be a whole number from 0 to " + std::to_string(INT32_MAX);
+        return false;
+    }
+    const auto kindValue = j.find("kind");
+    if (kindValue == j.end() || !kindValue->is_string()) {
+        error = "\"kind\" must be a text";
+        return false;
+    }
+    Vec2 at;
+    for (const char* axis : {"x", "y"}) {
+        const auto v = j.find(axis);
+        if (v == j.end()) continue;
+        // Far outside the view is as good as at its edge; beyond that it is no position.
+        if (!v->is_number() || !std::isfinite(v->get<double>()) || std::fabs(v->get<double>()) > 1.0e6) {
+            error = std::string("\"") + axis + "\" must be a number from -1e6 to 1e6";
+            return false;
+        }
+        (axis[0] == 'x' ? at.x : at.y) = v->get<double>();
+    }
+    const std::string kind = kindValue->get<std::string>();
+    const InputEvent::Kind kinds[] = {Kind::Press,     Kind::Release, Kind::Move, Kind::UpPress,  Kind::UpRelease,
+                                      Kind::Direction, Kind::Accept,  Kind::Back, Kind::FocusStep};
     bool found = false;
     for (const Kind k : kinds) {
         if (kind == kindName(k)) {
@@ -76,29 +105,38 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out) {
             found = true;
         }
     }
-    if (!found) return false;
-    out.frame = j["frame"].get<int>();
-    out.at = {j.value("x", 0.0), j.value("y", 0.0)};
+    if (!found) {
+        error = "unknown \"kind\" \"" + kind + "\"";
+        return false;
+    }
+    out.frame = static_cast<int>(frame->get<std::int64_t>());
+    out.at = at;
     return true;
 }
 
 namespace {
 // A recorded axis may come from anywhere: keep it within -1 to 1.
 double unitAxis(double v) { return std::isfinite(v) ? std::clamp(v, -1.0, 1.0) : 0.0; }
+// A recorded step may hold anything: -1, 0 or 1.
+double unitStep(double v) { return std::isfinite(v) ? std::clamp(std::round(v), -1.0, 1.0) : 0.0; }
 }  // namespace
 
 InputState InputQueue::next(int frame) {
     state_.tabPressed = false;
     state_.upPressed = false;
-    std::size_t used = 0;
-    for (const InputEvent& e : pending_) {
+    state_.acceptPressed = false;
+    state_.backPressed = false;
+    state_.focusStep = {};
+    state_.pointerUsed = false;
+    for (; head_ < pending_.size(); ++head_) {
+        const InputEvent& e = pending_[head_];
         if (e.frame > frame) break;
-        ++used;
         switch (e.kind) {
             case InputEvent::Kind::Press:
                 state_.pointer = e.at;
                 state_.tabPressed = true;
                 state_.tabHeld = true;
+                state_.pointerUsed = true;
                 break;
             case InputEvent::Kind::Release:
                 state_.pointer = e.at;
@@ -106,6 +144,17 @@ InputState InputQueue::next(int frame) {
                 break;
             case InputEvent::Kind::Move:
                 state_.pointer = e.at;
+                state_.pointerUsed = true;
+                break;
+            case InputEvent::Kind::Accept:
+                state_.acceptPressed = true;
+                break;
+            case InputEvent::Kind::Back:
+                state_.backPressed = true;
+                break;
+            case InputEvent::Kind::FocusStep:
+                // Several steps in one frame: the last one counts.
+                state_.focusStep = {unitStep(e.at.x), unitStep(e.at.y)};
                 break;
             case InputEvent::Kind::UpPress:
                 state_.upPressed = true;
@@ -119,7 +168,11 @@ InputState InputQueue::next(int frame) {
                 break;
         }
     }
-    pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(used));
+    // Drop the used events once they are the larger part: linear over a run.
+    if (head_ > 64 && head_ * 2 > pending_.size()) {
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(head_));
+        head_ = 0;
+    }
     return state_;
 }
 

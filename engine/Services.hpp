@@ -62,6 +62,14 @@ struct InputState {
     // A held direction (arrow keys, WASD, a stick): each axis -1 to 1, y
     // downward; (0, 0) when nothing is held.
     Vec2 direction;
+    // Keys and gamepad. Accept (Enter, Space, pad A) taps: on the button that
+    // has the keyboard focus when one is shown, else where the pointer is.
+    // Back (Escape, pad B) presses the close button of what is on top. A
+    // step (arrows, d-pad, stick) walks the focus: -1, 0 or 1 on each axis.
+    bool acceptPressed = false;
+    bool backPressed = false;
+    Vec2 focusStep;
+    bool pointerUsed = false;  // pressed or moved in this frame: the focus hides
 
     bool justPressed(const std::string& action) const;
     bool held(const std::string& action) const;
@@ -69,13 +77,14 @@ struct InputState {
 
 // One raw input event as recorded and replayed.
 struct InputEvent {
-    enum class Kind { Press, Release, Move, UpPress, UpRelease, Direction };
+    enum class Kind { Press, Release, Move, UpPress, UpRelease, Direction, Accept, Back, FocusStep };
     int frame = 0;
     Kind kind = Kind::Move;
     Vec2 at;  // the pointer, or the held direction
 
     nlohmann::json toJson() const;
-    static bool fromJson(const nlohmann::json& j, InputEvent& out);
+    // False with `error` saying what is wrong with the line.
+    static bool fromJson(const nlohmann::json& j, InputEvent& out, std::string& error);
 };
 
 // Folds the raw events of a frame into its input state.
@@ -88,6 +97,7 @@ public:
 
 private:
     std::vector<InputEvent> pending_;
+    std::size_t head_ = 0;  // pending_ before it is used up
     InputState state_;
 };
 

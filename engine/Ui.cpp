@@ -137,15 +137,21 @@ bool Control::setProperty(const std::string& key, const Json& value) {
 bool Panel::setProperty(const std::string& key, const Json& value) {
     if (key == "color") color = colorFrom(value);
     else if (key == "border") border = colorFrom(value);
-    else if (key == "texture") texture = value.get<std::string>();
+    else if (key == "texture") texture = dataPathFrom(value);
     else return Control::setProperty(key, value);
     return true;
 }
 
-std::vector<TextLine> Label::lines() const {
+const std::vector<TextLine>& Label::lines() const {
+    const double width = autowrap && size.x > 0 ? size.x : 1e9;
+    if (laidOut_ && width == laidOutWidth_ && text == laidOutText_) return lines_;
     const std::u32string chars = decodeUtf8(text);
-    const PixelFont& f = PixelFont::regular();
-    return wrapText(chars, autowrap && size.x > 0 ? size.x : 1e9, f);
+    lines_ = wrapText(chars, width, PixelFont::regular());
+    characters_ = chars.size();
+    laidOutText_ = text;
+    laidOutWidth_ = width;
+    laidOut_ = true;
+    return lines_;
 }
 
 bool Label::keepLayoutInputs(LayoutMemo& m) const {
@@ -155,11 +161,14 @@ bool Label::keepLayoutInputs(LayoutMemo& m) const {
     return keep(m.flag, autowrap) && same;
 }
 
-std::size_t Label::characterCount() const { return decodeUtf8(text).size(); }
+std::size_t Label::characterCount() const {
+    lines();
+    return characters_;
+}
 
 Vec2 Label::contentMinSize() const {
     const PixelFont& f = PixelFont::regular();
-    const auto ls = lines();
+    const auto& ls = lines();
     int widest = 0;
     for (const auto& l : ls) widest = std::max(widest, f.width(l.text));
     const double w = autowrap ? std::max(size.x, minSize.x) : static_cast<double>(widest);
@@ -171,7 +180,7 @@ bool Label::setProperty(const std::string& key, const Json& value) {
     else if (key == "font") font = value.get<std::string>();
     else if (key == "color") color = colorFrom(value);
     else if (key == "autowrap") autowrap = value.get<bool>();
-    else if (key == "visibleCharacters") visibleCharacters = value.get<long>();
+    else if (key == "visibleCharacters") visibleCharacters = static_cast<long>(wholeFrom(value, -1, 1L << 30));
     else if (key == "align") {
         const std::string a = value.get<std::string>();
         align = a == "center" ? Align::Center : a == "right" ? Align::Right : Align::Left;
@@ -180,9 +189,9 @@ bool Label::setProperty(const std::string& key, const Json& value) {
 }
 
 bool TextureRect::setProperty(const std::string& key, const Json& value) {
-    if (key == "texture") texture = value.get<std::string>();
-    else if (key == "hframes") hframes = std::max(1, value.get<int>());
-    else if (key == "frame") frame = value.get<int>();
+    if (key == "texture") texture = dataPathFrom(value);
+    else if (key == "hframes") hframes = intFrom(value, 1, MAX_FRAMES);
+    else if (key == "frame") frame = intFrom(value, 0, MAX_FRAMES - 1);
     else return Control::setProperty(key, value);
     return true;
 }
@@ -194,7 +203,7 @@ Button::Button(std::string nodeName) : Control(std::move(nodeName)) {
 
 Vec2 Button::contentMinSize() const {
     const PixelFont& f = PixelFont::regular();
-    const double w = static_cast<double>(f.width(decodeUtf8(text))) + 8;
+    const double w = textWidth() + 8;
     return {std::max(16.0, w), std::max(16.0, static_cast<double>(f.lineHeight()) + 8)};
 }
 
@@ -202,6 +211,15 @@ bool Button::keepLayoutInputs(LayoutMemo& m) const {
     bool same = Control::keepLayoutInputs(m);
     same = keep(m.text, text) && same;
     return keep(m.font, font) && same;
+}
+
+double Button::textWidth() const {
+    if (!measured_ || measuredText_ != text) {
+        measuredWidth_ = PixelFont::regular().width(decodeUtf8(text));
+        measuredText_ = text;
+        measured_ = true;
+    }
+    return measuredWidth_;
 }
 
 void Button::press() {
@@ -218,6 +236,8 @@ bool Button::setProperty(const std::string& key, const Json& value) {
     else if (key == "font") font = value.get<std::string>();
     else if (key == "texture") texture = value.get<std::string>();
     else if (key == "disabled") disabled = value.get<bool>();
+    else if (key == "cancel") cancel = value.get<bool>();
+    else if (key == "autofocus") autofocus = value.get<bool>();
     else return Control::setProperty(key, value);
     return true;
 }
@@ -274,7 +294,7 @@ void BoxContainer::layout() {
 }
 
 bool BoxContainer::setProperty(const std::string& key, const Json& value) {
-    if (key == "separation") separation = value.get<double>();
+    if (key == "separation") separation = realFrom(value, -MAX_COORDINATE, MAX_COORDINATE);
     else if (key == "center") centerChildren = value.get<bool>();
     else return Control::setProperty(key, value);
     return true;
@@ -316,10 +336,10 @@ void MarginContainer::layout() {
 
 bool MarginContainer::setProperty(const std::string& key, const Json& value) {
     if (key == "margins") {
-        marginLeft = value.at(0).get<double>();
-        marginTop = value.at(1).get<double>();
-        marginRight = value.at(2).get<double>();
-        marginBottom = value.at(3).get<double>();
+        marginLeft = realFrom(value.at(0), -MAX_COORDINATE, MAX_COORDINATE);
+        marginTop = realFrom(value.at(1), -MAX_COORDINATE, MAX_COORDINATE);
+        marginRight = realFrom(value.at(2), -MAX_COORDINATE, MAX_COORDINATE);
+        marginBottom = realFrom(value.at(3), -MAX_COORDINATE, MAX_COORDINATE);
         return true;
     }
     return Control::setProperty(key, value);

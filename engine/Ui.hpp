@@ -88,12 +88,21 @@ public:
     enum class Align { Left, Center, Right } align = Align::Left;
 
     Vec2 contentMinSize() const override;
-    std::vector<TextLine> lines() const;
+    // Decoded and wrapped again only when the text, width or font changed:
+    // controls are laid out every frame, and a text may be long.
+    const std::vector<TextLine>& lines() const;
     std::size_t characterCount() const;
     bool setProperty(const std::string& key, const Json& value) override;
 
 protected:
     bool keepLayoutInputs(LayoutMemo& memo) const override;
+
+private:
+    mutable std::string laidOutText_;
+    mutable double laidOutWidth_ = 0;
+    mutable bool laidOut_ = false;
+    mutable std::size_t characters_ = 0;
+    mutable std::vector<TextLine> lines_;
 };
 
 class TextureRect : public Control {
@@ -114,16 +123,27 @@ public:
     // Optional picture of two frames side by side: normal, pressed.
     std::string texture;
     bool disabled = false;
+    // The close or back button of its dialog: Escape presses it.
+    bool cancel = false;
+    // Where the keyboard focus lands first in its layer.
+    bool autofocus = false;
     int pressedFrames = 0;  // feedback: drawn pressed while above 0
     Signal<> pressed{this, "pressed"};
 
     Vec2 contentMinSize() const override;
+    // The caption's width in pixels, measured again only when it changed.
+    double textWidth() const;
     void press();
     void step() override;
     bool setProperty(const std::string& key, const Json& value) override;
 
 protected:
     bool keepLayoutInputs(LayoutMemo& memo) const override;
+
+private:
+    mutable std::string measuredText_;
+    mutable double measuredWidth_ = 0;
+    mutable bool measured_ = false;
 };
 
 class BoxContainer : public Control {

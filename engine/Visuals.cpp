@@ -7,10 +7,10 @@
 namespace qv {
 
 bool Sprite::setProperty(const std::string& key, const Json& value) {
-    if (key == "texture") texture = value.get<std::string>();
-    else if (key == "hframes") hframes = std::max(1, value.get<int>());
-    else if (key == "vframes") vframes = std::max(1, value.get<int>());
-    else if (key == "frame") frame = value.get<int>();
+    if (key == "texture") texture = dataPathFrom(value);
+    else if (key == "hframes") hframes = intFrom(value, 1, MAX_FRAMES);
+    else if (key == "vframes") vframes = intFrom(value, 1, MAX_FRAMES);
+    else if (key == "frame") frame = intFrom(value, 0, MAX_FRAMES * MAX_FRAMES - 1);
     else if (key == "flipH") flipH = value.get<bool>();
     else if (key == "flipV") flipV = value.get<bool>();
     else if (key == "centered") centered = value.get<bool>();
@@ -29,8 +29,8 @@ void Particles::step() {
 
 bool Particles::setProperty(const std::string& key, const Json& value) {
     if (key == "emitting") emitting = value.get<bool>();
-    else if (key == "amount") amount = value.get<int>();
-    else if (key == "spread") spread = value.get<double>();
+    else if (key == "amount") amount = intFrom(value, 0, 10000);
+    else if (key == "spread") spread = realFrom(value, -MAX_COORDINATE, MAX_COORDINATE);
     else if (key == "color") {
         color = colorFrom(value);
     } else return Node2D::setProperty(key, value);
@@ -43,14 +43,15 @@ void AudioPlayer::play() {
 
 bool AudioPlayer::setProperty(const std::string& key, const Json& value) {
     if (key == "stream") {
-        stream = value.get<std::string>();
+        stream = dataPathFrom(value);
         return true;
     }
     return Node::setProperty(key, value);
 }
 
 namespace {
-int toFrames(const Json& seconds) { return static_cast<int>(std::lround(seconds.get<double>() * 60.0)); }
+// A clip or key time: up to an hour.
+int toFrames(const Json& seconds) { return static_cast<int>(std::lround(realFrom(seconds, 0.0, 3600.0) * 60.0)); }
 }  // namespace
 
 Clip Clip::fromJson(const Json& j) {
@@ -74,7 +75,12 @@ Clip Clip::fromJson(const Json& j) {
         if (track.property == "position") track.target = Target::Position;
         for (const Json& k : t.at("keys")) {
             Key key{toFrames(k.at(0)), k.at(1), {}};
-            if (track.property == "position") key.point = vec2From(key.value);
+            // Checked here, so that playing the clip later converts nothing unchecked.
+            if (track.target == Target::Position) key.point = vec2From(key.value);
+            if (track.target == Target::Frame) (void)intFrom(key.value, 0, MAX_FRAMES * MAX_FRAMES - 1);
+            if (track.target == Target::Visible && !key.value.is_boolean()) {
+                throw std::invalid_argument("a \"visible\" key needs true or false");
+            }
             track.keys.push_back(std::move(key));
         }
         clip.tracks.push_back(std::move(track));

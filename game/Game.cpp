@@ -23,7 +23,7 @@ nlohmann::json Game::dumpState() const {
         {"anyEvent", s.anyEvent}, {"actInit", s.actInit}, {"zoomSetted", s.zoomSetted},
         {"isCudaAnimation", s.isCudaAnimation}, {"playerIsWalking", s.playerIsWalking}, {"lifes", s.lifes},
         {"miniGameActive", s.miniGameActive}, {"miniGameFinished", s.miniGameFinished},
-        {"isDeadAnimation", s.isDeadAnimation}, {"language", s.language}, {"isMusic", s.isMusic},
+        {"isDeadAnimation", s.isDeadAnimation}, {"language", s.language}, {"isMusic", s.isMusic}, {"textSpeed", textSpeedName(s.textSpeed)},
         {"chapter", s.chapter}, {"nChapter", s.nChapter}, {"officialChapter", s.officialChapter}, {"acts", s.acts},
         {"decisions", s.decisions}, {"items", s.items}, {"isColInTeam", s.isColInTeam},
         {"isCudInTeam", s.isCudInTeam}, {"isColFollowing", s.isColFollowing}, {"isCudFollowing", s.isCudFollowing},

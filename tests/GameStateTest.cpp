@@ -53,6 +53,7 @@ json defaultsObject() {
     o["54"] = false;
     o["55"] = false;
     for (int k = 56; k <= 155; ++k) o[std::to_string(k)] = 0;
+    o["156"] = "normal";  // the text speed
     return o;
 }
 
@@ -107,7 +108,7 @@ TEST_F(SaveFileTest, SaveThenLoadGivesBackEveryField) {
     for (int i = 0; i < 100; ++i) EXPECT_EQ(s->cache[i], -i);
     EXPECT_TRUE(s->isColInTeam);
     EXPECT_TRUE(s->isCudInTeam);
-    EXPECT_EQ(savedObject().size(), 156u);
+    EXPECT_EQ(savedObject().size(), 157u);
 }
 
 TEST_F(SaveFileTest, MemberOrderAndZeroFractionsDoNotMatter) {
@@ -117,7 +118,7 @@ TEST_F(SaveFileTest, MemberOrderAndZeroFractionsDoNotMatter) {
     o["54"] = true;
     // Reverse the member order on disk.
     std::string line = "{";
-    for (int k = 155; k >= 0; --k) {
+    for (int k = 156; k >= 0; --k) {
         line += "\"" + std::to_string(k) + "\":" + o[std::to_string(k)].dump() + (k ? "," : "}");
     }
     writeSave(line + "\n");
@@ -469,6 +470,15 @@ TEST_F(SaveFileTest, ASecondGameOnTheFolderSaysSoAndNeverWrites) {
     first->chapter = 3;
     first->saveData();
     EXPECT_EQ(savedObject()["1"], 3);
+
+    // An unreadable save it may not move aside: the first-start values, the
+    // file left as it is.
+    writeSave("not a save\n");
+    CapturedConsole third;
+    GlobalLifes blocked(UserFolder(dir.path()), third.console);
+    expectDefaultProgress(blocked);
+    EXPECT_TRUE(third.saw("left as it is"));
+    EXPECT_EQ(readFile(savePath()), "not a save\n");
     first.reset();
     EXPECT_FALSE(start()->saveFolderInUse()) << "the lock ends with its game";
 }
@@ -492,7 +502,7 @@ TEST_F(SaveFileTest, OnlyLanguageAndSoundStillLoadsAndTheNextSaveStoresProgress)
     s->chapter = 3;
     s->saveData();
     const json saved = savedObject();
-    EXPECT_EQ(saved.size(), 156u);
+    EXPECT_EQ(saved.size(), 157u);
     EXPECT_EQ(saved["1"], 3);
     EXPECT_EQ(saved["0"], "german");
     EXPECT_EQ(start()->chapter, 3);
@@ -563,7 +573,7 @@ TEST_F(SaveFileTest, KilledWriterAlwaysLeavesACompleteSave) {
         ASSERT_EQ(bytes.back(), '\n') << "round " << round;
         const json saved = json::parse(bytes, nullptr, false);
         ASSERT_TRUE(saved.is_object()) << "round " << round;
-        ASSERT_EQ(saved.size(), 156u) << "round " << round;
+        ASSERT_EQ(saved.size(), 157u) << "round " << round;
         // Every cache entry comes from the same write.
         const json first = saved["56"];
         for (int k = 57; k <= 155; ++k) ASSERT_EQ(saved[std::to_string(k)], first) << "round " << round;

@@ -208,7 +208,7 @@ TEST(SceneFiles, BrokenFilesAreErrorsNamingFileAndNode) {
         std::string mentions;
     };
     const Case cases[] = {
-        {"not JSON", "{oops", "Scenes/Bad.json: not a JSON object"},
+        {"not JSON", "{oops", "Scenes/Bad.json: parse error at line 1"},
         {"an array", "[]", "not a JSON object"},
         {"unknown type", json{{"name", "R"}, {"children", {{{"name", "K"}, {"type", "Warp"}}}}, {"type", "Node"}}.dump(),
          "node R/K: unknown type \"Warp\""},

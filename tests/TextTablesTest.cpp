@@ -45,23 +45,29 @@ TEST_F(TextTableTest, ReadsTheSectionFileOfTheLanguageEveryCall) {
 
 TEST_F(TextTableTest, MissingFileIsReportedWithThePathOncePerCall) {
     table("english/HUD.json", "{}");
-    for (const auto& [language, section] :
-         std::vector<std::pair<std::string, std::string>>{{"english", "Nope"}, {"klingon", "HUD"}}) {
-        out.lines.clear();
-        EXPECT_TRUE(texts.loadLanguage(language, section).empty());
-        EXPECT_TRUE(texts.loadLanguage(language, section).empty());
-        const std::string expected =
-            "Localization file not found: Assets/Texts/" + language + "/" + section + ".json";
-        EXPECT_EQ(out.lines, (std::vector<std::string>{expected, expected}));
+    EXPECT_TRUE(texts.loadLanguage("english", "Nope").empty());
+    EXPECT_TRUE(texts.loadLanguage("english", "Nope").empty());
+    const std::string expected = "Localization file not found: Assets/Texts/english/Nope.json";
+    EXPECT_EQ(out.lines, (std::vector<std::string>{expected, expected}));
+}
+
+TEST_F(TextTableTest, ALanguageWithoutFolderFallsBackToEnglishWithOneLine) {
+    table("english/HUD.json", "{\"mapTitle\": \"Map\"}");
+    table("english/Level0.json", "{\"yesButton\": \"Yes\"}");
+    for (int frame = 0; frame < 50; ++frame) {
+        EXPECT_EQ(texts.loadLanguage("klingon", "HUD")["mapTitle"], "Map");
+        EXPECT_EQ(texts.loadLanguage("klingon", "Level0")["yesButton"], "Yes");
     }
+    EXPECT_EQ(out.lines, (std::vector<std::string>{"Language \"klingon\" not found, showing english instead"}));
 }
 
 TEST_F(TextTableTest, BrokenFilesGiveOneLineAndAnEmptyTable) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<const char*, std::string> cases[] = {
         {"not JSON", "title = Hello"},
         {"an array", "[\"Hello\"]"},
         {"a string", "\"Hello\""},
         {"empty", ""},
+        {"nested 100000 deep", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}"},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);

@@ -45,9 +45,10 @@ put("GameMenue", "creditsClose", "Close", "Schließen")
 put("GameMenue", "licence", "Made with care. Free to play.", "Mit Sorgfalt gemacht. Frei spielbar.")
 put("GameMenue", "restartTitle", "Restart?", "Neustart?")
 put("GameMenue", "restartQuestion",
-    "All progress is lost: you start again at chapter 0. Language and sound stay as they are.",
-    "Der ganze Fortschritt geht verloren: Du beginnst wieder bei Kapitel 0. Sprache und Ton "
-    "bleiben, wie sie sind.")
+    "All progress is lost: you start again at chapter 0. Language, sound and text speed stay "
+    "as they are.",
+    "Der ganze Fortschritt geht verloren: Du beginnst wieder bei Kapitel 0. Sprache, Ton und "
+    "Textgeschwindigkeit bleiben, wie sie sind.")
 put("GameMenue", "restartYes", "Yes, restart", "Ja, neu starten")
 put("GameMenue", "restartNo", "No, go back", "Nein, zurück")
 

@@ -15,6 +15,7 @@ void LanguageOptions::enter() {
     onPressed(*this, "Panel/ButEng", [this] { _on_ButEng_pressed(); });
     onPressed(*this, "Panel/ButGer", [this] { _on_ButGer_pressed(); });
     onPressed(*this, "Panel/ButSound", [this] { _on_ButSound_pressed(); });
+    onPressed(*this, "Panel/ButTextSpeed", [this] { _on_ButTextSpeed_pressed(); });
     onPressed(*this, "Panel/ButClose", [this] { _on_ButClose_pressed(); });
 }
 
@@ -36,6 +37,15 @@ void LanguageOptions::_on_ButSound_pressed() {
     g.saveMusicPref();
     click(*this, "../AudButton");
     if (auto* music = find<BGMusic>("../BGMusic")) music->applySoundSetting();
+}
+
+// Normal, fast, instant, and round again, stored at once like the sound.
+void LanguageOptions::_on_ButTextSpeed_pressed() {
+    servicesOf(*this).vibrate(20);
+    click(*this, "../AudButton");
+    GlobalLifes& g = stateOf(*this);
+    g.textSpeed = nextTextSpeed(g.textSpeed);
+    g.saveTextSpeedPref();
 }
 
 void LanguageOptions::_on_ButClose_pressed() {

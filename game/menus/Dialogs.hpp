@@ -13,8 +13,9 @@ protected:
     int shownFrame_ = -1;
 };
 
-// Language and sound. A choice is kept across runs: the language goes to
-// member "0" of the save file, the sound to member "3".
+// Language, sound and text speed. A choice is kept across runs: the language
+// goes to member "0" of the save file, the sound to member "3", the text
+// speed to member "156".
 class LanguageOptions : public MenuDialog {
 public:
     using MenuDialog::MenuDialog;
@@ -22,6 +23,7 @@ public:
     void _on_ButEng_pressed();
     void _on_ButGer_pressed();
     void _on_ButSound_pressed();
+    void _on_ButTextSpeed_pressed();
     void _on_ButClose_pressed();
 
 private:

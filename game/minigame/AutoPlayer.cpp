@@ -12,6 +12,12 @@
 namespace qv {
 
 void AutoPlayer::tap(Engine& engine, Vec2 at) {
+    if (keyboard) {
+        letGo(engine);
+        engine.accept();
+        wait_ = 15;
+        return;
+    }
     if (holding_) {
         engine.release(at);
         holding_ = false;
@@ -52,7 +58,8 @@ void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
     // In the main menu: play the current chapter.
     if (auto* play = root->find<Button>("UI/VBoxButtonMenue/ButPla")) {
         if (wait_ == 0 && play->isVisibleInTree() && g.chapter <= g.officialChapter) {
-            tap(engine, centreOf(*play));
+            if (keyboard) pressByKeys(engine, *play);
+            else tap(engine, centreOf(*play));
             wait_ = 60;
         }
         return;
@@ -63,24 +70,25 @@ void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
         if (wait_ > 0 || (box != nullptr && box->state != 0)) return;
         auto* proceed = result->find<Button>("MargConWin/MenueHContainer/ButProceed");
         auto* retry = result->find<Button>("MargConLose/MenueVContainer/ButYes");
-        if (proceed != nullptr && proceed->isVisibleInTree()) {
-            tap(engine, centreOf(*proceed));
-            wait_ = 60;
-        } else if (retry != nullptr && retry->isVisibleInTree()) {
-            tap(engine, centreOf(*retry));
-            wait_ = 60;
-        }
+        Button* target = proceed != nullptr && proceed->isVisibleInTree() ? proceed
+                         : retry != nullptr && retry->isVisibleInTree()     ? retry
+                                                                            : nullptr;
+        if (target == nullptr) return;
+        if (keyboard) pressByKeys(engine, *target);
+        else tap(engine, centreOf(*target));
+        wait_ = 60;
         return;
     }
     auto* craft = inField<MazePlayer>(*root);
     if (craft == nullptr || !g.playGateOpen() || !steering) {
-        if (holding_) {
-            engine.release(engine.services().input().pointer);
-            holding_ = false;
-        }
+        letGo(engine);
         return;
     }
     const double x = chooseX(*root, craft->position().x, craft->leftBorder + 8, craft->rightBorder - 8);
+    if (keyboard) {
+        steerByKeys(engine, craft->position().x, x);
+        return;
+    }
     const Vec2 at{x, 250};
     if (!holding_) {
         engine.press(at);
@@ -88,6 +96,41 @@ void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
     } else {
         engine.move(at);
     }
+}
+
+void AutoPlayer::letGo(Engine& engine) {
+    if (holding_) {
+        engine.release(engine.services().input().pointer);
+        holding_ = false;
+    }
+    if (keyHeld_ != 0) {
+        engine.direction({0, 0});
+        keyHeld_ = 0;
+    }
+}
+
+// Holds Left or Right while the craft is more than half a key's move (4
+// pixels a frame) from where it should be. A key going down also steps the
+// focus, as on a keyboard.
+void AutoPlayer::steerByKeys(Engine& engine, double craftX, double x) {
+    const double want = x > craftX + 2.5 ? 1 : x < craftX - 2.5 ? -1 : 0;
+    if (want == keyHeld_) return;
+    engine.direction({want, 0});
+    if (want != 0) engine.stepFocus({want, 0});
+    keyHeld_ = want;
+}
+
+void AutoPlayer::pressByKeys(Engine& engine, const Button& button) {
+    letGo(engine);
+    const Button* focus = engine.tree().focus().shown();
+    if (focus == &button) {
+        engine.accept();
+        return;
+    }
+    // The first step shows the focus; later ones walk up towards the button
+    // (play heads the menu, and a result screen has one button to go to).
+    engine.stepFocus({0, focus == nullptr ? 1.0 : -1.0});
+    wait_ = 8;
 }
 
 // The x with the most room from what is about to reach the craft, without

@@ -16,12 +16,20 @@ public:
     void beforeFrame(Engine& engine, const GlobalLifes& state);
     // Without steering it only taps through the boxes.
     bool steering = true;
+    // At the keyboard: Left and Right steer, Enter taps, the focus finds the
+    // buttons; the pointer is never used.
+    bool keyboard = false;
 
 private:
     void tap(Engine& engine, Vec2 at);
+    // Keyboard: Enter on `button`, walking the focus to it first.
+    void pressByKeys(Engine& engine, const Button& button);
+    void steerByKeys(Engine& engine, double craftX, double x);
+    void letGo(Engine& engine);
     double chooseX(const Node& root, double craftX, double lo, double hi) const;
 
     bool holding_ = false;
+    double keyHeld_ = 0;  // -1 Left, 1 Right
     int wait_ = 0;
     StoryBot story_;
 };

@@ -51,11 +51,20 @@ void MazePlayer::step() {
 
 void MazePlayer::steer() {
     const InputState& in = servicesOf(*this).input();
-    if (!in.held("ScreenTab")) return;
+    if (!in.held("ScreenTab")) {
+        // Keys and pads steer as a finger held at the craft's side would;
+        // a stick pushed part way, as one held nearer.
+        if (in.direction.x != 0) moveToward(position().x + in.direction.x * KEY_REACH);
+        return;
+    }
     const Vec2 p = in.pointer;
     // The no-steer square at the bottom of the screen.
     if (rules_.noSteerSquare && p.x >= 60 && p.x < 84 && p.y >= 293 && p.y < 317) return;
-    const double target = std::clamp(p.x, static_cast<double>(leftBorder + 8), static_cast<double>(rightBorder - 8));
+    moveToward(p.x);
+}
+
+void MazePlayer::moveToward(double x) {
+    const double target = std::clamp(x, static_cast<double>(leftBorder + 8), static_cast<double>(rightBorder - 8));
     const Vec2 at = position();
     setPosition({at.x + (target - at.x) / 2, at.y});
 }

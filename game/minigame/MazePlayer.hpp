@@ -23,6 +23,9 @@ public:
     int leftBorder = 16;
     int rightBorder = 128;
     int shakeIntensity = 4;
+    // How far beside the craft a held key puts its target: the craft is 14
+    // pixels wide, so a key moves it 4 pixels a frame (240 a second).
+    static constexpr double KEY_REACH = 8;
 
     Signal<int> lostLife{this, "lostLife"};
     Signal<> deadAnimation{this, "deadAnimation"};
@@ -40,6 +43,8 @@ public:
 
 private:
     void steer();
+    // Halfway to x, within the borders.
+    void moveToward(double x);
     void onClipFinished();
     void playSound(const char* sound);
 

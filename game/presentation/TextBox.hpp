@@ -8,6 +8,7 @@
 #include "engine/Visuals.hpp"
 #include "game/GameContext.hpp"
 #include "game/presentation/PageSplit.hpp"
+#include "game/state/TextSpeed.hpp"
 
 namespace qv {
 
@@ -36,9 +37,16 @@ public:
     std::string startSymbol = "*";
     std::string endSymbol = "_";
 
-    // Frames to reveal a page of `characters` characters.
-    static double revealFrames(std::size_t characters) {
-        return static_cast<double>(characters) * STANDARDSPEED * REVEAL_FACTOR * FRAMES_PER_SECOND;
+    // Frames to reveal a page of `characters` characters at the player's
+    // text speed (0: the page shows whole at once).
+    static double revealFrames(std::size_t characters, TextSpeed speed = TextSpeed::Normal) {
+        const double n = static_cast<double>(characters);
+        switch (speed) {
+            case TextSpeed::Fast: return n * FAST_SECONDS_PER_CHARACTER * FRAMES_PER_SECOND;
+            case TextSpeed::Instant: return 0;
+            case TextSpeed::Normal: break;
+        }
+        return n * STANDARDSPEED * REVEAL_FACTOR * FRAMES_PER_SECOND;
     }
 
     void enter() override {
@@ -134,7 +142,7 @@ private:
         const std::size_t n = labContent_->characterCount();
         Label* label = labContent_;
         reveal_->interpolate([label](double v) { label->visibleCharacters = static_cast<long>(v); }, 0,
-                             static_cast<double>(n), revealFrames(n));
+                             static_cast<double>(n), revealFrames(n, stateOf(*this).textSpeed));
     }
     void showWholePage() {
         if (labContent_ != nullptr) labContent_->visibleCharacters = -1;

@@ -28,6 +28,7 @@ struct SavedFields {
     bool& isColInTeam;
     bool& isCudInTeam;
     Cache& cache;
+    TextSpeed& textSpeed;
 };
 
 constexpr int ACTS_KEY = 4;
@@ -36,6 +37,8 @@ constexpr int ITEMS_KEY = 34;
 constexpr int COL_KEY = 54;
 constexpr int CUD_KEY = 55;
 constexpr int CACHE_KEY = 56;
+// Members added after the first 156.
+constexpr int TEXT_SPEED_KEY = 156;
 
 std::string key(int number) { return std::to_string(number); }
 
@@ -57,6 +60,7 @@ void toJson(Json& image, const SavedFields& f) {
     image[key(COL_KEY)] = f.isColInTeam;
     image[key(CUD_KEY)] = f.isCudInTeam;
     listToJson(image, CACHE_KEY, f.cache);
+    image[key(TEXT_SPEED_KEY)] = textSpeedName(f.textSpeed);
 }
 
 // Reads the image into the fields. A key sets its field only when it is
@@ -102,6 +106,20 @@ public:
             return;
         }
         field = value->get<std::string>();
+    }
+
+    void speed(int k, TextSpeed& field) {
+        const Json* value = find(k);
+        if (value == nullptr) {
+            return;
+        }
+        const std::optional<TextSpeed> s =
+            value->is_string() ? textSpeedFromName(value->get<std::string>()) : std::nullopt;
+        if (!s) {
+            reject(k, "\"normal\", \"fast\" or \"instant\"");
+            return;
+        }
+        field = *s;
     }
 
     template <typename List>
@@ -155,6 +173,7 @@ GlobalLifes::GlobalLifes(UserFolder folder, Console& console)
     saveState = Json::object();
     convertToJson();
     for (int k = CACHE_KEY; k < CACHE_KEY + static_cast<int>(cache.size()); ++k) saveState.erase(key(k));
+    saveState.erase(key(TEXT_SPEED_KEY));
     cache.fill(0);
     initCache.fill(0);
     claimFolder();
@@ -236,14 +255,14 @@ void GlobalLifes::put_inventory(int item) {
 
 void GlobalLifes::convertToJson() {
     toJson(saveState, SavedFields{language, chapter, nChapter, isMusic, acts, decisions, items,
-                                  isColInTeam, isCudInTeam, cache});
+                                  isColInTeam, isCudInTeam, cache, textSpeed});
 }
 
 void GlobalLifes::convertInitToJson() { defaultsInto(saveState); }
 
 void GlobalLifes::defaultsInto(Json& image) {
-    toJson(image, SavedFields{initLanguage, initChapter, initNChapter, initIsMusic, initActs,
-                              initDecisions, initItems, initIsColInTeam, initIsCudInTeam, initCache});
+    toJson(image, SavedFields{initLanguage, initChapter, initNChapter, initIsMusic, initActs, initDecisions,
+                              initItems, initIsColInTeam, initIsCudInTeam, initCache, initTextSpeed});
 }
 
 void GlobalLifes::convertToVar() {
@@ -258,6 +277,7 @@ void GlobalLifes::convertToVar() {
     read.flag(COL_KEY, isColInTeam);
     read.flag(CUD_KEY, isCudInTeam);
     read.list(CACHE_KEY, cache);
+    read.speed(TEXT_SPEED_KEY, textSpeed);
 }
 
 void GlobalLifes::applyDefaults() {
@@ -271,6 +291,7 @@ void GlobalLifes::applyDefaults() {
     isColInTeam = initIsColInTeam;
     isCudInTeam = initIsCudInTeam;
     cache = initCache;
+    textSpeed = initTextSpeed;
 }
 
 bool GlobalLifes::writeObject(const Json& object) {
@@ -388,6 +409,7 @@ void GlobalLifes::deleteGameData() {
     }
     object["0"] = language;
     object["3"] = isMusic;
+    object[key(TEXT_SPEED_KEY)] = textSpeedName(textSpeed);
     writeObject(object);
     loadData();
 }
@@ -409,5 +431,7 @@ void GlobalLifes::writeMember(const char* member, const Json& value) {
 void GlobalLifes::saveMusicPref() { writeMember("3", isMusic); }
 
 void GlobalLifes::saveLanguagePref() { writeMember("0", language); }
+
+void GlobalLifes::saveTextSpeedPref() { writeMember(key(TEXT_SPEED_KEY).c_str(), textSpeedName(textSpeed)); }
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/Files.hpp"
+#include "game/state/TextSpeed.hpp"
 
 namespace qv {
 
@@ -56,6 +57,7 @@ public:
     // Settings.
     std::string language = "english";
     bool isMusic = true;
+    TextSpeed textSpeed = TextSpeed::Normal;
 
     // Progress.
     int chapter = 0;
@@ -93,6 +95,7 @@ public:
     bool initIsColInTeam = false;
     bool initIsCudInTeam = false;
     Cache initCache = {};
+    TextSpeed initTextSpeed = TextSpeed::Normal;
     std::string path;
 
     // Called after every successful write of the save file (the trace).
@@ -108,6 +111,9 @@ public:
     void saveMusicPref();
     // Stores `language` in member "0" alone, the way saveMusicPref stores "3".
     void saveLanguagePref();
+    // Stores `textSpeed` in member "156" alone. A save from before it reads
+    // as normal; a reset (deleteGameData) keeps it with the language.
+    void saveTextSpeedPref();
 
     // The play gate and the story gate.
     bool playGateOpen() const;

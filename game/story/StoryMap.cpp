@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "engine/Collision.hpp"
+#include "engine/JsonInput.hpp"
 #include "engine/Visuals.hpp"
 #include "game/GameContext.hpp"
 
@@ -12,19 +13,20 @@ namespace qv {
 
 bool StoryMap::setProperty(const std::string& key, const Json& value) {
     if (key != "map") return Node2D::setProperty(key, value);
-    map = value.get<std::string>();
+    map = dataPathFrom(value);
     return true;
 }
 
 void StoryMap::enter() {
     Services& services = servicesOf(*this);
     const auto bytes = services.data().read(map + ".json");
-    const Json j = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    std::string error;
+    const std::optional<Json> j = bytes ? parseJsonInput(*bytes, error) : std::nullopt;
     bool ok = false;
     try {
-        ok = load(j);
-    } catch (const Json::exception&) {
-        ok = false;
+        ok = j && load(*j);
+    } catch (const std::exception&) {
+        ok = false;  // a value of the wrong type or out of range
     }
     if (!ok) {
         services.print("Story map " + map + " could not be read");
@@ -33,23 +35,31 @@ void StoryMap::enter() {
     build();
 }
 
+namespace {
+// [x, y, w, h] of a map file, each within the world's coordinates.
+Rect rectFrom(const Json& r) {
+    auto part = [&](std::size_t i) { return realFrom(r.at(i), -MAX_COORDINATE, MAX_COORDINATE); };
+    return {part(0), part(1), part(2), part(3)};
+}
+}  // namespace
+
 bool StoryMap::load(const Json& j) {
     if (!j.is_object() || !j.contains("size") || !j.contains("solid") || !j.contains("walls")) return false;
-    tile = j.value("tile", 16.0);
+    tile = j.contains("tile") ? realFrom(j.at("tile"), 1, 1024) : 16.0;
     origin = vec2From(j.at("origin"));
-    cols = j.at("size").at(0).get<int>();
-    rows = j.at("size").at(1).get<int>();
+    cols = intFrom(j.at("size").at(0), 0, 4096);
+    rows = intFrom(j.at("size").at(1), 0, 4096);
     solid.clear();
     for (const Json& row : j.at("solid")) solid.push_back(row.get<std::string>());
     if (static_cast<int>(solid.size()) != rows) return false;
     walls.clear();
     for (const Json& w : j.at("walls")) {
-        walls.push_back({w.at(0).get<double>(), w.at(1).get<double>(), w.at(2).get<double>(), w.at(3).get<double>()});
+        walls.push_back(rectFrom(w));
     }
     spots.clear();
     if (j.contains("spots")) {
         for (const auto& [spotName, r] : j.at("spots").items()) {
-            spots[spotName] = {r.at(0).get<double>(), r.at(1).get<double>(), r.at(2).get<double>(), r.at(3).get<double>()};
+            spots[spotName] = rectFrom(r);
         }
     }
     return true;

@@ -55,6 +55,9 @@ void StoryScene::setCameraLimits(double left, double top, double right, double b
 }
 
 void StoryScene::enter() {
+    // A story scene is no minigame: the one that led here is over, and its
+    // flag would keep the HUD hidden for the whole scene.
+    stateOf(*this).miniGameFinished = false;
     for (StoryArea* a : areas()) {
         a->bodyEntered.connect(this, [this, a](Node* body) {
             if (dynamic_cast<SidePlayer*>(body) == nullptr || !a->accepts()) return;
@@ -97,10 +100,23 @@ void StoryScene::step() {
             wait_ = Wait::None;
         }
         if (queue_.empty()) return;
+        // What opens a box waits while another box holds the screen (the
+        // scene's opening text, a speech, a prompt).
+        if (opensBox(queue_.front()) && screenHeld()) return;
         const Json action = queue_.front();
         queue_.pop_front();
         perform(action);
     }
+}
+
+bool StoryScene::opensBox(const Json& action) {
+    const std::string what = action.is_object() ? action.value("do", std::string()) : std::string();
+    return what == "text" || what == "speech" || what == "item";
+}
+
+bool StoryScene::screenHeld() const {
+    const GlobalLifes& g = stateOf(*this);
+    return g.storyText || g.charText || g.anyEvent;
 }
 
 bool StoryScene::waitingOver() const {

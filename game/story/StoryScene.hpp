@@ -49,6 +49,8 @@ private:
     enum class Wait { None, Text, Speech, Item };
     void perform(const Json& action);
     bool waitingOver() const;
+    static bool opensBox(const Json& action);
+    bool screenHeld() const;
     void itemAnswered(int item, bool used);
 
     std::deque<Json> queue_;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonInput.hpp"
+
 #include "game/state/GlobalLifes.hpp"
 
 namespace qv {
@@ -23,26 +25,38 @@ void LanguageSupport::reportMissing(const std::string& section, const std::strin
     }
 }
 
+std::string LanguageSupport::usableLanguage(const std::string& language) {
+    std::error_code ec;
+    if (language == FALLBACK_LANGUAGE || std::filesystem::is_directory(data_.resolve(path + language), ec)) {
+        return language;
+    }
+    if (fallenBack_.insert(language).second) {
+        console_.print("Language \"" + language + "\" not found, showing " + FALLBACK_LANGUAGE + " instead");
+    }
+    return FALLBACK_LANGUAGE;
+}
+
 TextTable LanguageSupport::loadLanguage(const std::string& language, const std::string& scene) {
     // Both names become part of a path: only plain folder and file names pass.
     if (!GlobalLifes::isPlainName(language) || !GlobalLifes::isPlainName(scene)) {
         console_.print("Localization name rejected: " + language + "/" + scene);
         return TextTable(scene, {}, this);
     }
-    const std::string file = path + language + "/" + scene + ".json";
-    if (!data_.exists(file)) {
+    const std::string file = path + usableLanguage(language) + "/" + scene + ".json";
+    const FileRead read = data_.readChecked(file, MAX_TABLE_BYTES);
+    if (read.status == FileRead::Status::Missing) {
         console_.print("Localization file not found: " + file);
         return TextTable(scene, {}, this);
     }
-    const std::optional<std::string> bytes = data_.read(file);
-    const nlohmann::json parsed =
-        bytes ? nlohmann::json::parse(*bytes, nullptr, false) : nlohmann::json(nullptr);
-    if (!parsed.is_object()) {
-        console_.print("Localization file is not a JSON object: " + file);
+    std::string error = read.reason;
+    const std::optional<nlohmann::json> parsed =
+        read.ok() ? parseJsonInput(read.bytes, error) : std::optional<nlohmann::json>();
+    if (!parsed || !parsed->is_object()) {
+        console_.print("Localization file " + file + " is unusable: " + (parsed ? "not a JSON object" : error));
         return TextTable(scene, {}, this);
     }
     std::map<std::string, std::string> texts;
-    for (const auto& [key, value] : parsed.items()) {
+    for (const auto& [key, value] : parsed->items()) {
         if (value.is_string()) {
             texts.emplace(key, value.get<std::string>());
         }

@@ -39,6 +39,9 @@ public:
     LanguageSupport(const DataFolder& data, Console& console) : data_(data), console_(console) {}
 
     std::string path = "Assets/Texts/";
+    static constexpr const char* FALLBACK_LANGUAGE = "english";
+    // Far beyond any table of ours; a larger file is not read.
+    static constexpr std::size_t MAX_TABLE_BYTES = 4u << 20;
 
     TextTable loadLanguage(const std::string& language, const std::string& scene);
 
@@ -46,9 +49,14 @@ public:
     void reportMissing(const std::string& section, const std::string& key);
 
 private:
+    // The language whose folder is there: `language`, else English,
+    // reported once per language.
+    std::string usableLanguage(const std::string& language);
+
     const DataFolder& data_;
     Console& console_;
     std::set<std::pair<std::string, std::string>> reported_;
+    std::set<std::string> fallenBack_;
 };
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/Services.hpp"
 
@@ -10,7 +9,10 @@ namespace qv {
 // test can ask what is playing now.
 class HeadlessBackend : public Backend {
 public:
-    void playSound(const std::string& name, const std::string&) override { sounds.push_back(name); }
+    void playSound(const std::string& name, const std::string&) override {
+        lastSound = name;
+        ++soundCount;
+    }
     // Choosing a track plays it; the same track again carries on.
     void setMusic(const std::string& file) override {
         musicFile = file;
@@ -18,10 +20,17 @@ public:
     }
     void startMusic() override { musicPlaying = !musicFile.empty(); }
     void stopMusic() override { musicPlaying = false; }
-    void vibrate(int ms) override { vibrations.push_back(ms); }
+    void vibrate(int ms) override {
+        lastVibration = ms;
+        ++vibrationCount;
+    }
 
-    std::vector<std::string> sounds;
-    std::vector<int> vibrations;
+    // The latest of each, not a list: a long run keeps nothing more (the
+    // trace has the whole story).
+    std::string lastSound;
+    long soundCount = 0;
+    int lastVibration = 0;
+    long vibrationCount = 0;
     std::string musicFile;
     bool musicPlaying = false;
 };

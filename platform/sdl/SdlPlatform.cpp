@@ -59,7 +59,7 @@ void SdlAudio::playSound(const std::string& name, const std::string& file) {
     if (!open_ || file.empty()) return;
     auto it = chunks_.find(file);
     if (it == chunks_.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(data_.resolve(file).c_str());
+        Mix_Chunk* chunk = Mix_LoadWAV(data_.regularFile(file).c_str());
         if (chunk == nullptr) console_.print("Sound " + name + " could not be loaded: " + file);
         it = chunks_.emplace(file, chunk).first;
     }
@@ -74,7 +74,7 @@ void SdlAudio::setMusic(const std::string& file) {
     if (music_ != nullptr) Mix_FreeMusic(music_);
     music_ = nullptr;
     musicFile_ = file;
-    music_ = Mix_LoadMUS(data_.resolve(file).c_str());
+    music_ = Mix_LoadMUS(data_.regularFile(file).c_str());
     if (music_ == nullptr) {
         if (!reported_[file]) console_.print("Music could not be loaded: " + file);
         reported_[file] = true;
@@ -124,7 +124,7 @@ void reportFirstFrame() {
 }
 
 SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& console, const PlatformOptions& options)
-    : engine_(engine), data_(data), console_(console), options_(options), sizes_(data) {
+    : engine_(engine), data_(data), console_(console), options_(options), sizes_(data, &console) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     IMG_Init(IMG_INIT_PNG);
@@ -178,10 +178,17 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Pads present now arrive as "added" events with the first frame.
+    if (options_.gamepads) {
+        padsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!padsReady_) console_.print(std::string("No gamepads: ") + SDL_GetError());
+    }
 }
 
 SdlPlatform::~SdlPlatform() {
     if (!statsFile_.empty() && window_ != nullptr) stats_.write(statsFile_);
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
+    if (padsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     for (auto& [k, t] : textures_) {
         if (t != nullptr) SDL_DestroyTexture(t);
     }
@@ -223,7 +230,7 @@ void SdlPlatform::handleEvents() {
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && heldKeys_ != 0) {
                     // Keys let go elsewhere never come back as key-ups.
                     heldKeys_ = 0;
-                    engine_.direction({0, 0});
+                    sendDirection();
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     setBackground(false);
                 }
@@ -258,21 +265,26 @@ void SdlPlatform::handleEvents() {
                 break;
             }
             case SDL_KEYDOWN:
-                if (e.key.repeat != 0) break;
-                directionKey(e.key.keysym.sym, true);
-                if (e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_RETURN) {
-                    engine_.press(pointer_);
-                    engine_.release(pointer_);
-                } else if (e.key.keysym.sym == SDLK_UP) {
-                    engine_.upPress();
-                } else if (e.key.keysym.sym == SDLK_F11 && window_ != nullptr) {
-                    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                }
+                keyDown(e.key.keysym.sym, e.key.repeat != 0);
                 break;
             case SDL_KEYUP:
                 directionKey(e.key.keysym.sym, false);
                 if (e.key.keysym.sym == SDLK_UP) engine_.upRelease();
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                openPad(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                closePad(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                padButton(e.cbutton.which, e.cbutton.button);
+                break;
+            case SDL_CONTROLLERBUTTONUP:
+                padButtonUp(e.cbutton.which, e.cbutton.button);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                padAxis(e.caxis.which, e.caxis.axis, e.caxis.value);
                 break;
             default:
                 break;
@@ -280,6 +292,160 @@ void SdlPlatform::handleEvents() {
     }
 }
 
+// Enter and Space tap (on the focused button while the focus shows), Escape
+// goes back, the arrows walk the focus (and repeat while held); arrows and
+// WASD are also held as a direction: they steer and walk.
+void SdlPlatform::keyDown(int key, bool repeat) {
+    switch (key) {
+        case SDLK_LEFT: engine_.stepFocus({-1, 0}); break;
+        case SDLK_RIGHT: engine_.stepFocus({1, 0}); break;
+        case SDLK_UP: engine_.stepFocus({0, -1}); break;
+        case SDLK_DOWN: engine_.stepFocus({0, 1}); break;
+        default: break;
+    }
+    if (repeat) return;
+    directionKey(key, true);
+    switch (key) {
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            engine_.accept();
+            break;
+        case SDLK_ESCAPE:
+            engine_.back();
+            break;
+        case SDLK_UP:
+            engine_.upPress();
+            break;
+        case SDLK_F11:
+            if (window_ != nullptr) {
+                const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// Gamepads come and go at any time; SDL also reports those present at start
+// as added.
+void SdlPlatform::openPad(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (pad == nullptr) {
+        console_.print(std::string("Gamepad could not be opened: ") + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads_.count(id) != 0) {
+        SDL_GameControllerClose(pad);  // the same pad reported twice
+        return;
+    }
+    Pad entry;
+    entry.controller = pad;
+    pads_[id] = entry;
+}
+
+void SdlPlatform::closePad(int instanceId) {
+    const auto it = pads_.find(instanceId);
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->second.controller);
+    pads_.erase(it);
+    sendDirection();  // what it held is let go
+}
+
+namespace {
+unsigned dpadBit(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return 1;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return 2;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return 4;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return 8;
+        default: return 0;
+    }
+}
+
+// -1, 0 or 1 on each axis from bits for left, right, up, down.
+Vec2 fromBits(unsigned bits) {
+    const auto axis = [bits](unsigned minus, unsigned plus) {
+        return ((bits & plus) ? 1.0 : 0.0) - ((bits & minus) ? 1.0 : 0.0);
+    };
+    return {axis(1, 2), axis(4, 8)};
+}
+
+// The stick beyond its dead zone, from 0 to 1, in eighths so that a hand's
+// tremble does not flood the recording.
+double stickAxis(double v, double deadZone) {
+    const double beyond = (std::fabs(v) - deadZone) / (1 - deadZone);
+    if (beyond <= 0) return 0;
+    return std::copysign(std::round(std::min(beyond, 1.0) * 8) / 8, v);
+}
+}  // namespace
+
+void SdlPlatform::sendDirection() {
+    Vec2 d = fromBits(heldKeys_);
+    for (const auto& [id, pad] : pads_) {
+        const Vec2 dpad = fromBits(pad.dpad);
+        d.x += dpad.x != 0 ? dpad.x : stickAxis(pad.stick.x, STICK_DEAD_ZONE);
+        d.y += dpad.y != 0 ? dpad.y : stickAxis(pad.stick.y, STICK_DEAD_ZONE);
+    }
+    d = {std::clamp(d.x, -1.0, 1.0), std::clamp(d.y, -1.0, 1.0)};
+    if (d == sentDirection_) return;
+    sentDirection_ = d;
+    engine_.direction(d);
+}
+
+void SdlPlatform::padButtonUp(int instanceId, int button) {
+    const auto it = pads_.find(instanceId);
+    if (it == pads_.end()) return;
+    it->second.dpad &= ~dpadBit(button);
+    sendDirection();
+}
+
+void SdlPlatform::padButton(int instanceId, int button) {
+    const auto it = pads_.find(instanceId);
+    if (it == pads_.end()) return;
+    if (const unsigned bit = dpadBit(button)) {
+        it->second.dpad |= bit;
+        sendDirection();
+    }
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: engine_.accept(); break;
+        case SDL_CONTROLLER_BUTTON_B: engine_.back(); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: engine_.stepFocus({-1, 0}); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: engine_.stepFocus({1, 0}); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: engine_.stepFocus({0, -1}); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: engine_.stepFocus({0, 1}); break;
+        default: break;
+    }
+}
+
+// The left stick walks the focus once each time it is pushed past half way;
+// it has to come back near the middle before it steps again.
+void SdlPlatform::padAxis(int instanceId, int axis, int value) {
+    const auto it = pads_.find(instanceId);
+    if (it == pads_.end()) return;
+    Pad& pad = it->second;
+    const double v = std::clamp(value / 32767.0, -1.0, 1.0);
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) pad.stick.x = v;
+    else if (axis == SDL_CONTROLLER_AXIS_LEFTY) pad.stick.y = v;
+    else return;
+    sendDirection();
+    const Vec2 pushed{std::fabs(pad.stick.x) > STICK_PUSHED ? std::copysign(1.0, pad.stick.x) : 0.0,
+                      std::fabs(pad.stick.y) > STICK_PUSHED ? std::copysign(1.0, pad.stick.y) : 0.0};
+    const bool centred = std::fabs(pad.stick.x) < STICK_CENTRED && std::fabs(pad.stick.y) < STICK_CENTRED;
+    if (centred) {
+        pad.stickStepped = false;
+    } else if (!pad.stickStepped && pushed != Vec2{}) {
+        // A diagonal push steps along its stronger axis.
+        const bool alongX = std::fabs(pad.stick.x) >= std::fabs(pad.stick.y);
+        engine_.stepFocus(alongX ? Vec2{pushed.x, 0} : Vec2{0, pushed.y});
+        pad.stickStepped = true;
+    }
+
+}
+
+// Arrow keys and WASD as one held direction.
 bool SdlPlatform::directionKey(int sym, bool down) {
     unsigned bit = 0;
     switch (sym) {
@@ -289,13 +455,8 @@ bool SdlPlatform::directionKey(int sym, bool down) {
         case SDLK_DOWN: case SDLK_s: bit = 8; break;
         default: return false;
     }
-    const unsigned before = heldKeys_;
     heldKeys_ = down ? (heldKeys_ | bit) : (heldKeys_ & ~bit);
-    if (heldKeys_ == before) return true;
-    const auto axis = [this](unsigned minus, unsigned plus) {
-        return ((heldKeys_ & plus) ? 1.0 : 0.0) - ((heldKeys_ & minus) ? 1.0 : 0.0);
-    };
-    engine_.direction({axis(1, 2), axis(4, 8)});
+    sendDirection();
     return true;
 }
 
@@ -329,7 +490,7 @@ bool SdlPlatform::frame(int steps) {
 SDL_Texture* SdlPlatform::texture(const std::string& path) {
     const auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(renderer_, data_.resolve(path).c_str());
+    SDL_Texture* t = IMG_LoadTexture(renderer_, data_.regularFile(path).c_str());
     if (t == nullptr) console_.print("Image could not be loaded: " + path);
     else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     textures_[path] = t;

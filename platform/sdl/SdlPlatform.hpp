@@ -17,6 +17,7 @@ struct SDL_Surface;
 struct _Mix_Music;
 struct Mix_Chunk;
 struct _SDL_Haptic;
+struct _SDL_GameController;
 
 namespace qv {
 
@@ -28,6 +29,7 @@ struct PlatformOptions {
     bool fullscreen = false;
     bool offscreen = false;  // no window: a software renderer on a surface
     bool audio = true;
+    bool gamepads = true;  // open gamepads as they are plugged in
 };
 
 // Sound and music on SDL_mixer, rumble on SDL's haptics. Without an audio
@@ -75,13 +77,23 @@ public:
     void draw();
     bool saveScreenshot(const std::string& file);
     bool backgrounded() const { return background_; }
+    std::size_t gamepadCount() const { return pads_.size(); }
     // Pointer position in view pixels from window pixels (letterbox aware).
     Vec2 toView(double windowX, double windowY) const;
 
 private:
     void handleEvents();
+    void keyDown(int key, bool repeat);
+    void openPad(int deviceIndex);
+    void closePad(int instanceId);
+    void padButton(int instanceId, int button);
+    void padAxis(int instanceId, int axis, int value);
+    void padButtonUp(int instanceId, int button);
     // Arrow keys and WASD as one held direction; false for other keys.
     bool directionKey(int sym, bool down);
+    // The held direction of the keys and every pad together, sent when it
+    // changes.
+    void sendDirection();
     void setBackground(bool away);
     SDL_Texture* texture(const std::string& path);
     // Every glyph of the pixel font side by side in one white texture.
@@ -107,7 +119,20 @@ private:
     FrameStats stats_;
     std::string statsFile_ = FrameStats::requestedFile();
     Vec2 pointer_;
+    struct Pad {
+        _SDL_GameController* controller = nullptr;
+        Vec2 stick;  // the left stick, -1 to 1 on each axis
+        bool stickStepped = false;
+        unsigned dpad = 0;  // held: left, right, up, down
+    };
+    static constexpr double STICK_PUSHED = 0.5;
+    static constexpr double STICK_CENTRED = 0.3;
+    // Below this the stick counts as let go; beyond it, it steers from 0.
+    static constexpr double STICK_DEAD_ZONE = 0.25;
+    std::map<int, Pad> pads_;  // by joystick instance id
+    bool padsReady_ = false;
     unsigned heldKeys_ = 0;  // left, right, up, down
+    Vec2 sentDirection_;
     bool quit_ = false;
     bool background_ = false;
     bool presented_ = false;

@@ -159,6 +159,41 @@ void roundedBox(Image& img, int x, int y, int w, int h, std::uint32_t fill, std:
         }
 }
 
+// The desktop icon: the courier's craft, scaled up by whole pixels, on a
+// rounded patch of the level's night sky.
+bool icon(const fs::path& craftSource, const fs::path& outFile) {
+    std::vector<std::string> lines;
+    if (!readLines(craftSource, lines) || lines.size() < 2) return false;
+    std::vector<std::string> rows;
+    for (std::size_t i = 1; i < lines.size() && lines[i] != "--"; ++i)
+        if (!lines[i].empty()) rows.push_back(lines[i]);
+    if (rows.empty()) return false;
+    constexpr int SIDE = 128;
+    constexpr int SCALE = 6;
+    Image img(SIDE, SIDE);
+    for (int j = 0; j < SIDE; ++j) {
+        const auto t = static_cast<std::uint32_t>(40 * j / SIDE);
+        const std::uint32_t sky = ((26 + t / 2) << 24) | ((28 + t / 2) << 16) | ((44 + t) << 8) | 0xFF;
+        for (int i = 0; i < SIDE; ++i) {
+            // Corners cut on a circle of radius 20.
+            const int cx = i < 20 ? 20 - i : i > SIDE - 21 ? i - (SIDE - 21) : 0;
+            const int cy = j < 20 ? 20 - j : j > SIDE - 21 ? j - (SIDE - 21) : 0;
+            if (cx * cx + cy * cy <= 400) img.set(i, j, sky);
+        }
+    }
+    const int w = static_cast<int>(rows[0].size()) * SCALE;
+    const int h = static_cast<int>(rows.size()) * SCALE;
+    const int x0 = (SIDE - w) / 2;
+    const int y0 = (SIDE - h) / 2;
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y)
+        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+            const std::uint32_t c = pal(rows[y][x]);
+            if ((c & 0xFF) == 0) continue;
+            img.fill(x0 + x * SCALE, y0 + y * SCALE, SCALE, SCALE, c);
+        }
+    return writePng(outFile.string(), img);
+}
+
 // The speech bubble, drawn on the screen at 1:1: a rounded white card with a
 // sunken frame at the left for the speaker's portrait.
 Image bubble() {
@@ -502,6 +537,7 @@ int main(int argc, char** argv) {
     ok &= writePng((out / "Assets/UI/BubbleTail.png").string(), bubbleTail());
     ok &= writePng((out / "Assets/UI/ChapterNode.png").string(), chapterNode());
     ok &= writePng((out / "Assets/UI/Path.png").string(), pathSegment());
+    ok &= icon(src / "art/sprites/craft.txt", out / "Assets/Icon/quorvantel.png");
     ok &= writePng((out / "Assets/UI/NoSteer.png").string(), noSteerPad());
     // The obstacles' shapes fit their pictures (11 x 11): the orb is round,
     // the crate square, each a little inside its outline.

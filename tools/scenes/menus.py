@@ -15,9 +15,11 @@ def label(name, pos, size, align="left", color=None, wrap=False, font=None):
     if font: p["font"] = font
     return {"name": name, "type": "Label", "properties": p}
 
-def button(name, pos, size, text=None):
+def button(name, pos, size, text=None, **keys):
+    """keys: cancel (Escape presses it), autofocus (the keyboard focus starts there)."""
     p = {"position": pos, "size": size, "minSize": size}
     if text: p["text"] = text
+    p.update(keys)
     return {"name": name, "type": "Button", "properties": p}
 
 def panel(pos, size, children):
@@ -41,7 +43,7 @@ buttons = [button(n, [0, 0], [92, 22]) for n in ["ButPla", "ButDecisions", "ButL
 buttons.append(button("ButCredits", [0, 0], [92, 22]))
 
 w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "children": background(72) + [
-    {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
+    {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1, "navigable": True}, "children": [
         {"name": "TitleShade", "type": "Panel", "properties": {"position": [8, 20], "size": [128, 50], "color": [26, 28, 44, 200], "border": [59, 93, 201, 255]}},
         {"name": "VBoxTitle", "type": "VBoxContainer", "properties": {"position": [8, 28], "size": [128, 0], "separation": 5}, "children": [
             label("LabTitle", [0, 0], [128, 8], "center", YELLOW),
@@ -50,16 +52,17 @@ w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "chi
         {"name": "VBoxButtonMenue", "type": "VBoxContainer", "properties": {"position": [26, 104], "size": [92, 0], "separation": 7}, "children": buttons},
         {"name": "LicenceShade", "type": "Panel", "properties": {"position": [0, 298], "size": [144, 22], "color": [26, 28, 44, 220], "border": [26, 28, 44, 0]}},
         label("License", [6, 300], [132, 18], "center", [244, 244, 244], wrap=True)]},
-    dialog("LanguageOptions", panel([12, 70], [120, 170], [
+    dialog("LanguageOptions", panel([12, 66], [120, 180], [
         label("LabLanguage", [0, 10], [120, 8], "center", YELLOW),
-        button("ButEng", [16, 28], [88, 22]),
-        button("ButGer", [16, 56], [88, 22]),
-        button("ButSound", [16, 88], [88, 22]),
-        button("ButClose", [16, 134], [88, 22])])),
+        button("ButEng", [16, 26], [88, 22]),
+        button("ButGer", [16, 52], [88, 22]),
+        button("ButSound", [16, 84], [88, 22]),
+        button("ButTextSpeed", [16, 110], [88, 22]),
+        button("ButClose", [16, 148], [88, 22], cancel=True)])),
     dialog("EndeGameMessage", panel([10, 60], [124, 190], [
         label("LabChapter", [0, 10], [124, 8], "center", YELLOW),
         label("LabText", [7, 28], [110, 110], wrap=True),
-        button("ButClose", [18, 154], [88, 22])])),
+        button("ButClose", [18, 154], [88, 22], cancel=True)])),
     dialog("CreditsMessage", panel([8, 26], [128, 268], [
         label("LabTitle", [0, 10], [128, 9], "center", YELLOW),
         label("TitleDesign", [7, 32], [114, 9], color=YELLOW),
@@ -70,15 +73,15 @@ w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "chi
         label("TextStory", [7, 114], [114, 18], wrap=True),
         label("TitleFonts", [7, 140], [114, 9], color=YELLOW),
         label("TextFonts", [7, 150], [114, 36], wrap=True),
-        button("ButClose", [20, 234], [88, 22])]))]})
+        button("ButClose", [20, 234], [88, 22], cancel=True)]))]})
 
 w("data/Scenes/UI/SaveStateMenue.json", {"name": "SaveStateMenue", "class": "SaveStateMenue", "children": background(700) + [
-    {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
+    {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1, "navigable": True}, "children": [
         panel([10, 70], [124, 180], [
             label("LabTitle", [0, 10], [124, 8], "center", YELLOW),
             label("LabQuestion", [7, 28], [110, 80], wrap=True),
             {"name": "Buttons", "type": "VBoxContainer", "properties": {"position": [18, 112], "size": [88, 0], "separation": 8}, "children": [
-                button("ButYes", [0, 0], [88, 22]), button("ButNo", [0, 0], [88, 22])]}])]}]})
+                button("ButYes", [0, 0], [88, 22]), button("ButNo", [0, 0], [88, 22], cancel=True, autofocus=True)]}])]}]})
 
 def chain(k):
     """chap<k> with path<k+1> and chap<k+1> inside it."""
@@ -91,9 +94,9 @@ def chain(k):
     return node
 
 w("data/Scenes/UI/DecisionMenue.json", {"name": "DecisionMenue", "class": "DecisionMenue", "children": background(1200) + [
-    {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
+    {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1, "navigable": True}, "children": [
         {"name": "Shade", "type": "Panel", "properties": {"position": [36, 4], "size": [72, 268], "color": [26, 28, 44, 170], "border": [59, 93, 201, 255]}},
         label("LabTitle", [0, 12], [144, 8], "center", YELLOW),
         {"name": "path0", "type": "TextureRect", "properties": {"texture": "Assets/UI/Path.png", "hframes": 3, "position": [66, 254], "size": [12, 12]}},
         chain(0),
-        button("ButBack", [36, 284], [72, 22])]}]})
+        button("ButBack", [36, 284], [72, 22], cancel=True)]}]})

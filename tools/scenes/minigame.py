@@ -78,13 +78,16 @@ def enemy(name, cls, texture, y):
             sound("AudAttackVersion1"), sound("AudAttackVersion2"),
             {"instance": "Scenes/UI/CharacterTextBox"}]}
 
-def button(name, size):
-    return {"name": name, "type": "Button", "properties": {"minSize": size}}
+def button(name, size, **keys):
+    """keys: cancel (Escape and pad B press it)."""
+    p = {"minSize": size}
+    p.update(keys)
+    return {"name": name, "type": "Button", "properties": p}
 
 def result_screen(name, cls):
     """The overlay that ends a minigame: message frame, win and loss buttons, text box."""
     return {
-        "name": name, "class": cls, "properties": {"layer": 3, "visible": False}, "children": [
+        "name": name, "class": cls, "properties": {"layer": 3, "visible": False, "navigable": True}, "children": [
             {"name": "Dim", "type": "Panel", "properties": {"size": [144, 320], "color": [10, 10, 20, 150], "border": [10, 10, 20, 0]}},
             # The frame holds the whole message where the message box (Scenes/UI/
             # MazeTextBox, lying over it while it types) shows its pages.
@@ -96,7 +99,7 @@ def result_screen(name, cls):
                     button("ButProceed", [84, 26])]}]},
             {"name": "MargConLose", "type": "MarginContainer", "properties": {"position": [30, 180], "size": [84, 60]}, "children": [
                 {"name": "MenueVContainer", "type": "VBoxContainer", "properties": {"separation": 6}, "children": [
-                    button("ButYes", [84, 26]), button("ButNo", [84, 26])]}]},
+                    button("ButYes", [84, 26]), button("ButNo", [84, 26], cancel=True)]}]},
             {"instance": "Scenes/UI/MazeTextBox"}]}
 
 def heart(i):
