@@ -113,7 +113,8 @@ TEST(Assets, EveryNamedPathExistsAndDecodes) {
     std::set<std::string> sounds;
     std::set<std::string> shapes = {"Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v1",
                                     "Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v2"};
-    const std::set<std::string> tracks = {"ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "MiniGames/miniGame1"};
+    const std::set<std::string> tracks = {"ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "outerRoad",
+                                          "MiniGames/miniGame1"};
     std::size_t scenes = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(DATA / "Scenes")) {
         if (e.path().extension() != ".json") continue;
