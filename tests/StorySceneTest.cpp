@@ -9,7 +9,6 @@
 
 using namespace qv;
 using qv::test::GameHarness;
-using Json = nlohmann::json;
 
 namespace {
 
