@@ -25,7 +25,7 @@ set(QV_WEB_WARNINGS -Wno-dollar-in-identifier-extension)
 
 file(GLOB_RECURSE QV_WEB_SOURCES CONFIGURE_DEPENDS
   engine/*.cpp game/*.cpp platform/sdl/*.cpp platform/web/*.cpp app/*.cpp)
-add_executable(quorvantel ${QV_WEB_SOURCES})
+add_executable(quorvantel ${QV_WEB_SOURCES} ${QV_FONT_SHEET_CPP})
 set(QV_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page and the game go")
 set_target_properties(quorvantel PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${QV_WEB_SITE})
 target_include_directories(quorvantel PRIVATE ${CMAKE_SOURCE_DIR})

@@ -195,3 +195,31 @@ TEST(ChapterCoreCode, AFollowerNoLongerFollowingIsNotPlaced) {
 }
 
 }  // namespace
+
+namespace {
+
+// Arriving from a won minigame: its flag must not keep the HUD away.
+TEST(ChapterCoreCode, TheHudComesUpAfterTheOpeningEvenStraightAfterAMinigame) {
+    GameHarness h;
+    h.state().miniGameActive = true;
+    h.state().miniGameFinished = true;
+    ASSERT_TRUE(h.open("Scenes/Chapter2Act1"));
+    for (int guard = 0; guard < 50 && h.state().storyText; ++guard) h.tap({72, 200});
+    h.frames(1);
+    EXPECT_TRUE(h.root()->find<UICanvas>("UICanvas")->visible);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChapterCoreCode, WhoStandsLowerIsDrawnInFront) {
+    Courtyard c;
+    const Vec2 s = c.start;
+    for (int k = 1; k <= 60; ++k) c.frameAt({s.x, s.y - k});  // walking up: the companions behind, below
+    c.h.frames(1);
+    EXPECT_LT(c.player->zIndex, c.scene->colorful()->zIndex);
+    EXPECT_LT(c.scene->colorful()->zIndex, c.scene->cuda()->zIndex);
+}
+
+}  // namespace

@@ -227,7 +227,7 @@ TEST(Gamepad, PluggedInItWalksTapsAndGoesBackAndCanBePluggedAgain) {
         platform.frame();
         pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 20000);
         platform.frame();
-        EXPECT_EQ(focused(h), "ButDecisions");
+        EXPECT_EQ(focused(h), "ButStory");  // shown from chapter 1 on
         pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
         platform.frame();
         pad.axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);
@@ -235,6 +235,8 @@ TEST(Gamepad, PluggedInItWalksTapsAndGoesBackAndCanBePluggedAgain) {
         EXPECT_EQ(focused(h), "ButPla");
         pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
         pad.click(SDL_CONTROLLER_BUTTON_DPAD_DOWN, platform);
+        pad.click(SDL_CONTROLLER_BUTTON_DPAD_DOWN, platform);
+        EXPECT_EQ(focused(h), "ButDecisions");
 
         pad.click(SDL_CONTROLLER_BUTTON_A, platform);
         EXPECT_EQ(h.tree().scenePath(), "Scenes/UI/DecisionMenue");

@@ -18,6 +18,7 @@
 #include "engine/Utf8.hpp"
 #include "engine/Visuals.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
+#include "game/minigame/UIMazeResultScreen.hpp"
 #include "tests/GameHarness.hpp"
 #include "tools/assetgen/Loudness.hpp"
 
@@ -112,7 +113,8 @@ TEST(Assets, EveryNamedPathExistsAndDecodes) {
     std::set<std::string> sounds;
     std::set<std::string> shapes = {"Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v1",
                                     "Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v2"};
-    const std::set<std::string> tracks = {"ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "MiniGames/miniGame1"};
+    const std::set<std::string> tracks = {"ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "outerRoad",
+                                          "MiniGames/miniGame1"};
     std::size_t scenes = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(DATA / "Scenes")) {
         if (e.path().extension() != ".json") continue;
@@ -311,6 +313,40 @@ TEST(Goldens, SpriteTextAndZoom) {
         h.tree().setScene(std::move(root));
         expectGolden(h, c.name);
     }
+}
+
+// Screens in German, where the words run longest: the menu with its dialogs'
+// captions, a dropper's speech bubble at the speaker's zoom, a result
+// screen typing its message over its frame.
+TEST(Goldens, GermanScreens) {
+    struct Case {
+        const char* name;
+        const char* scene;
+        int frames;
+    };
+    const Case cases[] = {
+        {"menu_de", "Scenes/GameMenue", 3},
+        {"speech_de", "Scenes/MiniGames/Level4", 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        h.state().language = "german";
+        ASSERT_TRUE(h.open(c.scene));
+        h.frames(c.frames);
+        expectGolden(h, c.name);
+    }
+    GameHarness h;
+    h.state().language = "german";
+    ASSERT_TRUE(h.open("Scenes/MiniGames/Level1"));
+    h.frames(2);
+    for (int guard = 0; guard < 20 && h.state().charText; ++guard) h.tap({72, 200});
+    auto* result = h.root()->find<UIMazeResultScreen>("Act1Node/UIMazeResultScreen");
+    ASSERT_NE(result, nullptr);
+    h.state().miniGameFinished = true;
+    result->loseCase();
+    h.frames(90);
+    expectGolden(h, "result_de");
 }
 
 TEST(Goldens, ScreensAPlayerSees) {
@@ -597,6 +633,31 @@ TEST(Sound, EffectsEndSilentAndTheMixKeepsHeadroom) {
         const double sum = std::pow(10, music / 20) + std::pow(10, loudness::peakDb(hit) / 20);
         EXPECT_LE(loudness::toDb(sum), -1.0) << "a hit at the loudest moment of " << track;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A window dragged smaller than the view would crop the picture.
+TEST(Window, CannotBeMadeSmallerThanTheView) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    GameHarness h;
+    PlatformOptions p;
+    p.audio = false;
+    SdlPlatform window(h.engine(), h.game->data(), h.out.console, p);
+    SDL_Window* w = nullptr;
+    for (Uint32 id = 1; id < 64 && w == nullptr; ++id) w = SDL_GetWindowFromID(id);
+    if (w == nullptr) GTEST_SKIP() << "no window under this video driver: " << SDL_GetError();
+    int minW = 0, minH = 0;
+    SDL_GetWindowMinimumSize(w, &minW, &minH);
+    EXPECT_EQ(minW, 144);
+    EXPECT_EQ(minH, 320);
+    SDL_SetWindowSize(w, 100, 200);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    EXPECT_GE(width, 144);
+    EXPECT_GE(height, 320);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/Camera.hpp"
+
 #include "engine/Utf8.hpp"
 #include "game/presentation/BGMusic.hpp"
 #include "game/presentation/CharacterTextBox.hpp"
@@ -302,12 +306,12 @@ TEST(CharacterTextBox, StoryTriggers) {
         if (c.scene.empty()) {
             EXPECT_EQ(f.h.tree().pendingScene(), std::nullopt);
         } else {
-            // The switch was asked for in the closing frame; these story
-            // scenes are not part of the game yet, so the current one stays.
-            EXPECT_TRUE(f.h.out.saw("Scene not found: " + c.scene));
+            // The switch was asked for in the closing frame and takes effect
+            // at its end.
+            EXPECT_EQ(f.h.tree().scenePath(), c.scene);
             bool sameFrame = false;
-            for (const auto& e : f.h.ofType("console"))
-                if (e["frame"] == closing && e["text"].get<std::string>().find(c.scene) != std::string::npos) sameFrame = true;
+            for (const auto& e : f.h.ofType("scene"))
+                if (e["frame"] == closing && e["path"] == c.scene) sameFrame = true;
             EXPECT_TRUE(sameFrame);
         }
     }
@@ -446,6 +450,59 @@ TEST(BGMusic, ChoosesStartsStopsAndHonoursTheSoundSetting) {
     music->applySoundSetting();
     EXPECT_TRUE(h.backend.musicPlaying);
     EXPECT_EQ(h.backend.musicFile, "Assets/Sound/Music/ram1.mp3");
+}
+
+}  // namespace
+
+namespace {
+
+// A speaker anywhere in the view, or out of it: the bubble stays on the
+// screen, under a speaker in the upper half and over one in the lower half,
+// with its tail at the speaker while it is in sight.
+TEST(CharacterTextBox, BubbleSidesWithItsSpeaker) {
+    struct Case {
+        Vec2 speaker;  // screen position (the camera shows world x 0-144, y 0-320)
+        bool tail;
+        int tailFrame;  // 0 points up, 1 down
+    };
+    const Case cases[] = {
+        {{72, 40}, true, 0}, {{10, 120}, true, 0}, {{134, 250}, true, 1}, {{72, 300}, true, 1},
+        {{72, -60}, false, 0}, {{-30, 100}, false, 0}, {{200, 200}, false, 1}, {{72, 400}, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.speaker.x) + ", " + std::to_string(c.speaker.y));
+        GameHarness h;
+        h.tree().setScene(std::make_unique<Node2D>("Root"));
+        auto* cam = static_cast<Camera*>(h.root()->addChild(std::make_unique<Camera>("Cam")));
+        cam->setPosition({72, 160});
+        auto* speaker = static_cast<Node2D*>(h.root()->addChild(std::make_unique<Node2D>("Speaker")));
+        auto* sprite = static_cast<Sprite*>(speaker->addChild(std::make_unique<Sprite>("Sprite")));
+        sprite->texture = "Assets/MiniGames/Enemy2.png";
+        std::string error;
+        auto node = h.game->loader().load("Scenes/UI/CharacterTextBox", error);
+        ASSERT_NE(node, nullptr) << error;
+        auto* box = static_cast<CharacterTextBox*>(speaker->addChild(std::move(node)));
+        speaker->setPosition(c.speaker);
+        h.frames(1);
+        box->setText("Over here!", false);
+        h.frames(1);
+        const auto* frame = box->find<Control>("Bubble/Frame");
+        const auto* tail = box->find<TextureRect>("Bubble/Frame/Tail");
+        const auto* portrait = box->find<TextureRect>("Bubble/Frame/Portrait");
+        const Rect r = frame->rect();
+        EXPECT_GE(r.x, 0);
+        EXPECT_LE(r.x + r.w, 144);
+        EXPECT_GE(r.y, CharacterTextBox::TOP_CLEAR);
+        EXPECT_LE(r.y + r.h, 320);
+        EXPECT_EQ(tail->visible, c.tail);
+        EXPECT_EQ(tail->frame, c.tailFrame);
+        if (c.tail) {
+            EXPECT_NEAR(tail->rect().x + tail->size.x / 2, std::clamp(c.speaker.x, r.x + 10, r.x + r.w - 10), 2.0);
+            EXPECT_FALSE(c.speaker.y > r.y && c.speaker.y < r.y + r.h) << "the bubble covers its speaker";
+        }
+        EXPECT_TRUE(portrait->visible);
+        EXPECT_EQ(portrait->texture, "Assets/MiniGames/Enemy2.png");
+    }
 }
 
 }  // namespace

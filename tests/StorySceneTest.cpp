@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/Ui.hpp"
 #include "game/minigame/AutoPlayer.hpp"
+#include "game/presentation/PagedTextBox.hpp"
 #include "game/story/StoryArea.hpp"
 #include "game/story/StoryFields.hpp"
 #include "game/story/StoryScene.hpp"
@@ -137,6 +140,100 @@ TEST(StoryScene, ActionsWaitForWhatTheyOpenAndItemAnswersChooseTheirBranch) {
     EXPECT_EQ(h.state().items[0], 4);
     EXPECT_EQ(h.state().acts[2], 1);  // its condition did not hold
     EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue");
+}
+
+}  // namespace
+
+namespace {
+
+// From the thought-transfer level through its result screen into the
+// courtyard, the courtyard walked by the bot, and home to the menu.
+TEST(StoryEndToEnd, FromTheThoughtTransferIntoTheCourtyardAndHome) {
+    GameHarness h;
+    h.state().chapter = 1;
+    h.state().acts[0] = 8;
+    ASSERT_TRUE(h.open("Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame"));
+    AutoPlayer bot;
+    int saveInCourtyard = -1;
+    for (int f = 0; f < 20000 && h.tree().scenePath() != "Scenes/GameMenue"; ++f) {
+        bot.beforeFrame(h.engine(), h.state());
+        h.engine().runFrame();
+        if (saveInCourtyard < 0 && h.tree().scenePath() == "Scenes/Chapter2Act1") saveInCourtyard = h.frame();
+    }
+    std::vector<std::string> scenes;
+    for (const auto& e : h.ofType("scene")) scenes.push_back(e["path"].get<std::string>());
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame",
+                                                "Scenes/Chapter2Act1", "Scenes/GameMenue"}));
+    EXPECT_EQ(h.signals("win").size(), 1u);
+    EXPECT_EQ(h.signals("isUsed"), (std::vector<std::string>{"[1,true]"}));
+    // The courtyard saved on entering: the outcome of the level is on disk,
+    // and home read it back.
+    const auto saves = h.ofType("save");
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(saves.back()["frame"].get<int>(), saveInCourtyard);
+    EXPECT_EQ(h.state().decisions[3], 1);
+    EXPECT_FALSE(h.state().anyEvent);
+    EXPECT_TRUE(h.state().menue);
+}
+
+}  // namespace
+
+namespace {
+
+// An area the courier stands in when the scene opens waits for the opening
+// text instead of replacing it.
+TEST(StoryScene, AnActionThatOpensABoxWaitsForTheOneOpen) {
+    GameHarness h;
+    ASSERT_TRUE(h.open("Scenes/Chapter2Act1"));
+    auto* scene = dynamic_cast<StoryScene*>(h.root());
+    auto* box = scene->find<StoryTextBox>("UICanvas/TextBox");
+    auto shows = [box](const std::string& start) { return box->content()->text.rfind(start, 0) == 0; };
+    scene->run(Json::parse(R"([{"do": "text", "key": "stairText"}])"));
+    h.frames(5);
+    EXPECT_TRUE(shows("The gate"));
+    for (int guard = 0; guard < 50 && !shows("The narrow"); ++guard) h.tap({72, 200});
+    EXPECT_TRUE(shows("The narrow"));
+    EXPECT_TRUE(h.state().storyText);
+}
+
+}  // namespace
+
+namespace {
+
+void namedAssets(const Json& j, std::vector<std::string>& out) {
+    if (j.is_object()) {
+        for (const char* k : {"texture", "stream", "music"}) {
+            if (j.contains(k) && j[k].is_string()) out.push_back(j[k].get<std::string>());
+        }
+        if (j.contains("map") && j["map"].is_string()) {
+            out.push_back(j["map"].get<std::string>() + ".png");
+            out.push_back(j["map"].get<std::string>() + ".json");
+        }
+        for (const auto& [k, v] : j.items()) namedAssets(v, out);
+    } else if (j.is_array()) {
+        for (const auto& v : j) namedAssets(v, out);
+    }
+}
+
+// Every picture, map, sound and track that a story scene names is built, and
+// every scene loads without a complaint.
+TEST(StoryScene, EveryAssetTheStoryScenesNameExists) {
+    GameHarness h;
+    const DataFolder data(QV_DATA_DIR);
+    std::vector<std::string> scenes = {"Scenes/Chapter2Act1", "Scenes/UI/UICanvas", "Scenes/UI/ItemUseScreen",
+                                       "Scenes/Story/SidePlayer", "Scenes/Story/Heart", "Scenes/Story/ThoughtTransfer"};
+    for (const auto& e : std::filesystem::directory_iterator(data.resolve("Scenes/Story/Characters"))) {
+        scenes.push_back("Scenes/Story/Characters/" + e.path().stem().string());
+    }
+    for (const std::string& scene : scenes) {
+        const Json j = Json::parse(*data.read(scene + ".json"));
+        std::vector<std::string> paths;
+        namedAssets(j, paths);
+        for (const std::string& p : paths) EXPECT_TRUE(data.exists(p)) << scene << " names " << p;
+        std::string error;
+        EXPECT_NE(h.game->loader().load(scene, error), nullptr) << error;
+    }
+    EXPECT_GE(scenes.size(), 14u);
 }
 
 }  // namespace

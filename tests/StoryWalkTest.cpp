@@ -198,3 +198,32 @@ TEST(SidePlayer, TheCameraFollowsWithinItsLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeldDirection, RecordedAndReplayedWithinTheUnitRange) {
+    struct Case {
+        const char* line;
+        Vec2 held;
+    };
+    const Case cases[] = {
+        {R"({"frame": 1, "kind": "direction", "x": -1, "y": 0})", {-1, 0}},
+        {R"({"frame": 1, "kind": "direction", "x": 5, "y": -0.5})", {1, -0.5}},
+        {R"({"frame": 1, "kind": "direction", "x": 0, "y": -7e5})", {0, -1}},  // beyond -1e6 a replay line is refused
+    };
+    for (const Case& c : cases) {
+        InputEvent e;
+        std::string error;
+        ASSERT_TRUE(InputEvent::fromJson(nlohmann::json::parse(c.line), e, error)) << c.line << ": " << error;
+        InputEvent back;
+        ASSERT_TRUE(InputEvent::fromJson(e.toJson(), back, error)) << error;
+        EXPECT_EQ(back.kind, InputEvent::Kind::Direction);
+        InputQueue q;
+        q.push(back);
+        const InputState s = q.next(1);
+        EXPECT_EQ(s.direction, c.held) << c.line;
+        EXPECT_EQ(q.next(2).direction, c.held) << "held until changed";
+    }
+}
+
+}  // namespace

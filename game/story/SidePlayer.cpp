@@ -6,6 +6,7 @@
 #include "engine/SceneTree.hpp"
 #include "engine/Visuals.hpp"
 #include "game/GameContext.hpp"
+#include "game/story/Depth.hpp"
 
 namespace qv {
 
@@ -14,6 +15,7 @@ double length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
 
 void SidePlayer::enter() {
+    stateOf(*this).playerIsWalking = false;  // whatever the last scene's courier did
     ani_ = find<AnimationPlayer>("AniBody");
     if (ani_ != nullptr) ani_->play("idle");
 }

@@ -9,6 +9,7 @@
 #include "game/state/GlobalLifes.hpp"
 #include "game/story/ItemUseScreen.hpp"
 #include "game/story/SidePlayer.hpp"
+#include "game/story/StoryChoice.hpp"
 #include "game/story/StoryArea.hpp"
 #include "game/story/StoryMap.hpp"
 #include "game/story/StoryScene.hpp"
@@ -29,7 +30,7 @@ void StoryBot::reset(const std::string& scene) {
     wait_ = 30;
 }
 
-void StoryBot::let_go(Engine& engine) {
+void StoryBot::letGo(Engine& engine) {
     const InputState& in = engine.services().input();
     if (in.tabHeld) engine.release(in.pointer);
 }
@@ -37,7 +38,7 @@ void StoryBot::let_go(Engine& engine) {
 bool StoryBot::tapButton(Engine& engine, Node* root, const std::string& path) {
     auto* b = root->find<Button>(path);
     if (b == nullptr || !b->isVisibleInTree()) return false;
-    let_go(engine);
+    letGo(engine);
     const Rect r = b->rect();
     const Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
     engine.press(at);
@@ -58,7 +59,7 @@ bool StoryBot::drive(Engine& engine, const GlobalLifes& g) {
         // Its message first (the box leaves storyText alone), then the answer.
         const ItemUseTextBox* box = prompt->box();
         if (box != nullptr && box->state != 0) {
-            let_go(engine);
+            letGo(engine);
             engine.press({72, 120});
             engine.release({72, 120});
             wait_ = 15;
@@ -67,8 +68,21 @@ bool StoryBot::drive(Engine& engine, const GlobalLifes& g) {
         }
         return true;
     }
+    if (auto* choice = scene->find<StoryChoice>("StoryChoice"); choice != nullptr && choice->asking()) {
+        // The question first, then the first answer.
+        const ItemUseTextBox* box = choice->find<ItemUseTextBox>("ChoiceTextBox");
+        if (box != nullptr && box->state != 0) {
+            letGo(engine);
+            engine.press({72, 120});
+            engine.release({72, 120});
+            wait_ = 15;
+        } else {
+            tapButton(engine, choice, "MargConChoice/ButFirst");
+        }
+        return true;
+    }
     if (!g.storyGateOpen() || !scene->idle()) {
-        let_go(engine);
+        letGo(engine);
         return true;
     }
     if (leg_ >= scene->route.size()) {
@@ -81,7 +95,7 @@ bool StoryBot::drive(Engine& engine, const GlobalLifes& g) {
         area->rect.contains(player->position())) {
         ++leg_;
         legFrames_ = 0;
-        let_go(engine);
+        letGo(engine);
         wait_ = 10;
         return true;
     }

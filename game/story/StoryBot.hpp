@@ -21,7 +21,7 @@ public:
 
 private:
     void reset(const std::string& scene);
-    void let_go(Engine& engine);
+    void letGo(Engine& engine);
     bool tapButton(Engine& engine, Node* root, const std::string& path);
     void walkTo(Engine& engine, const StoryScene& scene, Vec2 target);
 

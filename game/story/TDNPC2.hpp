@@ -6,10 +6,10 @@ namespace qv {
 // The same walker on the other axis: down and up.
 class TDNPC2 : public TDNPC1 {
 public:
-    TDNPC2() { name = "TDNPC2"; }
+    TDNPC2();
 
 protected:
-    bool vertical() const override { return true; }
+    bool vertical() const override;
 };
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "engine/Visuals.hpp"
 #include "game/GameContext.hpp"
+#include "game/story/Depth.hpp"
 
 namespace qv {
 
@@ -56,6 +57,7 @@ void TopDownCharacter::closedGate() const {
 }
 
 void TopDownCharacter::step() {
+    zIndex = storyDepth(position().y);
     if (active()) {
         act();
         return;

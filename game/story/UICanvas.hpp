@@ -4,7 +4,6 @@
 
 namespace qv {
 
-class CanvasItem;
 class Control;
 
 // The HUD of the story scenes: map, inventory and knowledge panels (at most

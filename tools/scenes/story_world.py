@@ -182,7 +182,6 @@ w("data/Scenes/UI/UICanvas.json", {
 # -------------------------------------------------------------- item prompt
 w("data/Scenes/UI/ItemUseScreen.json", {
     "name": "ItemUseScreen", "class": "ItemUseScreen", "properties": {"layer": 6}, "children": [
-        {"name": "Dim", "type": "Panel", "properties": {"size": [144, 320], "color": [10, 10, 20, 120], "border": [10, 10, 20, 0]}},
         {"instance": "Scenes/UI/ItemUseTextBox"},
         {"name": "MargConExist", "type": "HBoxContainer", "properties": {"position": [10, 290], "size": [124, 18], "separation": 4}, "children": [
             text_button("ButYes", [0, 0], [60, 18]), text_button("ButNo", [0, 0], [60, 18])]},

@@ -103,47 +103,6 @@ def sdl2(src, out, deps, jobs):
     return include
 
 
-def freetype(src, out, deps, jobs):
-    # Only what the game's bitmap fonts need: the PCF driver and the rasters.
-    include = os.path.join(out, "include")
-    shutil.copytree(os.path.join(src, "include"), include, dirs_exist_ok=True)
-    config = os.path.join(out, "config")
-    os.makedirs(config, exist_ok=True)
-    with open(os.path.join(config, "qv_ftmodule.h"), "w") as f:
-        f.write("FT_USE_MODULE( FT_Driver_ClassRec, pcf_driver_class )\n"
-                "FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )\n"
-                "FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )\n")
-    with open(os.path.join(src, "include/freetype/config/ftoption.h")) as f:
-        options = f.read()
-    for off in ["FT_CONFIG_OPTION_USE_ZLIB", "FT_CONFIG_OPTION_USE_LZW", "FT_CONFIG_OPTION_USE_BZIP2",
-                "FT_CONFIG_OPTION_USE_PNG", "FT_CONFIG_OPTION_USE_HARFBUZZ", "FT_CONFIG_OPTION_USE_BROTLI"]:
-        options = re.sub(rf"^#define {off}\b", f"/* #undef {off} */", options, flags=re.M)
-    with open(os.path.join(config, "qv_ftoption.h"), "w") as f:
-        f.write(options)
-    flags = ["-DFT2_BUILD_LIBRARY", "-I" + config, "-I" + include,
-             '-DFT_CONFIG_MODULES_H="qv_ftmodule.h"', '-DFT_CONFIG_OPTIONS_H="qv_ftoption.h"']
-    sources = files(os.path.join(src, "src"), [
-        "base/ftsystem.c", "base/ftinit.c", "base/ftdebug.c", "base/ftbase.c", "base/ftbitmap.c",
-        "base/ftglyph.c", "base/ftbdf.c", "base/ftstroke.c", "base/ftsynth.c", "pcf/pcf.c", "raster/raster.c", "smooth/smooth.c"])
-    objs = compile_all(sources, flags, os.path.join(out, "obj"), jobs)
-    archive(os.path.join(out, "libfreetype.a"), objs)
-    # The library's users see the same configuration.
-    shutil.copy(os.path.join(config, "qv_ftmodule.h"), include)
-    shutil.copy(os.path.join(config, "qv_ftoption.h"), include)
-    return include
-
-
-def sdl2_ttf(src, out, deps, jobs):
-    include = os.path.join(out, "include")
-    os.makedirs(include, exist_ok=True)
-    shutil.copy(os.path.join(src, "SDL_ttf.h"), include)
-    flags = [f"-I{d}" for d in deps] + ['-DFT_CONFIG_MODULES_H="qv_ftmodule.h"',
-                                        '-DFT_CONFIG_OPTIONS_H="qv_ftoption.h"', "-DTTF_USE_HARFBUZZ=0"]
-    objs = compile_all([os.path.join(src, "SDL_ttf.c")], flags, os.path.join(out, "obj"), jobs)
-    archive(os.path.join(out, "libSDL2_ttf.a"), objs)
-    return include
-
-
 def sdl2_image(src, out, deps, jobs):
     include = os.path.join(out, "include")
     os.makedirs(include, exist_ok=True)
@@ -190,8 +149,6 @@ def box2d(src, out, deps, jobs):
 # (package, recipe, the packages whose headers it needs)
 LIBRARIES = [
     ("libsdl2", sdl2, []),
-    ("freetype", freetype, []),
-    ("libsdl2-ttf", sdl2_ttf, ["libsdl2", "freetype"]),
     ("libsdl2-image", sdl2_image, ["libsdl2"]),
     ("libsdl2-mixer", sdl2_mixer, ["libsdl2"]),
     ("box2d", box2d, []),
