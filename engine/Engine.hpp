@@ -1,5 +1,6 @@
 #pragma once
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     bool loadReplay(const std::string& path);
 
     void runFrame();
+    // Runs at the start of every frame, before the input is read (the game
+    // reports on its background saves there).
+    std::function<void()> onFrameStart;
 
 private:
     void push(const InputEvent& e);
