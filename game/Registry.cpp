@@ -21,6 +21,8 @@
 #include "game/presentation/CharacterTextBox.hpp"
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/presentation/ZoomCamera.hpp"
+#include "game/story/Chapter1Scene.hpp"
+#include "game/story/StoryChoice.hpp"
 #include "game/story/StoryClasses.hpp"
 
 namespace qv {
@@ -70,6 +72,8 @@ void registerGameClasses(SceneLoader& loader) {
     loader.registerType<DecisionMenue>("DecisionMenue");
 
     registerStoryClasses(loader);
+    loader.registerType<StoryChoice>("StoryChoice");
+    loader.registerType<Chapter1Scene>("Chapter1Scene");
 }
 
 }  // namespace qv

@@ -113,7 +113,8 @@ TEST(Assets, EveryNamedPathExistsAndDecodes) {
     std::set<std::string> sounds;
     std::set<std::string> shapes = {"Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v1",
                                     "Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v2"};
-    const std::set<std::string> tracks = {"ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "MiniGames/miniGame1"};
+    const std::set<std::string> tracks = {"ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "outerRoad",
+                                          "MiniGames/miniGame1"};
     std::size_t scenes = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(DATA / "Scenes")) {
         if (e.path().extension() != ".json") continue;
@@ -346,6 +347,21 @@ TEST(Goldens, GermanScreens) {
     result->loseCase();
     h.frames(90);
     expectGolden(h, "result_de");
+}
+
+// The chapter 2 courtyard with the HUD's map open: tiles, people, the map of
+// Quorvantel with the marker on the archive, German titles.
+TEST(Goldens, CourtyardMapInGerman) {
+    GameHarness h;
+    h.state().language = "german";
+    h.state().chapter = 2;
+    h.state().isColInTeam = true;
+    ASSERT_TRUE(h.open("Scenes/Chapter2Act1"));
+    for (int guard = 0; guard < 50 && h.state().storyText; ++guard) h.tap({72, 200});
+    h.frames(2);
+    h.tap({11, 11});
+    h.frames(2);
+    expectGolden(h, "courtyard_map_de");
 }
 
 TEST(Goldens, ScreensAPlayerSees) {

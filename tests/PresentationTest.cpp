@@ -306,12 +306,12 @@ TEST(CharacterTextBox, StoryTriggers) {
         if (c.scene.empty()) {
             EXPECT_EQ(f.h.tree().pendingScene(), std::nullopt);
         } else {
-            // The switch was asked for in the closing frame; these story
-            // scenes are not part of the game yet, so the current one stays.
-            EXPECT_TRUE(f.h.out.saw("Scene not found: " + c.scene));
+            // The switch was asked for in the closing frame and takes effect
+            // at its end.
+            EXPECT_EQ(f.h.tree().scenePath(), c.scene);
             bool sameFrame = false;
-            for (const auto& e : f.h.ofType("console"))
-                if (e["frame"] == closing && e["text"].get<std::string>().find(c.scene) != std::string::npos) sameFrame = true;
+            for (const auto& e : f.h.ofType("scene"))
+                if (e["frame"] == closing && e["path"] == c.scene) sameFrame = true;
             EXPECT_TRUE(sameFrame);
         }
     }

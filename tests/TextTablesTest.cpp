@@ -134,7 +134,10 @@ protected:
     const std::vector<std::string> languages{"english", "german"};
     const std::vector<std::string> sections{"GameMenue", "DecisionMenue", "HUD", "Chapter2Act1",
                                             "Level0", "Level1", "Level2", "Level3",
-                                            "Level4", "Level5", "Level6", "MiniGame1"};
+                                            "Level4", "Level5", "Level6", "MiniGame1",
+                                            "Chapter1Act1", "Chapter1Act2", "Chapter1Act3",
+                                            "Chapter1Act4", "Chapter1Act5", "Chapter1Act6",
+                                            "Chapter1Act7", "Chapter1Act8", "Chapter1Act8a"};
 };
 
 TEST_F(ShippedTexts, BothLanguagesHoldTheSameSectionsAndKeys) {
@@ -222,6 +225,7 @@ const BoxFamily HUD_TITLE{"story panel title", "Scenes/UI/UICanvas", "MapCanvas/
 const BoxFamily HUD_EMPTY{"empty inventory line", "Scenes/UI/UICanvas", "InvCanvas/LabEmpty", 0, 1};
 const BoxFamily HUD_NOBODY{"empty knowledge text", "Scenes/UI/UICanvas", "KnowCanvas/LabNone", 0, 1};
 const BoxFamily HUD_PERSON{"knowledge button", "Scenes/UI/UICanvas", "KnowCanvas/ButKnowCol", 0, 1};
+const BoxFamily CHOICE_BUTTON{"choice button", "Scenes/UI/StoryChoice", "MargConChoice/ButFirst", 0, 1};
 const BoxFamily HUD_INFO{"knowledge card", "Scenes/UI/UICanvas", "KnowCanvas/KnowPopUp/SpriteCol/LabInfo", 0, 1};
 
 // The keys that the story scenes give to a speech bubble ({"do": "speech", "key": ...}).
@@ -279,6 +283,8 @@ std::vector<const BoxFamily*> boxesOf(const std::string& section, const std::str
         if (startsWith(key, "know")) return {&HUD_PERSON};
     }
     if (startsWith(key, "item") && endsWith(key, "Button")) return {&ITEM_BUTTON};
+    if (key == "choiceQuestion") return {&ITEM};  // the question types in an item prompt's box
+    if (startsWith(key, "choice")) return {&CHOICE_BUTTON};
     if (endsWith(key, "Title")) return {&TITLE};
     if (endsWith(key, "Button")) return {&DIALOG_BUTTON};
     if (startsWith(key, "item")) return {&ITEM};

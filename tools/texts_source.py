@@ -146,9 +146,9 @@ level(4,
       ("Oh! A visitor in my garden! I am Colorful. Careful, my paint pots are flying today.",
        "Oh! Besuch in meinem Garten! Ich bin Colorful. Vorsicht, meine Farbtöpfe fliegen heute."),
       win=("Colorful is covered in paint and grinning. \"You did not get a single drop on you! "
-           "May I come along?\"",
+           "Shall we go on together?\"",
            "Colorful ist voller Farbe und grinst. \"Du hast keinen einzigen Tropfen abbekommen! "
-           "Darf ich mitkommen?\""),
+           "Gehen wir zusammen weiter?\""),
       lose=("Splash. Your craft is bright pink now. Colorful giggles and hands you a towel.",
             "Platsch. Dein Gleiter ist jetzt knallrosa. Colorful kichert und reicht dir ein "
             "Handtuch."))

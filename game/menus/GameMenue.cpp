@@ -5,6 +5,7 @@
 #include "game/menus/MenuKit.hpp"
 #include "game/presentation/BGMusic.hpp"
 #include "game/state/ListIndex.hpp"
+#include "game/story/StoryProgress.hpp"
 
 namespace qv {
 
@@ -28,6 +29,7 @@ void GameMenue::enter() {
     if (g.isRememberMode) g.restore_memories();
     loadTexts();
     onPressed(*this, "UI/VBoxButtonMenue/ButPla", [this] { _on_ButPla_pressed(); });
+    onPressed(*this, "UI/VBoxButtonMenue/ButStory", [this] { _on_ButStory_pressed(); });
     onPressed(*this, "UI/VBoxButtonMenue/ButDecisions", [this] { _on_ButDecisions_pressed(); });
     onPressed(*this, "UI/VBoxButtonMenue/ButLang", [this] { _on_ButLang_pressed(); });
     onPressed(*this, "UI/VBoxButtonMenue/ButSave", [this] { _on_ButSave_pressed(); });
@@ -43,6 +45,10 @@ void GameMenue::loadTexts() {
     const int* act = entryAt(g.acts, g.chapter - 1);
     setCaption(*this, "UI/VBoxTitle/LabAct", t["act"] + (act != nullptr ? std::to_string(*act) : std::string()));
     setCaption(*this, "UI/VBoxButtonMenue/ButPla", t["playButton"]);
+    setCaption(*this, "UI/VBoxButtonMenue/ButStory", t["storyButton"]);
+    if (auto* story = find<CanvasItem>("UI/VBoxButtonMenue/ButStory")) {
+        story->visible = !StoryProgress::scenePath(g).empty();
+    }
     setCaption(*this, "UI/VBoxButtonMenue/ButDecisions", t["pathButton"]);
     setCaption(*this, "UI/VBoxButtonMenue/ButLang", t["languageButton"]);
     setCaption(*this, "UI/VBoxButtonMenue/ButSave", t["restartButton"]);
@@ -89,6 +95,17 @@ void GameMenue::_on_ButPla_pressed() {
     } else if (auto* m = find<EndeGameMessage>("EndeGameMessage")) {
         m->showMessage();
     }
+}
+
+// Into the story scene of the act reached (the button shows from chapter 1 on).
+void GameMenue::_on_ButStory_pressed() {
+    GlobalLifes& g = stateOf(*this);
+    const std::string scene = StoryProgress::scenePath(g);
+    if (scene.empty()) return;
+    servicesOf(*this).vibrate(20);
+    click(*this);
+    g.menue = false;
+    tree()->changeScene(scene);
 }
 
 void GameMenue::_on_ButDecisions_pressed() {

@@ -14,6 +14,7 @@ public:
     void loadTexts();
 
     void _on_ButPla_pressed();
+    void _on_ButStory_pressed();
     void _on_ButDecisions_pressed();
     void _on_ButSave_pressed();
     void _on_ButLang_pressed();

@@ -8,6 +8,7 @@
 #include "game/minigame/UIMazeResultScreen.hpp"
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/state/GlobalLifes.hpp"
+#include "game/story/StoryProgress.hpp"
 
 namespace qv {
 
@@ -55,9 +56,17 @@ void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
         return;
     }
     if (story_.drive(engine, g)) return;
-    // In the main menu: play the current chapter.
+    // In the main menu: the story of chapter 1 while it lasts, else play the
+    // current chapter.
     if (auto* play = root->find<Button>("UI/VBoxButtonMenue/ButPla")) {
-        if (wait_ == 0 && play->isVisibleInTree() && g.chapter <= g.officialChapter) {
+        if (wait_ > 0) return;
+        auto* story = root->find<Button>("UI/VBoxButtonMenue/ButStory");
+        const std::string scene = StoryProgress::scenePath(g);
+        if (story != nullptr && story->isVisibleInTree() && !scene.empty() && scene != "Scenes/Chapter2Act1") {
+            if (keyboard) pressByKeys(engine, *story);
+            else tap(engine, centreOf(*story));
+            wait_ = 60;
+        } else if (play->isVisibleInTree() && g.chapter <= g.officialChapter) {
             if (keyboard) pressByKeys(engine, *play);
             else tap(engine, centreOf(*play));
             wait_ = 60;

@@ -9,6 +9,7 @@
 #include "game/state/GlobalLifes.hpp"
 #include "game/story/ItemUseScreen.hpp"
 #include "game/story/SidePlayer.hpp"
+#include "game/story/StoryChoice.hpp"
 #include "game/story/StoryArea.hpp"
 #include "game/story/StoryMap.hpp"
 #include "game/story/StoryScene.hpp"
@@ -64,6 +65,19 @@ bool StoryBot::drive(Engine& engine, const GlobalLifes& g) {
             wait_ = 15;
         } else if (!tapButton(engine, prompt, "MargConExist/ButYes")) {
             tapButton(engine, prompt, "MargConMissing/ButProceed");
+        }
+        return true;
+    }
+    if (auto* choice = scene->find<StoryChoice>("StoryChoice"); choice != nullptr && choice->asking()) {
+        // The question first, then the first answer.
+        const ItemUseTextBox* box = choice->find<ItemUseTextBox>("ChoiceTextBox");
+        if (box != nullptr && box->state != 0) {
+            letGo(engine);
+            engine.press({72, 120});
+            engine.release({72, 120});
+            wait_ = 15;
+        } else {
+            tapButton(engine, choice, "MargConChoice/ButFirst");
         }
         return true;
     }

@@ -82,6 +82,10 @@ bool StoryFields::holds(const GlobalLifes& g, const nlohmann::json& when) {
             if (!test.is_number_integer() || !hasItem(g, test.get<int>())) return false;
             continue;
         }
+        if (name == "lacksItem") {
+            if (!test.is_number_integer() || hasItem(g, test.get<int>())) return false;
+            continue;
+        }
         const auto value = get(g, name);
         if (!value) return false;
         std::string op = "==";

@@ -18,7 +18,8 @@ public:
     // False for an unknown name or an index out of range (nothing changes).
     static bool set(GlobalLifes& g, const std::string& name, int value);
     // A scene file's condition: {"acts[0]": 5} means equal, {"acts[0]": [">=", 6]}
-    // compares; every member must hold, and "hasItem": N tests the inventory.
+    // compares; every member must hold, and "hasItem": N / "lacksItem": N test
+    // the inventory.
     static bool holds(const GlobalLifes& g, const nlohmann::json& when);
     static bool hasItem(const GlobalLifes& g, int item);
 

@@ -99,7 +99,7 @@ void StoryScene::step() {
             if (!waitingOver()) return;
             wait_ = Wait::None;
         }
-        if (queue_.empty()) return;
+        if (queue_.empty() || holdsQueue()) return;
         // What opens a box waits while another box holds the screen (the
         // scene's opening text, a speech, a prompt).
         if (opensBox(queue_.front()) && screenHeld()) return;
@@ -111,7 +111,7 @@ void StoryScene::step() {
 
 bool StoryScene::opensBox(const Json& action) {
     const std::string what = action.is_object() ? action.value("do", std::string()) : std::string();
-    return what == "text" || what == "speech" || what == "item";
+    return what == "text" || what == "speech" || what == "item" || what == "choice";
 }
 
 bool StoryScene::screenHeld() const {
@@ -171,6 +171,7 @@ void StoryScene::perform(const Json& action) {
         auto* cam = p != nullptr ? dynamic_cast<ZoomCamera*>(p->camera()) : nullptr;
         if (cam != nullptr && action.value("zoom", true)) cam->setZoomNextAct(0.1, path);
         else tree()->changeScene(path);
+        leaving_ = true;
     } else if (what == "set") {
         if (!StoryFields::set(g, action.value("field", std::string()), action.value("value", 0))) {
             servicesOf(*this).print("Story scene " + path() + ": no field " + action.value("field", std::string()));
@@ -184,7 +185,7 @@ void StoryScene::perform(const Json& action) {
             bg->setCustomMusic(action.value("path", std::string()));
             bg->startMusic();
         }
-    } else {
+    } else if (!performMore(action)) {
         servicesOf(*this).print("Story scene " + path() + ": unknown action " + what);
     }
 }

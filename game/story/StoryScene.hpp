@@ -38,10 +38,14 @@ public:
     std::vector<StoryArea*> areas() const;
     // Queues actions behind the ones waiting; `front` puts them first.
     void run(const Json& actions, bool front = false);
-    // Nothing running or waiting.
-    bool idle() const { return queue_.empty() && wait_ == Wait::None; }
+    // Nothing running or waiting, and no switch to another scene under way.
+    bool idle() const { return queue_.empty() && wait_ == Wait::None && !holdsQueue() && !leaving_; }
 
 protected:
+    // A class built on this one: actions of its own (true when it took the
+    // action), and a wait of its own that holds the queue.
+    virtual bool performMore(const Json&) { return false; }
+    virtual bool holdsQueue() const { return false; }
     void setCameraLimits(double left, double top, double right, double bottom);
     void loadTexts(const std::string& table);
 
@@ -56,6 +60,7 @@ private:
     std::deque<Json> queue_;
     Wait wait_ = Wait::None;
     Json itemBranches_;  // the item action being asked
+    bool leaving_ = false;  // a "scene" action has asked for the switch
 };
 
 }  // namespace qv

@@ -39,7 +39,7 @@ def dialog(cls, children):
         {"name": "Dim", "type": "Panel", "properties": {"size": [144, 320], "color": [10, 10, 20, 160], "border": [10, 10, 20, 0]}},
         children]}
 
-buttons = [button(n, [0, 0], [92, 22]) for n in ["ButPla", "ButDecisions", "ButLang", "ButSave"]]
+buttons = [button(n, [0, 0], [92, 22]) for n in ["ButPla", "ButStory", "ButDecisions", "ButLang", "ButSave"]]
 buttons.append(button("ButCredits", [0, 0], [92, 22]))
 
 w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "children": background(72) + [

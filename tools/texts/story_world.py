@@ -6,14 +6,14 @@ put("HUD", "knowColorful", "Colorful", "Colorful")
 put("HUD", "knowCuda", "Cuda", "Cuda")
 put("HUD", "knowBenzo", "Benzo", "Benzo")
 put("HUD", "knowColorfulText",
-    "Colorful paints every wall along the way, hears the city hum and knows all its songs.",
-    "Colorful bemalt jede Wand am Weg, hört die Stadt summen und kennt all ihre Lieder.")
+    "Colorful paints the one bright wall on the great square, every night. Mira stayed with her.",
+    "Colorful bemalt jede Nacht die einzige bunte Mauer am großen Platz. Mira hat bei ihr gewohnt.")
 put("HUD", "knowCudaText",
-    "Cuda counts faster than anyone. Quiet, patient, and never lost in a maze.",
-    "Cuda rechnet schneller als alle anderen. Leise, geduldig und in keinem Labyrinth verloren.")
+    "Cuda knows the tunnels under the city. She runs ahead of everyone, and she comes back.",
+    "Cuda kennt die Tunnel unter der Stadt. Sie rennt allen voraus, und sie kommt zurück.")
 put("HUD", "knowBenzoText",
-    "Benzo runs the engines under the old quarter. Loud, warm and hard to stop.",
-    "Benzo hält die Maschinen unter dem alten Viertel am Laufen. Laut, herzlich und kaum zu bremsen.")
+    "Benzo keeps the old relays running. And Gyra pays him for every courier he brings her.",
+    "Benzo hält die alten Relais am Laufen. Und Gyra bezahlt ihn für jeden Boten, den er ihr bringt.")
 put("HUD", "knowledgeEmpty", "You do not know anyone well enough yet.",
     "Du kennst noch niemanden gut genug.")
 put("HUD", "inventoryEmpty", "Nothing yet.", "Noch nichts.")

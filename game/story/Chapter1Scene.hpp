@@ -1,0 +1,61 @@
+#pragma once
+#include <vector>
+
+#include "game/story/StoryScene.hpp"
+
+namespace qv {
+
+class StoryChoice;
+
+// The class of the chapter 1 story scenes: a StoryScene with what chapter 1
+// needs beyond it. Actions: "show" / "hide" / "remove" a node, "call" a
+// story character's operation (startWalkLeft, onHit, show, hide, or a body
+// animation such as reachInLeftArm), "follow" (a companion walks behind the
+// courier), "choice" (a two-button question with a branch for each
+// answer), "place" (the courier), "waitStill" (until a character stands),
+// "noteLives" (the lives left by the maze, plus one, into a story field).
+// Property "touch": characters that start actions when the courier comes
+// within a radius of them, as the clerks who count whoever they meet.
+class Chapter1Scene : public StoryScene {
+public:
+    using StoryScene::StoryScene;
+
+    struct Touch {
+        std::string node;
+        double radius = 12;
+        int cooldown = 60;
+        Json actions = Json::array();
+        Json when;
+        int wait = 0;  // frames left before it can start again
+    };
+    std::vector<Touch> touch;
+
+    // Frames behind the courier where a companion walks: as close as
+    // Colorful walks behind the courier in chapter 2.
+    static constexpr int FOLLOW_BEHIND = 24;
+
+    bool setProperty(const std::string& key, const Json& value) override;
+    void enter() override;
+    void step() override;
+
+protected:
+    bool performMore(const Json& action) override;
+    bool holdsQueue() const override;
+
+private:
+    void record();
+    void lead();
+    void touches();
+    Vec2 trailPoint(int behind) const;
+    void choose(const Json& action);
+
+    std::vector<Vec2> trail_;  // the courier's positions, newest last
+    std::vector<std::string> followers_;
+    std::string waitStill_;
+    int waitLeft_ = 0;
+    static constexpr int WAIT_STILL_LIMIT = 600;
+    bool choosing_ = false;
+    Json branches_;
+};
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+#include "game/story/StoryProgress.hpp"
+
+#include <algorithm>
+
+#include "game/state/GlobalLifes.hpp"
+
+namespace qv {
+
+std::string StoryProgress::actPath(int act) {
+    return "Scenes/Chapter1Act" + std::to_string(std::clamp(act, 1, LAST_ACT));
+}
+
+std::string StoryProgress::scenePath(const GlobalLifes& g) {
+    if (g.chapter < 1) return {};
+    if (g.decisions[THOUGHT_SENT] != 0) return "Scenes/Chapter2Act1";
+    const int act = g.acts[0];
+    if (act >= LAST_ACT && g.decisions[MAZE] != 0) return "Scenes/Chapter1Act8a";
+    return actPath(act);
+}
+
+}  // namespace qv

@@ -1,0 +1,372 @@
+# Writes the scenes of chapter 1 of the story (Scenes/Chapter1Act1 to
+# Scenes/Chapter1Act8 and Scenes/Chapter1Act8a) and the two-button question
+# they use. docs/story.md tells the story; the maps are art/maps/chapter1*.txt.
+# Run from the repository root.
+import os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import write_scene as w
+from story_kit import *
+
+ACTS = "Scenes/Chapter1Act"
+MUSIC = "Assets/Sound/Music/"
+ME = "SidePlayer"          # the courier speaks through its own bubble
+STORY = {"CABLE": 4, "WIRE": 5, "PAINT": 6, "SENT": 7, "LETTER": 8, "COUNTED": 9, "MITE": 10,
+         "TALKED_BENZO": 11, "TALKED_CUDA": 12, "LIVES": 13}
+
+
+def d(name):
+    """The decisions entry of one of the story's own choices or marks."""
+    return "decisions[%d]" % STORY[name]
+
+
+# The story's own actions (Chapter1Scene); the rest come from story_kit.
+def say(key, speaker=ME, when=None):
+    a = speech(speaker, key)
+    if when is not None:
+        a["when"] = when
+    return a
+
+
+def tell(key, when=None):
+    a = text(key)
+    if when is not None:
+        a["when"] = when
+    return a
+
+
+def only(action, when):
+    action = dict(action)
+    action["when"] = when
+    return action
+
+
+def show(node):
+    return {"do": "show", "node": node}
+
+
+def hide(node, when=None):
+    a = {"do": "hide", "node": node}
+    if when is not None:
+        a["when"] = when
+    return a
+
+
+def remove(node):
+    return {"do": "remove", "node": node}
+
+
+def call(node, method):
+    return {"do": "call", "node": node, "method": method}
+
+
+def follow(node, on=True):
+    return {"do": "follow", "node": node, "value": on}
+
+
+def choice(first, second, on_first, on_second, key="choiceQuestion", when=None):
+    a = {"do": "choice", "key": key, "first": first, "second": second,
+         "onFirst": list(on_first), "onSecond": list(on_second)}
+    if when is not None:
+        a["when"] = when
+    return a
+
+
+def place(at):
+    return {"do": "place", "at": at}
+
+
+def wait_still(node):
+    return {"do": "waitStill", "node": node}
+
+
+def go(act):
+    """To the next act: the act reached, then the zoomed switch."""
+    return [set_field("acts[0]", act), scene(ACTS + str(act))]
+
+
+# Scene pieces.
+def grow(rect, by):
+    x, y, ww, hh = rect
+    return [x - by, y - by, ww + 2 * by, hh + 2 * by]
+
+
+def courier(spots):
+    node = side_player(feet(spots["Player"]))
+    node["name"] = "SidePlayer"
+    node["children"] = [{"instance": "Scenes/UI/CharacterTextBox", "properties": {"position": [0, 4]}}]
+    return node
+
+
+def prop(name, texture, rect, visible=True, z=1):
+    x, y, ww, hh = rect
+    return {"name": name, "type": "Sprite", "properties": {
+        "texture": texture, "centered": False, "position": [x, y], "visible": visible, "z": z}}
+
+
+def gate_body(name, rect):
+    """A wall that the story can take away: its picture and its box."""
+    x, y, ww, hh = rect
+    return {"name": name, "type": "StaticBody", "properties": {"position": [x + ww / 2, y + hh / 2], "layer": 1, "mask": 0},
+            "children": [
+                {"name": "Sprite", "type": "Sprite", "properties": {"texture": "Assets/Story/Props/WireGate.png", "z": 1}},
+                {"name": "Shape", "type": "CollisionShape", "properties": {"shape": {"type": "rect", "size": [ww, hh]}}}]}
+
+
+def story_scene(act, spots, size, music_track, on_enter, route, children, touch=()):
+    cols, rows = size
+    props = {"section": "Chapter1Act" + act, "music": MUSIC + music_track,
+             "limits": [0, 0, cols * TILE, rows * TILE], "onEnter": on_enter, "route": route}
+    if touch:
+        props["touch"] = list(touch)
+    return {"name": "Chapter1Act" + act, "class": "Chapter1Scene", "properties": props, "children":
+            [story_map("Chapter1Act" + act)] + children + [
+                courier(spots), hud(), item_prompt(), {"instance": "Scenes/UI/StoryChoice"}, music()]}
+
+
+def map_size(name):
+    rows = []
+    with open(os.path.join(ROOT, "art", "maps", name + ".txt"), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    rows = [l for l in lines[lines.index("grid") + 1:] if l]
+    return len(rows[0]), len(rows)
+
+
+def write_act(act, build):
+    name = "chapter1act" + act.lower()
+    spots = read_map(name)
+    w("data/Scenes/Chapter1Act%s.json" % act, build(spots, map_size(name)))
+
+
+# --- Act 1 ------------------------------------------------------------------
+def act1(s, size):
+    return story_scene("1", s, size, "outerRoad.mp3",
+        [{"do": "save"}, set_field("actInit", 1), tell("storyText"), say("sayNewLife"), tell("walkHint")],
+        ["Cart", "Sign", "Exit"],
+        [area("GateFront", s["GateFront"], [tell("gateText")]),
+         # Each area's condition is tested when the courier walks in, so of
+         # two areas on the same spot only one answers.
+         area("Cart", s["Cart"], [tell("cartText"), give(2)], when={"lacksItem": 2}),
+         area("CartAgain", s["Cart"], [tell("cartEmptyText")], when={"hasItem": 2}),
+         area("Sign", s["Sign"], [tell("signText")]),
+         area("Exit", s["Exit"], [say("sayRoad")] + go(2))])
+
+
+# --- Act 2 ------------------------------------------------------------------
+def act2(s, size):
+    lamps = [prop("LampLit%d" % i, "Assets/Story/Props/LampLit.png", s["Lamp%d" % i], visible=False, z=2)
+             for i in (1, 2, 3)]
+    answered = {d("CABLE"): ["!=", 0]}
+    return story_scene("2", s, size, "outerRoad.mp3",
+        [{"do": "save"}, tell("storyText")],
+        ["AtBenzo", "Toolbox", "Exit"],
+        lamps + [
+         character("NPCBenzo", "Benzo", feet(s["Benzo"])),
+         area("AtBenzo", grow(s["Benzo"], 6), [
+             say("sayBenzo1", "Benzo"),
+             say("sayBenzo2", "Benzo"),
+             item(2,
+                  used=[say("sayBenzoThanks", "Benzo"), show("LampLit1"), show("LampLit2"), show("LampLit3"),
+                        give(3), set_field(d("CABLE"), 1), say("sayBenzoMira", "Benzo")],
+                  refused=[say("sayBenzoShrug", "Benzo"), set_field(d("CABLE"), 2)])], when={d("CABLE"): 0}),
+         area("AtBenzoAgain", grow(s["Benzo"], 6), [say("sayBenzoBusy", "Benzo")], when=answered),
+         area("Toolbox", grow(s["Toolbox"], 2), [tell("toolboxText"), give(3)], when={"lacksItem": 3}),
+         area("ToolboxAgain", grow(s["Toolbox"], 2), [tell("toolboxEmptyText")], when={"hasItem": 3}),
+         area("Exit", s["Exit"], [
+             say("sayBenzoFirst", ME, {d("CABLE"): 0}),
+             say("sayRoadDark", ME, {d("CABLE"): 2})] +
+             [only(a, answered) for a in go(3)])])
+
+
+# --- Act 3 ------------------------------------------------------------------
+def act3(s, size):
+    gate = s["WireGate"]
+    x, y, ww, hh = gate
+    front = [x, y + hh, ww, 6]  # the courier touches the gate from the street below
+    return story_scene("3", s, size, "gpu.mp3",
+        [{"do": "save"}, tell("storyText")],
+        ["AtWireGate", "OpenDoor"],
+        [gate_body("WireGate", gate),
+         character("Walker1", "Clerk1", feet(s["Clerk1"])),
+         character("Walker2", "Clerk2", feet(s["Clerk2"])),
+         area("AtClerk1", grow(s["Clerk1"], 4), [say("sayClerkSleep", "Clerk1")]),
+         area("AtClerk2", grow(s["Clerk2"], 4), [say("sayClerkSleep", "Clerk2")]),
+         area("AtWireGate", front, [
+             tell("gateText"),
+             item(3,
+                  used=[say("sayGateOpen"), remove("WireGate"), set_field(d("WIRE"), 1)],
+                  refused=[say("sayLongWay"), set_field(d("WIRE"), 2)])], when={d("WIRE"): 0}),
+         prop("Glove", "Assets/Story/Props/Glove.png", [s["Glove"][0] + 3, s["Glove"][1] + 4, 10, 8]),
+         area("AtGlove", s["Glove"], [tell("gloveText"), hide("Glove")], once=True),
+         area("OpenDoor", s["OpenDoor"], [say("sayOpenDoor")])])
+
+
+# --- Act 4 ------------------------------------------------------------------
+def act4(s, size):
+    shelf3 = s["Shelf3"]
+    return story_scene("4", s, size, "gpu.mp3",
+        [{"do": "save"}, set_field(d("LETTER"), 0), tell("storyText")],
+        ["Shelf1", "Shelf3", "MainEntrance"],
+        [area("Shelf1", s["Shelf1"], [tell("shelf1Text")]),
+         area("Shelf2", s["Shelf2"], [tell("shelf2Text")]),
+         prop("Letter", "Assets/Story/Props/Letter.png", [shelf3[0] + 3, shelf3[1] - 6, 10, 7], z=2),
+         area("Shelf3", s["Shelf3"], [tell("letterText"), hide("Letter"), set_field(d("LETTER"), 1)],
+              when={d("LETTER"): 0}),
+         area("Shelf3Again", s["Shelf3"], [tell("letterAgainText")], when={d("LETTER"): 1}),
+         area("MainEntrance", s["MainEntrance"], [
+             say("sayLookFirst", ME, {d("LETTER"): 0}),
+             say("sayMainEntrance", ME, {d("LETTER"): 1})])])
+
+
+# --- Act 5 ------------------------------------------------------------------
+def counted(walker):
+    return {"node": walker, "radius": 12, "cooldown": 90, "actions": [
+        say("sayCounted", walker), set_field(d("COUNTED"), 1), place(feet(SPOTS5["Start"]))]}
+
+
+SPOTS5 = {}
+
+
+def act5(s, size):
+    SPOTS5.update(s)
+    joined = {"isColFollowing": 1}
+    return story_scene("5", s, size, "gpu.mp3",
+        [{"do": "save"}, set_field(d("COUNTED"), 0), tell("storyText")],
+        ["AtColorful", "Workshop"],
+        [character("NPCColorful", "Colorful", feet(s["Colorful"])),
+         character("Walker1", "Walker1", feet(s["Walker1"])),
+         character("Walker2", "Walker2", feet(s["Walker2"])),
+         character("Walker1", "Walker3", feet(s["Walker3"])),
+         area("AtColorful", grow(s["Colorful"], 6), [
+             say("sayColorful1", "Colorful"),
+             say("sayColorfulCounted", "Colorful", {d("COUNTED"): 1}),
+             say("sayColorfulClean", "Colorful", {d("COUNTED"): 0}),
+             say("sayColorful2", "Colorful"),
+             set_field("isColInTeam", 1),
+             follow("Colorful")], once=True),
+         area("Workshop", s["Workshop"], [
+             say("sayFindColorful", ME, {"isColFollowing": 0})] + [only(a, joined) for a in go(6)])],
+        touch=[counted("Walker1"), counted("Walker2"), counted("Walker3")])
+
+
+# --- Act 6 ------------------------------------------------------------------
+def act6(s, size):
+    talked = {d("PAINT"): ["!=", 0]}
+    return story_scene("6", s, size, "colorfulshouse.mp3",
+        [{"do": "save"}, set_field(d("PAINT"), 0), tell("storyText")],
+        ["AtColorful", "Exit"],
+        [character("NPCColorful", "Colorful", feet(s["Colorful"])),
+         character("Walker1", "Walker1", feet(s["Walker1"])),
+         area("AtColorful", grow(s["Colorful"], 6), [
+             say("sayColorful1", "Colorful"),
+             call("Colorful", "reachInLeftArm"),
+             say("sayColorfulKey", "Colorful"),
+             call("Colorful", "reachOutLeftArm"),
+             choice("choiceYes", "choiceNo",
+                    [set_field(d("PAINT"), 1), say("sayPainted", "Colorful")],
+                    [set_field(d("PAINT"), 2), say("sayNotPainted", "Colorful")]),
+             say("sayColorfulGo", "Colorful"),
+             follow("Colorful")], when={d("PAINT"): 0}),
+         area("Paint", s["Paint"], [tell("paintText")]),
+         area("Exit", s["Exit"], [say("saySpeakFirst", ME, {d("PAINT"): 0})] + [only(a, talked) for a in go(7)])],
+        touch=[{"node": "Walker1", "radius": 12, "cooldown": 240, "actions": [say("sayClerk", "Walker1")]}])
+
+
+# --- Act 7 ------------------------------------------------------------------
+def act7(s, size):
+    gone = {d("MITE"): 1}
+    gx, gy, gw, gh = s["Mite"]
+    track = [gx, gy, 5 * TILE, gh]  # the mite runs along the garage's back wall
+    return story_scene("7", s, size, "cudaAlternative.mp3",
+        [{"do": "save"}, set_field(d("MITE"), 0), tell("storyText"), follow("Colorful")],
+        ["Garage", "MiteTrack", "Exit"],
+        [character("NPCColorful", "Colorful", feet(s["Player"])),
+         character("NPCCuda", "Cuda", feet(s["Cuda"])),
+         character("WalkerEnemy", "Mite", feet(s["Mite"])),
+         character("Walker2", "Watch", feet(s["Watch"])),
+         character("Walker1", "Walker1", feet(s["Walker1"])),
+         character("Walker2", "Walker2", feet(s["Walker2"])),
+         area("Garage", grow(s["Garage"], 4), [say("sayCuda1", "Cuda")], when={d("MITE"): 0}),
+         area("GarageAgain", grow(s["Garage"], 4), [say("sayCudaWait", "Cuda")], when=gone),
+         area("MiteTrack", track, [
+             call("Mite", "onHit"), set_field(d("MITE"), 1), say("sayMiteGone"),
+             say("sayCuda2", "Cuda"), set_field("isCudInTeam", 1)], when={d("MITE"): 0}),
+         area("Exit", s["Exit"], [say("sayHelpCuda", ME, {d("MITE"): 0})] + [only(a, gone) for a in go(8)])],
+        touch=[{"node": "Watch", "radius": 22, "cooldown": 300, "actions": [
+            say("sayClerkPainted", "Watch", {d("PAINT"): 1}),
+            say("sayClerkPacket", "Watch", {d("PAINT"): ["!=", 1]})]}])
+
+
+# --- Act 8 ------------------------------------------------------------------
+def act8(s, size):
+    chosen = {"decisions[2]": ["!=", 0]}
+    ask = choice("choiceCuda", "choiceBenzo",
+                 [set_field("decisions[2]", 1), say("sayCudaGo", "Cuda"), set_field("isCudaAnimation", 1),
+                  call("Cuda", "startWalkLeft"), wait_still("Cuda"), set_field("isCudaAnimation", 0)],
+                 [set_field("decisions[2]", 2), say("sayCudaAlone", "Cuda"), set_field("isCudaAnimation", 1),
+                  call("Cuda", "startWalkLeft"), wait_still("Cuda"), set_field("isCudaAnimation", 0),
+                  say("sayBenzoGo", "Benzo"), follow("Benzo")])
+    return story_scene("8", s, size, "cudaAlternative.mp3",
+        [{"do": "save"}, set_field("decisions[2]", 0), set_field(d("TALKED_BENZO"), 0),
+         set_field(d("TALKED_CUDA"), 0), tell("storyText")],
+        ["AtBenzo", "AtCuda", "Arch"],
+        [character("NPCColorful", "Colorful", feet(s["Colorful"])),
+         character("NPCBenzo", "Benzo", feet(s["Benzo"])),
+         character("CudaWalk", "Cuda", feet(s["Cuda"])),
+         area("AtColorful", grow(s["Colorful"], 6), [say("sayColorful", "Colorful")]),
+         area("AtBenzo", grow(s["Benzo"], 6), [
+             say("sayBenzoKind", "Benzo", {d("CABLE"): 1}),
+             say("sayBenzoCold", "Benzo", {d("CABLE"): ["!=", 1]}),
+             set_field(d("TALKED_BENZO"), 1),
+             only(ask, {d("TALKED_CUDA"): 1})], when={"decisions[2]": 0}),
+         area("AtCuda", grow(s["Cuda"], 4), [
+             say("sayCuda", "Cuda"),
+             set_field(d("TALKED_CUDA"), 1),
+             only(ask, {d("TALKED_BENZO"): 1})], when={"decisions[2]": 0}),
+         area("Arch", s["Arch"], [say("sayTalkFirst", ME, {"decisions[2]": 0}),
+                                  only(say("sayArch"), chosen),
+                                  only(scene("Scenes/MiniGames/Maze"), chosen)])])
+
+
+# --- Act 8a -----------------------------------------------------------------
+def act8a(s, size):
+    won, lost = {"decisions[3]": 1}, {"decisions[3]": 2}
+    cuda, benzo = {"decisions[2]": 1}, {"decisions[2]": 2}
+    return story_scene("8a", s, size, "ram2.mp3",
+        [{"do": "noteLives", "field": d("LIVES"), "when": {d("LIVES"): 0}}, {"do": "save"},
+         {"do": "music", "path": MUSIC + "gpu.mp3", "when": lost},
+         hide("Cuda", {"decisions[2]": ["!=", 1]}), hide("Benzo", {"decisions[2]": ["!=", 2]}),
+         tell("storyTextWon", won), tell("storyTextLost", lost),
+         say("sayCudaWon", "Cuda", {"decisions[2]": 1, "decisions[3]": 1}),
+         say("sayCudaLost", "Cuda", {"decisions[2]": 1, "decisions[3]": 2}),
+         say("sayBenzoWon", "Benzo", {"decisions[2]": 2, "decisions[3]": 1}),
+         say("sayBenzoLost", "Benzo", {"decisions[2]": 2, "decisions[3]": 2}),
+         hide("Benzo"),
+         tell("benzoLeftText", {"decisions[2]": 2, "decisions[3]": 2})],
+        ["AtHeart", "AtTable"],
+        [character("NPCCuda", "Cuda", feet(s["Companion"])),
+         character("NPCBenzo", "Benzo", feet(s["Companion"])),
+         {"instance": "Scenes/Story/Heart", "name": "Heart", "properties": {"position": feet(s["Heart"])}},
+         {"instance": "Scenes/Story/ThoughtTransfer", "name": "Table", "properties": {"position": feet(s["Table"])}},
+         area("AtHeart", grow(s["Heart"], 4), [tell("heartText", {d("LIVES"): 4}), tell("heartLostText", {d("LIVES"): ["<", 4]})]),
+         area("BoltedDoor", s["BoltedDoor"], [say("sayDoorLocked")]),
+         area("AtTable", grow(s["Table"], 8), [
+             call("Table", "show"), tell("tableText"), say("sayTable"), set_field(d("SENT"), 1),
+             scene("Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame")], once=True)])
+
+
+def choice_scene():
+    """The question with two answers: its text box and the two buttons above it."""
+    box = {"instance": "Scenes/UI/ItemUseTextBox", "name": "ChoiceTextBox"}
+    def button(name, x):
+        return {"name": name, "type": "Button", "properties": {"position": [x, 0], "size": [64, 22], "minSize": [64, 22]}}
+    return {"name": "StoryChoice", "class": "StoryChoice", "properties": {"layer": 6}, "children": [
+        box,
+        {"name": "MargConChoice", "type": "Control", "properties": {"position": [4, 146], "size": [136, 22]}, "children": [
+            button("ButFirst", 0), button("ButSecond", 72)]},
+        {"name": "AudButton", "type": "AudioPlayer", "properties": {"stream": "Assets/Sound/Effects/AudButton.wav"}}]}
+
+
+w("data/Scenes/UI/StoryChoice.json", choice_scene())
+for act, build in [("1", act1), ("2", act2), ("3", act3), ("4", act4), ("5", act5), ("6", act6),
+                   ("7", act7), ("8", act8), ("8a", act8a)]:
+    write_act(act, build)
