@@ -71,6 +71,11 @@ def choice(first, second, on_first, on_second, key="choiceQuestion", when=None):
     return a
 
 
+def take(number):
+    """The item leaves the inventory (handed over)."""
+    return {"do": "take", "item": number}
+
+
 def place(at):
     return {"do": "place", "at": at}
 
@@ -165,8 +170,8 @@ def act2(s, size):
              say("sayBenzo1", "Benzo"),
              say("sayBenzo2", "Benzo"),
              item(2,
-                  used=[say("sayBenzoThanks", "Benzo"), show("LampLit1"), show("LampLit2"), show("LampLit3"),
-                        give(3), set_field(d("CABLE"), 1), say("sayBenzoMira", "Benzo")],
+                  used=[take(2), say("sayBenzoThanks", "Benzo"), show("LampLit1"), show("LampLit2"),
+                        show("LampLit3"), give(3), set_field(d("CABLE"), 1), say("sayBenzoMira", "Benzo")],
                   refused=[say("sayBenzoShrug", "Benzo"), set_field(d("CABLE"), 2)])], when={d("CABLE"): 0}),
          area("AtBenzoAgain", grow(s["Benzo"], 6), [say("sayBenzoBusy", "Benzo")], when=answered),
          area("Toolbox", grow(s["Toolbox"], 2), [tell("toolboxText"), give(3)], when={"lacksItem": 3}),
