@@ -101,7 +101,7 @@ void SceneTree::frame(const InputState& input) {
     services_.setInput(in);
     inFrame_ = true;
     pressButtons();
-    pressCancel();
+    pressKeyButtons();
     if (root_) stepNode(root_.get());
     rescan();
     if (root_ && anyPhysicsStep_) physicsNode(root_.get());
@@ -170,10 +170,17 @@ void SceneTree::pressButtons() {
     hit->press();
 }
 
-// Escape leaves what is on top as its close button does.
-void SceneTree::pressCancel() {
-    if (!root_ || !services_.input().backPressed) return;
-    if (Button* b = KeyFocus::cancelButton(*root_)) b->press();
+// Escape leaves what is on top as its close button does; a hotkey presses
+// the button that answers to it.
+void SceneTree::pressKeyButtons() {
+    if (!root_) return;
+    const InputState& in = services_.input();
+    if (in.backPressed) {
+        if (Button* b = KeyFocus::cancelButton(*root_)) b->press();
+    }
+    if (!in.hotkey.empty()) {
+        if (Button* b = KeyFocus::hotkeyButton(*root_, in.hotkey)) b->press();
+    }
 }
 
 void SceneTree::endOfFrame() {

@@ -83,7 +83,7 @@ private:
     void rescan();
     void layoutControls();
     void pressButtons();
-    void pressCancel();
+    void pressKeyButtons();
     void endOfFrame();
     bool replaceScene(const std::string& path);
 

@@ -158,7 +158,7 @@ Uint32 textureFormat(Uint32 frame) {
         case SDL_PIXELFORMAT_BGR888:
             return SDL_PIXELFORMAT_ABGR8888;
         default:
-            return SDL_ISPIXELFORMAT_ALPHA(frame) ? frame : SDL_PIXELFORMAT_ARGB8888;
+            return SDL_ISPIXELFORMAT_ALPHA(frame) ? frame : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     }
 }
 
@@ -361,6 +361,8 @@ void SdlPlatform::keyDown(int key, bool repeat) {
     }
     if (repeat) return;
     directionKey(key, true);
+    // Letters may open something directly (M for the map, ...).
+    if (key >= SDLK_a && key <= SDLK_z) engine_.hotkey(SDL_GetKeyName(key));
     switch (key) {
         case SDLK_SPACE:
         case SDLK_RETURN:
@@ -468,6 +470,10 @@ void SdlPlatform::padButton(int instanceId, int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A: engine_.accept(); break;
         case SDL_CONTROLLER_BUTTON_B: engine_.back(); break;
+        case SDL_CONTROLLER_BUTTON_X: engine_.hotkey("Pad X"); break;
+        case SDL_CONTROLLER_BUTTON_Y: engine_.hotkey("Pad Y"); break;
+        case SDL_CONTROLLER_BUTTON_BACK: engine_.hotkey("Pad Back"); break;
+        case SDL_CONTROLLER_BUTTON_START: engine_.hotkey("Pad Start"); break;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: engine_.stepFocus({-1, 0}); break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: engine_.stepFocus({1, 0}); break;
         case SDL_CONTROLLER_BUTTON_DPAD_UP: engine_.stepFocus({0, -1}); break;
