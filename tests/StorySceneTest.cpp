@@ -12,7 +12,6 @@
 
 using namespace qv;
 using qv::test::GameHarness;
-using Json = nlohmann::json;
 
 namespace {
 

@@ -260,7 +260,6 @@ def act6(s, size):
              say("sayColorful1", "Colorful"),
              call("Colorful", "reachInLeftArm"),
              say("sayColorfulKey", "Colorful"),
-             give(1),
              call("Colorful", "reachOutLeftArm"),
              choice("choiceYes", "choiceNo",
                     [set_field(d("PAINT"), 1), say("sayPainted", "Colorful")],

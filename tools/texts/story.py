@@ -27,9 +27,9 @@ put(S, "sayNewLife",
 put(S, "walkHint",
     "Hold a finger on the screen (or the mouse button) and Suriv walks toward it; the arrow keys "
     "work too. Walk up to people and things to talk to them or look at them.",
-    "Halte einen Finger auf den Bildschirm (oder die Maustaste), und Suriv geht dorthin; die "
-    "Pfeiltasten gehen auch. Geh zu Leuten und Dingen hin, um mit ihnen zu reden oder sie "
-    "anzusehen.")
+    "Halte einen Finger auf den Bildschirm (oder die Maustaste), und Suriv geht dorthin; mit den "
+    "Pfeiltasten geht es auch. Geh zu Leuten und Dingen hin, um mit ihnen zu reden oder sie "
+    "dir anzusehen.")
 put(S, "cartText",
     "A courier's cart lies tipped over in the grass. A name is burnt into its side: MIRA. Her bags "
     "are gone, but under the seat you find a coil of copper cable. You take it with you.",
@@ -53,10 +53,12 @@ put(S, "sayRoad",
 # --- Act 2: the old relay ---------------------------------------------------
 S = "Chapter1Act2"
 put(S, "storyText",
-    "Dusk falls over the outer road. Beside a dead relay mast, a broad man with oily hands is "
-    "cursing at a tangle of wires. The lamps along the road are all dark.",
-    "Über der äußeren Straße dämmert es. Neben einem toten Relaismast flucht ein breiter Mann mit "
-    "öligen Händen über ein Gewirr aus Drähten. Die Lampen entlang der Straße sind alle dunkel.")
+    "The outer road runs on between the fields. Beside a dead relay mast, a broad man with oily "
+    "hands is cursing at a tangle of wires. The lamps along the road are all dark, and night is "
+    "not far off.",
+    "Die äußere Straße führt weiter zwischen den Feldern hindurch. Neben einem toten Relaismast "
+    "flucht ein breiter Mann mit öligen Händen über ein Gewirr aus Drähten. Die Lampen entlang der "
+    "Straße sind alle dunkel, und die Nacht ist nicht mehr fern.")
 put(S, "sayBenzo1",
     "Careful, courier! That wire bites. I'm Benzo. I keep this old relay running. Or I try to.",
     "Vorsicht, Bote! Der Draht beißt. Ich bin Benzo. Ich halte dieses alte Relais am Laufen. "
@@ -101,10 +103,11 @@ put(S, "sayRoadDark",
 S = "Chapter1Act3"
 put(S, "storyText",
     "The city is gray. Gray walls, gray windows, gray dust that rises with every step. Nobody is "
-    "out in the streets, only two clerks of the counting tower, asleep on their feet in the dust.",
+    "out in the streets, only two counters, clerks of the counting tower, shuffling through the "
+    "dust half asleep.",
     "Die Stadt ist grau. Graue Mauern, graue Fenster, grauer Staub, der bei jedem Schritt "
-    "aufwirbelt. Niemand ist auf den Straßen, nur zwei Schreiber des Zählturms, die im Staub im "
-    "Stehen schlafen.")
+    "aufwirbelt. Niemand ist auf den Straßen, nur zwei Zähler, Schreiber des Zählturms, die halb "
+    "im Schlaf durch den Staub schlurfen.")
 put(S, "sayClerkSleep",
     "Four thousand and six... four thousand and seven... mmh...",
     "Viertausendsechs... viertausendsieben... mmh...")
@@ -116,8 +119,8 @@ put(S, "sayGateOpen",
     "Snip, snip. The way is clear.",
     "Schnipp, schnapp. Der Weg ist frei.")
 put(S, "sayLongWay",
-    "Then I'll take the long way round, through the back alley.",
-    "Dann nehme ich den langen Weg, durch die Hintergasse.")
+    "Then I'll take the long way round, through the back alley on the right.",
+    "Dann nehme ich eben den langen Weg, durch die Hintergasse rechts.")
 put(S, "gloveText",
     "In the back alley lies a courier's glove, gray with dust. Stitched inside: M. Mira came "
     "this way too.",
@@ -149,14 +152,14 @@ put(S, "letterText",
     "Ein Brief ist neuer als die anderen. Auf dem Umschlag: Für den Boten nach mir. Darin, in "
     "eiliger Schrift: \"Wenn du das liest, hat dich das Tor auch hereingelassen. Geh nicht allein "
     "zum Turm. Die Zähler zählen jeden, der den Platz überquert, und wer gezählt ist, gehört Gyra. "
-    "Such Colorful, die Malerin. Sie kennt den Weg unten durch. Und was du auch trägst: Gib es "
+    "Such Colorful, die Malerin. Sie kennt den Weg unter der Stadt hindurch. Und was du auch trägst: Gib es "
     "niemandem. Mira\"")
 put(S, "letterAgainText",
     "Mira's letter. Find Colorful, the painter. Do not let them count you.",
     "Miras Brief. Such Colorful, die Malerin. Lass dich nicht zählen.")
 put(S, "sayLookFirst",
-    "I should look around in here before I go out there.",
-    "Ich sollte mich hier erst umsehen, bevor ich da rausgehe.")
+    "Mira came through here. Maybe she left something on the shelves.",
+    "Mira ist hier durchgekommen. Vielleicht hat sie in den Regalen etwas hinterlassen.")
 put(S, "sayMainEntrance",
     "The main entrance faces a large square...",
     "Der Haupteingang zeigt zu einem großen Platz...")
@@ -185,10 +188,10 @@ put(S, "sayColorfulClean",
     "And you crossed without being counted? I like you already.",
     "Und du bist rübergekommen, ohne gezählt zu werden? Du gefällst mir jetzt schon.")
 put(S, "sayColorful2",
-    "Mira sent you? She stayed with me before she went to the tower. Come, my workshop is just "
-    "over there.",
+    "Mira sent you? She stayed with me before she went to the tower. Come, my workshop is the "
+    "door on the right, along this wall.",
     "Mira schickt dich? Sie hat bei mir gewohnt, bevor sie zum Turm ging. Komm, meine Werkstatt "
-    "ist gleich da drüben.")
+    "ist die Tür rechts, hier an der Mauer entlang.")
 put(S, "sayFindColorful",
     "Mira wrote: find Colorful. That must be her, at the painted wall.",
     "Mira schrieb: Such Colorful. Das muss sie sein, an der bemalten Mauer.")
@@ -205,8 +208,8 @@ put(S, "storyText",
 put(S, "sayColorful1",
     "The way underneath starts below Gyra's tower, in a maze that the counters built. Mira went "
     "in there. She never came out on my side.",
-    "Der Weg unten durch beginnt unter Gyras Turm, in einem Labyrinth der Zähler. Mira ist da "
-    "hinein. Auf meiner Seite kam sie nie heraus.")
+    "Der Weg unter der Stadt hindurch beginnt bei Gyras Turm, in einem Labyrinth der Zähler. Mira "
+    "ist da hineingegangen. Auf meiner Seite ist sie nie herausgekommen.")
 put(S, "sayColorfulKey",
     "Here. Mira drew the maze for me, what she could see of it. Left, left, then down the middle. "
     "Keep it in your head.",
@@ -226,8 +229,8 @@ put(S, "sayNotPainted",
     "As you wish. But keep it hidden under your coat.",
     "Wie du willst. Aber halt es unter deinem Mantel versteckt.")
 put(S, "sayColorfulGo",
-    "The back door leads to the tower. Cuda has her garage down there. Come!",
-    "Die Hintertür führt zum Turm. Cuda hat da unten ihre Garage. Komm!")
+    "The back door down there leads to the tower. Cuda has her garage at its foot. Come!",
+    "Die Hintertür da unten führt zum Turm. Cuda hat an seinem Fuß ihre Garage. Komm!")
 put(S, "paintText",
     "Pots of every color: sunset orange, moss green, a blue like deep water. Not a single gray.",
     "Töpfe in jeder Farbe: Abendrot, Moosgrün, ein Blau wie tiefes Wasser. Kein einziges Grau.")
@@ -276,18 +279,18 @@ put(S, "sayHelpCuda",
 # --- Act 8: the tower gate --------------------------------------------------
 S = "Chapter1Act8"
 put(S, "storyText",
-    "Night. The tower gate is a black arch, and from deep inside comes the clatter of counting "
-    "wheels. Cuda is waiting there. So, to your surprise, is Benzo.",
-    "Nacht. Das Turmtor ist ein schwarzer Bogen, und tief aus seinem Inneren klappern "
+    "The tower gate is a black arch in the wall, and from deep inside comes the clatter of "
+    "counting wheels. Cuda is waiting there. So, to your surprise, is Benzo.",
+    "Das Turmtor ist ein schwarzer Bogen in der Mauer, und tief aus seinem Inneren klappern "
     "Zählräder. Cuda wartet schon. Und, zu deiner Überraschung, auch Benzo.")
 put(S, "sayColorful",
     "I'm no good in mazes. I'll wait for you at the old archive. Remember Mira's drawing!",
     "Labyrinthe sind nichts für mich. Ich warte am alten Archiv auf dich. Denk an Miras "
     "Zeichnung!")
 put(S, "sayBenzoKind",
-    "You gave me light, courier, so I'll give you a guide. Cuda runs ahead and leaves people "
+    "You gave me light, courier, so let me be your guide. Cuda runs ahead and leaves people "
     "behind. Come with me.",
-    "Du hast mir Licht gegeben, Bote, also gebe ich dir einen Führer. Cuda rennt voraus und "
+    "Du hast mir Licht gegeben, Bote, jetzt lass mich dich führen. Cuda rennt voraus und "
     "lässt die Leute zurück. Komm mit mir.")
 put(S, "sayBenzoCold",
     "No hard feelings about the cable. I know this tower. Cuda runs ahead and leaves people "
@@ -299,8 +302,8 @@ put(S, "sayCuda",
     "Benzo? Keiner weiß, wo der nachts hingeht. Ich kenne das Labyrinth. Bleib dicht bei mir "
     "und halt nicht an.")
 put(S, "choiceQuestion",
-    "Two guides, one maze. Who goes into Gyra's maze with you?",
-    "Zwei Führer, ein Labyrinth. Wer geht mit dir in Gyras Labyrinth?")
+    "Two guides, one maze. Who goes in with you?",
+    "Zwei Begleiter, ein Labyrinth. Wer geht mit dir hinein?")
 put(S, "choiceCuda", "Cuda", "Cuda")
 put(S, "choiceBenzo", "Benzo", "Benzo")
 put(S, "sayCudaGo",
@@ -336,7 +339,7 @@ put(S, "sayCudaWon",
     "Du hast mitgehalten! Niemand hält mit. Na gut, Bote: Ab jetzt sind wir ein Team.")
 put(S, "sayCudaLost",
     "There you are! I ran too far ahead, I'm sorry. But I came back for you, didn't I?",
-    "Da bist du ja! Ich bin zu weit vorne gewesen, tut mir leid. Aber ich bin zurückgekommen, "
+    "Da bist du ja! Ich war zu schnell, tut mir leid. Aber ich bin zurückgekommen, "
     "oder?")
 put(S, "sayBenzoWon",
     "Well done, courier. Gyra will be... I mean: well done. Wait here, I'll find the way up.",
@@ -355,8 +358,8 @@ put(S, "benzoLeftText",
 put(S, "heartText",
     "A little heart lamp glows beside the maze exit. Couriers leave one burning for those who "
     "come after them.",
-    "Neben dem Ausgang des Labyrinths glüht eine kleine Herzlampe. Boten lassen eine brennen für "
-    "die, die nach ihnen kommen.")
+    "Neben dem Ausgang des Labyrinths glüht eine kleine Herzlampe. Boten lassen sie für die "
+    "brennen, die nach ihnen kommen.")
 put(S, "heartLostText",
     "A little heart lamp stood beside the maze exit. It flickered when you fell, and now it is "
     "gone.",
@@ -370,8 +373,8 @@ put(S, "tableText",
     "und die Drähte tragen ihn.\"")
 put(S, "sayTable",
     "Colorful is waiting at the archive. If I send her the way, she can open it from the other side.",
-    "Colorful wartet am Archiv. Wenn ich ihr den Weg schicke, kann sie von der anderen Seite "
-    "öffnen.")
+    "Colorful wartet am Archiv. Wenn ich ihr den Weg schicke, kann sie ihn von der anderen "
+    "Seite öffnen.")
 put(S, "sayDoorLocked",
     "Bolted from the outside. There's no way through here.",
     "Von außen verriegelt. Hier komme ich nicht durch.")
@@ -387,8 +390,8 @@ put(S, "item2MissingMessage",
     "Benzos Relais braucht ein neues Kabel. Du hast nichts, was dafür taugt.")
 put(S, "item3ExistMessage",
     "The gate is wired shut, twist upon twist. Your pliers would cut right through. Cut the wire?",
-    "Das Tor ist mit Draht verschlossen, Windung um Windung. Deine Zange schneidet glatt hindurch. "
-    "Den Draht durchschneiden?")
+    "Das Tor ist mit Draht verschlossen, Windung um Windung. Deine Zange würde glatt "
+    "hindurchschneiden. Den Draht durchschneiden?")
 put(S, "item3MissingMessage",
     "The gate is wired shut, twist upon twist. Your bare hands are no match for it.",
     "Das Tor ist mit Draht verschlossen, Windung um Windung. Mit bloßen Händen hast du keine "
