@@ -158,7 +158,7 @@ Uint32 textureFormat(Uint32 frame) {
         case SDL_PIXELFORMAT_BGR888:
             return SDL_PIXELFORMAT_ABGR8888;
         default:
-            return SDL_ISPIXELFORMAT_ALPHA(frame) ? frame : SDL_PIXELFORMAT_ARGB8888;
+            return SDL_ISPIXELFORMAT_ALPHA(frame) ? frame : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     }
 }
 
