@@ -364,7 +364,8 @@ def choice_scene():
     box = {"instance": "Scenes/UI/ItemUseTextBox", "name": "ChoiceTextBox"}
     def button(name, x):
         return {"name": name, "type": "Button", "properties": {"position": [x, 0], "size": [64, 22], "minSize": [64, 22]}}
-    return {"name": "StoryChoice", "class": "StoryChoice", "properties": {"layer": 6}, "children": [
+    # Its answers take the keyboard focus once the question is read.
+    return {"name": "StoryChoice", "class": "StoryChoice", "properties": {"layer": 6, "navigable": True}, "children": [
         box,
         {"name": "MargConChoice", "type": "Control", "properties": {"position": [4, 146], "size": [136, 22]}, "children": [
             button("ButFirst", 0), button("ButSecond", 72)]},
