@@ -104,11 +104,11 @@ put(S, "sayRoadDark",
 S = "Chapter1Act3"
 put(S, "storyText",
     "The city is gray. Gray walls, gray windows, gray dust that rises with every step. Nobody is "
-    "out in the streets, only two counters, clerks of the counting tower, shuffling through the "
-    "dust half asleep.",
+    "out in the streets, only two counters, clerks of the counting tower, asleep on their feet "
+    "in the dust.",
     "Die Stadt ist grau. Graue Mauern, graue Fenster, grauer Staub, der bei jedem Schritt "
-    "aufwirbelt. Niemand ist auf den Straßen, nur zwei Zähler, Schreiber des Zählturms, die halb "
-    "im Schlaf durch den Staub schlurfen.")
+    "aufwirbelt. Niemand ist auf den Straßen, nur zwei Zähler, Schreiber des Zählturms, die im "
+    "Stehen im Staub schlafen.")
 put(S, "sayClerkSleep",
     "Four thousand and six... four thousand and seven... mmh...",
     "Viertausendsechs... viertausendsieben... mmh...")
