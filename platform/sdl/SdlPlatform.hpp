@@ -14,6 +14,8 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
+struct SDL_FRect;
 struct _Mix_Music;
 struct Mix_Chunk;
 struct _SDL_Haptic;
@@ -100,6 +102,8 @@ private:
     void sendDirection();
     void setBackground(bool away);
     SDL_Texture* texture(const std::string& path);
+    // True when it drew the picture itself (see the .cpp).
+    bool drawPastEdge(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, const DrawItem& item);
     // Every glyph of the pixel font side by side in one white texture.
     SDL_Texture* fontSheet();
     void drawText(const DrawItem& item);
@@ -125,6 +129,7 @@ private:
     bool presentedLast_ = false;
     TextureSizes sizes_;
     std::map<std::string, SDL_Texture*> textures_;
+    std::map<SDL_Texture*, SDL_Surface*> pictures_;  // each texture's pixels, for drawPastEdge
     SDL_Texture* fontSheet_ = nullptr;
     struct GlyphCell {
         int x, w;
