@@ -142,11 +142,17 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // Pads present now arrive as "added" events with the first frame.
-    if (options_.gamepads) {
-        padsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-        if (!padsReady_) console_.print(std::string("No gamepads: ") + SDL_GetError());
-    }
+    // Without a window there is no first frame to wait for.
+    if (window_ == nullptr) openPads();
+}
+
+// Pads present now arrive as "added" events with the next frame. A window
+// does this once its first frame is on screen: looking for devices need not
+// keep the player waiting for the picture.
+void SdlPlatform::openPads() {
+    if (!options_.gamepads || padsReady_) return;
+    padsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!padsReady_) console_.print(std::string("No gamepads: ") + SDL_GetError());
 }
 
 namespace {
@@ -247,7 +253,9 @@ SdlPlatform::~SdlPlatform() {
     for (auto& [k, t] : textures_) {
         if (t != nullptr) SDL_DestroyTexture(t);
     }
-    for (auto& [t, pixels] : pictures_) SDL_FreeSurface(pixels);
+    for (auto& [k, pixels] : pictures_) {
+        if (pixels != nullptr) SDL_FreeSurface(pixels);
+    }
     if (fontSheet_ != nullptr) SDL_DestroyTexture(fontSheet_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
@@ -560,14 +568,8 @@ SDL_Texture* SdlPlatform::texture(const std::string& path) {
         // a palette would otherwise be looked up pixel by pixel in every draw.
         SDL_Surface* direct = SDL_ConvertSurfaceFormat(picture, textureFormat(surface_->format->format), 0);
         t = SDL_CreateTextureFromSurface(renderer_, direct != nullptr ? direct : picture);
+        if (direct != nullptr) SDL_FreeSurface(direct);
         SDL_FreeSurface(picture);
-        // Kept for the copies that reach past the frame's edge (zooms).
-        if (t != nullptr && direct != nullptr) {
-            SDL_SetSurfaceBlendMode(direct, SDL_BLENDMODE_BLEND);
-            pictures_[t] = direct;
-        } else if (direct != nullptr) {
-            SDL_FreeSurface(direct);
-        }
     }
     if (t == nullptr) console_.print("Image could not be loaded: " + path);
     else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -575,20 +577,34 @@ SDL_Texture* SdlPlatform::texture(const std::string& path) {
     return t;
 }
 
+// The pixels of a picture as its texture holds them, read again from the file
+// the first time a zoom needs them (few pictures are ever zoomed).
+SDL_Surface* SdlPlatform::pixelsOf(const std::string& path) {
+    const auto it = pictures_.find(path);
+    if (it != pictures_.end()) return it->second;
+    SDL_Surface* direct = nullptr;
+    if (SDL_Surface* picture = IMG_Load(data_.regularFile(path).c_str())) {
+        direct = SDL_ConvertSurfaceFormat(picture, textureFormat(surface_->format->format), 0);
+        SDL_FreeSurface(picture);
+    }
+    if (direct != nullptr) SDL_SetSurfaceBlendMode(direct, SDL_BLENDMODE_BLEND);
+    pictures_[path] = direct;
+    return direct;
+}
+
 // A scaled copy past the frame's edge is drawn by blitScaledPastEdge: the
 // renderer would scale the whole picture first, to the full size it has on
 // screen, in the frames of a zoom tens of megabytes. Others go to the renderer.
-bool SdlPlatform::drawPastEdge(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, const DrawItem& item) {
+bool SdlPlatform::drawPastEdge(const SDL_Rect& src, const SDL_FRect& dst, const DrawItem& item) {
     if (item.flipH || item.flipV) return false;
-    const auto picture = pictures_.find(t);
-    if (picture == pictures_.end()) return false;
     // Whole pixels as the renderer takes them.
     const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                       static_cast<int>(dst.h)};
     const bool scaled = at.w != src.w || at.h != src.h;
     const bool pastEdge = at.x < 0 || at.y < 0 || at.x + at.w > surface_->w || at.y + at.h > surface_->h;
     if (!scaled || !pastEdge) return false;
-    SDL_Surface* pixels = picture->second;
+    SDL_Surface* pixels = pixelsOf(item.texture);
+    if (pixels == nullptr) return false;
     SDL_SetSurfaceColorMod(pixels, item.color.r, item.color.g, item.color.b);
     SDL_SetSurfaceAlphaMod(pixels, item.color.a);
     // What the renderer holds back goes first.
@@ -654,7 +670,7 @@ void SdlPlatform::draw() {
                 if (t == nullptr) break;
                 const SDL_Rect src{static_cast<int>(item.src.x), static_cast<int>(item.src.y),
                                    static_cast<int>(item.src.w), static_cast<int>(item.src.h)};
-                if (drawPastEdge(t, src, dst, item)) break;
+                if (drawPastEdge(src, dst, item)) break;
                 SDL_SetTextureColorMod(t, item.color.r, item.color.g, item.color.b);
                 SDL_SetTextureAlphaMod(t, item.color.a);
                 const int flip = (item.flipH ? SDL_FLIP_HORIZONTAL : 0) | (item.flipV ? SDL_FLIP_VERTICAL : 0);
@@ -706,6 +722,7 @@ void SdlPlatform::present() {
     if (!presented_) {
         presented_ = true;
         reportFirstFrame();
+        openPads();
     }
 }
 

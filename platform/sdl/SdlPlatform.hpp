@@ -90,6 +90,7 @@ public:
 private:
     void handleEvents();
     void keyDown(int key, bool repeat);
+    void openPads();
     void openPad(int deviceIndex);
     void closePad(int instanceId);
     void padButton(int instanceId, int button);
@@ -102,8 +103,9 @@ private:
     void sendDirection();
     void setBackground(bool away);
     SDL_Texture* texture(const std::string& path);
+    SDL_Surface* pixelsOf(const std::string& path);
     // True when it drew the picture itself (see the .cpp).
-    bool drawPastEdge(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, const DrawItem& item);
+    bool drawPastEdge(const SDL_Rect& src, const SDL_FRect& dst, const DrawItem& item);
     // Every glyph of the pixel font side by side in one white texture.
     SDL_Texture* fontSheet();
     void drawText(const DrawItem& item);
@@ -129,7 +131,7 @@ private:
     bool presentedLast_ = false;
     TextureSizes sizes_;
     std::map<std::string, SDL_Texture*> textures_;
-    std::map<SDL_Texture*, SDL_Surface*> pictures_;  // each texture's pixels, for drawPastEdge
+    std::map<std::string, SDL_Surface*> pictures_;  // zoomed pictures' pixels, for drawPastEdge
     SDL_Texture* fontSheet_ = nullptr;
     struct GlyphCell {
         int x, w;
