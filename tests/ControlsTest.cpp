@@ -10,6 +10,7 @@
 #include "game/minigame/AutoPlayer.hpp"
 #include "game/minigame/MazePlayer.hpp"
 #include "game/story/ItemUseScreen.hpp"
+#include "game/story/StoryChoice.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "tests/GameHarness.hpp"
 
@@ -492,6 +493,22 @@ TEST(StoryKeys, HotkeysOpenThePanelsEscapeClosesThemAndTheFocusWalksThem) {
 
     hotkey(h, "H");
     EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue") << "home";
+}
+
+TEST(StoryKeys, AStoryChoiceIsMadeWithTheArrowsAndEnter) {
+    GameHarness h;
+    auto* choice = h.mount<StoryChoice>("Scenes/UI/StoryChoice");
+    ASSERT_NE(choice, nullptr);
+    h.frames(1);
+    choice->ask("Which way?", "Left", "Right");
+    step(h, DOWN);
+    for (int guard = 0; focused(h) == "none" && guard < 20; ++guard) accept(h);
+    EXPECT_EQ(focused(h), "ButFirst");
+    step(h, {1, 0});
+    EXPECT_EQ(focused(h), "ButSecond");
+    accept(h);
+    EXPECT_EQ(h.signals("chosen"), (std::vector<std::string>{"[2]"}));
+    EXPECT_FALSE(choice->asking());
 }
 
 TEST(StoryKeys, TheItemPromptIsAnsweredWithTheKeys) {

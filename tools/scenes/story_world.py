@@ -20,13 +20,13 @@ def frames(seq, each=0.15, loop=True, path="../Sprite"):
 # Frames of every person strip: 0 idle, 1 blinking, 2-3 down, 4-5 up, 6-7 left, 8-9 right.
 WALKS = {"Down": [2, 3], "Up": [4, 5], "Left": [6, 7], "Right": [8, 9]}
 
-def idle_clip():
+def idle_clip(standing=0, blinking=1):
     return {"length": 2.6, "loop": True, "tracks": [
-        {"path": "../Sprite", "property": "frame", "keys": [key(0, 0), key(2.4, 1), key(2.55, 0)]}]}
+        {"path": "../Sprite", "property": "frame", "keys": [key(0, standing), key(2.4, blinking), key(2.55, standing)]}]}
 
-def person_sprite(texture):
+def person_sprite(texture, hframes=10):
     # The feet stand on the node's position, so a spot's floor is where they stand.
-    return {"name": "Sprite", "type": "Sprite", "properties": {"texture": texture, "hframes": 10, "offset": [0, -7]}}
+    return {"name": "Sprite", "type": "Sprite", "properties": {"texture": texture, "hframes": hframes, "offset": [0, -7]}}
 
 def feet_shape():
     return {"name": "Shape", "type": "CollisionShape", "properties": {"shape": {"type": "rect", "size": [8, 5]}, "position": [0, -2]}}
@@ -37,12 +37,17 @@ def emitters(name, at, colour):
         {"name": "Right", "type": "Particles", "properties": {"color": colour, "amount": 4, "spread": -4}}]}
 
 # ------------------------------------------------------------------ courier
+# The courier's strip has three more frames: 10 standing with its back to us,
+# 11 and 12 blinking while it stands facing left and right (their standing
+# frames are the walks' feet-together frames 7 and 9). "idle" faces down.
+COURIER_IDLES = {"idle": idle_clip(), "idleUp": frames([10], 1.0),
+                 "idleLeft": idle_clip(7, 11), "idleRight": idle_clip(9, 12)}
 w("data/Scenes/Story/SidePlayer.json", {
     "name": "SidePlayer", "class": "SidePlayer", "properties": {"layer": 2, "mask": 1}, "children": [
-        person_sprite("Assets/Story/Characters/Courier.png"),
+        person_sprite("Assets/Story/Characters/Courier.png", 13),
         feet_shape(),
         {"name": "AniBody", "type": "AnimationPlayer", "properties": {"clips": dict(
-            [("idle", idle_clip())] + [("walk" + d, frames(f, 0.18)) for d, f in WALKS.items()])}},
+            list(COURIER_IDLES.items()) + [("walk" + d, frames(f, 0.18)) for d, f in WALKS.items()])}},
         {"name": "ZoomCamera", "class": "ZoomCamera", "properties": {"position": [0, -8]}}]})
 
 # --------------------------------------------------------------- characters
@@ -64,14 +69,18 @@ def body_clips(kind):
         clips["reachOutLeftArm"] = frames([7, 6, 0], 0.2, loop=False)
     return clips
 
+# The patrol walkers have no blue dirt: nothing of theirs would ever hide it.
+PATROLS = ("TDNPC1", "TDNPC2")
+
 def top_down(cls, name, texture, lids):
+    dirt = [emitters("StompParticles", [0, 0], [148, 176, 194]),
+            emitters("DirtParticles", [0, 0], [93, 39, 93])]
+    if cls not in PATROLS:
+        dirt.append(emitters("BlueDirtParticles", [0, 0], [65, 166, 246]))
     return {"name": name, "class": cls, "properties": {"layer": 4, "mask": 3}, "children": [
         person_sprite(texture),
         {"name": "SpriteEyes", "type": "Sprite", "properties": {"texture": lids, "offset": [0, -7], "visible": False}},
-        feet_shape(),
-        emitters("StompParticles", [0, 0], [148, 176, 194]),
-        emitters("DirtParticles", [0, 0], [93, 39, 93]),
-        emitters("BlueDirtParticles", [0, 0], [65, 166, 246]),
+        feet_shape()] + dirt + [
         {"name": "AniBody", "type": "AnimationPlayer", "properties": {"clips": body_clips(cls)}},
         {"name": "AniEyes", "type": "AnimationPlayer", "properties": {"clips": EYES}},
         {"instance": "Scenes/UI/CharacterTextBox", "properties": {"position": [0, 4]}}]}
