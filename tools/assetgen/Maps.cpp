@@ -80,7 +80,8 @@ bool readTiles(const fs::path& file, std::map<std::string, Tile>& tiles) {
 }
 
 std::uint32_t hashCell(int x, int y) {
-    auto v = static_cast<std::uint32_t>(x * 73856093) ^ static_cast<std::uint32_t>(y * 19349663);
+    // Unsigned, so the products wrap instead of overflowing.
+    std::uint32_t v = (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u);
     v ^= v >> 13;
     v *= 0x5bd1e995u;
     v ^= v >> 15;
