@@ -11,6 +11,7 @@
 #include "game/Game.hpp"
 #include "game/minigame/AutoPlayer.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
+#include "platform/sdl/FramePacer.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 
 #ifdef __EMSCRIPTEN__
@@ -57,30 +58,26 @@ int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
     return screen.ok() && screen.saveScreenshot(o.screenshot) ? 0 : 1;
 }
 
-// The desktop: one frame per call of SdlPlatform::frame, paced at 60 a second.
+// The desktop: one frame per call of SdlPlatform::frame, paced at 60 a second
+// (by the display's vertical blank where the renderer waits for it).
 int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAudio* audio) {
     qv::PlatformOptions p;
     p.scale = o.scale;
     p.fullscreen = o.fullscreen;
     qv::SdlPlatform window(game.engine(), game.data(), console, p);
     if (!window.ok()) return 1;
+    // Saves wait for the disk off the frame.
+    game.state().saveInBackground(true);
     qv::AutoPlayer bot;
     if (o.autoplay) window.beforeFrame = [&] { bot.beforeFrame(game.engine(), game.state()); };
     // Away from the game, its sound halts with its frames.
     if (audio != nullptr) window.onBackground = [audio](bool away) { audio->pause(away); };
-    const Uint64 tick = SDL_GetPerformanceFrequency() / 60;
-    Uint64 next = SDL_GetPerformanceCounter();
+    qv::FramePacer pacer(window.vsync());
     int done = 0;
     while (window.frame()) {
         if (!window.backgrounded()) ++done;
         if (o.frames >= 0 && done >= o.frames) break;
-        next += tick;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (now < next) {
-            SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
-        } else if (now - next > tick * 10) {
-            next = now;  // fell far behind (a debugger, a suspend): do not race
-        }
+        pacer.afterFrame(window.presentedLastFrame());
     }
     if (!o.screenshot.empty()) return window.saveScreenshot(o.screenshot) ? 0 : 1;
     return 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start to first presented frame, and peak memory, of the game beside a bare
 # SDL2 program, in one run. Needs a display: under Xvfb when there is none.
-#   bench/startup.sh [runs]
+#   bench/startup.sh [runs]                      (default 10)
+#   QV_GAME=other/build/quorvantel bench/startup.sh   another build of the game
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-10}"
@@ -20,26 +21,38 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export SDL_AUDIODRIVER=dummy
 saves="$(mktemp -d)"
-# Mean milliseconds from exec to the first presented frame, and the peak
-# resident memory over the runs.
-measure() {
-  local total_ms=0 peak_kb=0
-  for _ in $(seq "$runs"); do
-    local start ns kb
-    start=$(date +%s%N)
-    QV_REPORT_FIRST_FRAME=1 /usr/bin/time -o "$saves/time.txt" -f "%M" "$@" >/dev/null 2>"$saves/err.txt"
-    ns=$(grep -o 'first-frame-ns [0-9]*' "$saves/err.txt" | cut -d' ' -f2)
-    kb=$(tail -1 "$saves/time.txt")
-    total_ms=$(awk -v t="$total_ms" -v a="$start" -v b="$ns" 'BEGIN { print t + (b - a) / 1e6 }')
-    [ "$kb" -gt "$peak_kb" ] && peak_kb=$kb
-  done
-  awk -v t="$total_ms" -v n="$runs" -v k="$peak_kb" 'BEGIN { printf "%.1f ms  %d KiB\n", t / n, k }'
+game="${QV_GAME:-$build/quorvantel}"  # another build of the game to set beside it
+# One start: milliseconds from exec to the first presented frame, and the
+# peak resident memory in KiB.
+once() {
+  local start ns kb
+  start=$(date +%s%N)
+  QV_REPORT_FIRST_FRAME=1 /usr/bin/time -o "$saves/time.txt" -f "%M" "$@" >/dev/null 2>"$saves/err.txt"
+  ns=$(grep -o 'first-frame-ns [0-9]*' "$saves/err.txt" | cut -d' ' -f2)
+  kb=$(tail -1 "$saves/time.txt")
+  awk -v a="$start" -v b="$ns" -v k="$kb" 'BEGIN { printf "%.1f %d\n", (b - a) / 1e6, k }'
 }
-bare=$(measure "$build/qv_bench_bare_sdl")
-game=$(measure "$build/quorvantel" --save-dir "$saves" --frames 1)
+# The two take turns, so a busy machine weighs on both alike; the first
+# start of the game writes its save folder, and is left out like the others'.
+"$game" --save-dir "$saves/s" --frames 1 >/dev/null 2>&1 || true
+: >"$saves/bare.txt"
+: >"$saves/game.txt"
+for _ in $(seq "$runs"); do
+  once "$build/qv_bench_bare_sdl" >>"$saves/bare.txt"
+  once "$game" --save-dir "$saves/s" --frames 1 >>"$saves/game.txt"
+done
+# Median time, median peak memory.
+summary() {
+  local ms kb
+  ms=$(cut -d' ' -f1 "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+  kb=$(cut -d' ' -f2 "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+  echo "$ms ms  $kb KiB"
+}
+bare=$(summary "$saves/bare.txt")
+game=$(summary "$saves/game.txt")
 rm -rf "$saves"
 echo "bare SDL2 window, one frame:   $bare"
 echo "quorvantel, first frame:       $game"
 awk -v b="$bare" -v g="$game" 'BEGIN {
   split(b, x, " "); split(g, y, " ");
-  printf "ratio: time %.2f, memory %.2f (goal: 1.3 or less on both)\n", y[1] / x[1], y[3] / x[3] }'
+  printf "ratio: time %.2f, memory %.2f (goal: 1.1 or less on both; medians of the runs)\n", y[1] / x[1], y[3] / x[3] }'

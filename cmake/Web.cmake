@@ -33,6 +33,8 @@ target_include_directories(quorvantel SYSTEM PRIVATE ${QV_WEB_INCLUDES})
 target_compile_options(quorvantel PRIVATE ${QV_WARNINGS} ${QV_WEB_WARNINGS} ${QV_WEB_FLAGS})
 target_compile_definitions(quorvantel PRIVATE QV_DEFAULT_DATA_DIR="/data" QV_VERSION="${PROJECT_VERSION}"
                                               QV_DATA_FROM_BINARY="data")
+# Most of the compile time goes into these headers: parsed once.
+target_precompile_headers(quorvantel PRIVATE <nlohmann/json.hpp> <string> <vector> <map> <memory> <functional>)
 
 set(QV_WEB_PRE ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
 target_link_options(quorvantel PRIVATE

@@ -68,7 +68,7 @@ struct Painter {
         const Rect src{(f % s.hframes) * fw, static_cast<double>(f / s.hframes) * fh, fw, fh};
         Vec2 topLeft = s.globalPosition() + s.offset;
         if (s.centered) topLeft -= Vec2{std::floor(fw / 2), std::floor(fh / 2)};
-        DrawItem item;
+        DrawItem& item = out.emplace_back();
         item.kind = DrawItem::Kind::Image;
         item.texture = s.texture;
         item.src = src;
@@ -76,7 +76,6 @@ struct Painter {
         item.flipH = s.flipH;
         item.flipV = s.flipV;
         item.color = s.modulate;
-        out.push_back(item);
     }
 
     void particles(const Particles& p) {
@@ -92,7 +91,7 @@ struct Painter {
             item.color = p.color;
             item.color.a = static_cast<unsigned char>(255 * (1 - t));
             item.dst = place({std::floor(at.x), std::floor(at.y), 1, 1}, true);
-            out.push_back(item);
+            out.push_back(std::move(item));
         }
     }
 
@@ -110,7 +109,7 @@ struct Painter {
                     item.src = {0, 0, static_cast<double>(tw), static_cast<double>(th)};
                     item.dst = place(r, world);
                     item.color = panel->modulate;
-                    out.push_back(item);
+                    out.push_back(std::move(item));
                 }
             } else {
                 DrawItem fill;
@@ -121,7 +120,7 @@ struct Painter {
                 DrawItem edge = fill;
                 edge.kind = DrawItem::Kind::Outline;
                 edge.color = panel->border;
-                out.push_back(edge);
+                out.push_back(std::move(edge));
             }
         } else if (c.is(Node::TEXTURE_RECT)) {
             const auto* tex = static_cast<const TextureRect*>(&c);
@@ -134,7 +133,7 @@ struct Painter {
                 item.src = {std::clamp(tex->frame, 0, tex->hframes - 1) * fw, 0, fw, static_cast<double>(th)};
                 item.dst = place({r.x, r.y, r.w > 0 ? r.w : fw, r.h > 0 ? r.h : th}, world);
                 item.color = tex->modulate;
-                out.push_back(item);
+                out.push_back(std::move(item));
             }
         } else if (c.is(Node::BUTTON)) {
             const auto* button = static_cast<const Button*>(&c);
@@ -148,7 +147,7 @@ struct Painter {
                 item.src = {down ? tw / 2.0 : 0.0, 0, tw / 2.0, static_cast<double>(th)};
                 item.dst = place({r.x, r.y + sink, r.w, r.h}, world);
                 item.color = button->modulate;
-                out.push_back(item);
+                out.push_back(std::move(item));
             } else {
                 DrawItem fill;
                 fill.kind = DrawItem::Kind::Fill;
@@ -158,7 +157,7 @@ struct Painter {
                 DrawItem edge = fill;
                 edge.kind = DrawItem::Kind::Outline;
                 edge.color = down ? Color{255, 255, 255, 255} : Color{240, 220, 160, 255};
-                out.push_back(edge);
+                out.push_back(std::move(edge));
             }
             const PixelFont& f = PixelFont::regular();
             const double textWidth = button->textWidth();
@@ -195,7 +194,7 @@ struct Painter {
         // Text keeps its pixels whole at any zoom: placed from the world, drawn at scale 1.
         const Vec2 screen = world ? toScreen(at) : at;
         item.at = {std::floor(screen.x + 0.5), std::floor(screen.y + 0.5)};
-        out.push_back(item);
+        out.push_back(std::move(item));
     }
 
     void labelText(const Label& l, const Rect& r, bool world) {
@@ -217,6 +216,8 @@ struct Painter {
     }
 };
 
+constexpr Node::Trait DRAWN = static_cast<Node::Trait>(Node::SPRITE | Node::PARTICLES | Node::CONTROL);
+
 struct Entry {
     const Node* node;
     int z;
@@ -236,13 +237,16 @@ void collect(const Node* node, std::vector<Entry>& world, std::vector<const Canv
         const auto* item = static_cast<const CanvasItem*>(node);
         if (!item->visible) return;
         z += item->zIndex;
-        world.push_back({node, z, order++});
+        // Only what paints anything takes a place in the order.
+        if (node->is(DRAWN)) world.push_back({node, z, order++});
     }
     for (const auto& c : node->children()) collect(c.get(), world, layers, order, false, z);
 }
 
 void paint(Painter& painter, std::vector<Entry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
+    const auto byZ = [](const Entry& a, const Entry& b) { return a.z < b.z; };
+    // Mostly in order already (one z for all): then there is nothing to move.
+    if (!std::is_sorted(entries.begin(), entries.end(), byZ)) std::stable_sort(entries.begin(), entries.end(), byZ);
     for (const Entry& e : entries) {
         const Node& n = *e.node;
         if (n.is(Node::SPRITE)) painter.sprite(static_cast<const Sprite&>(n));
@@ -255,6 +259,7 @@ void paint(Painter& painter, std::vector<Entry>& entries) {
 
 std::vector<DrawItem> buildDrawList(const SceneTree& tree, TextureSizes& textures) {
     std::vector<DrawItem> out;
+    out.reserve(64);
     const Node* root = tree.root();
     if (root == nullptr) return out;
     Painter painter{textures, tree.currentCamera(), out, tree.focus().shown()};

@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -38,7 +38,7 @@ public:
 private:
     const DataFolder& data_;
     Console* console_;
-    std::map<std::string, std::pair<int, int>> cache_;
+    std::unordered_map<std::string, std::pair<int, int>> cache_;
 };
 
 std::vector<DrawItem> buildDrawList(const SceneTree& tree, TextureSizes& textures);

@@ -59,6 +59,7 @@ bool Engine::loadReplay(const std::string& path) {
 }
 
 void Engine::runFrame() {
+    if (onFrameStart) onFrameStart();
     const InputState state = input_.next(nextFrame());
     tree_.frame(state);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,17 +24,19 @@ public:
     int nextFrame() const { return tree_.frameNumber() + 1; }
 
     // Live input for the next frame. Ignored while a replay plays.
-    void press(Vec2 at) { push({nextFrame(), InputEvent::Kind::Press, at}); }
-    void release(Vec2 at) { push({nextFrame(), InputEvent::Kind::Release, at}); }
-    void move(Vec2 at) { push({nextFrame(), InputEvent::Kind::Move, at}); }
-    void upPress() { push({nextFrame(), InputEvent::Kind::UpPress, {}}); }
-    void upRelease() { push({nextFrame(), InputEvent::Kind::UpRelease, {}}); }
+    void press(Vec2 at) { event(InputEvent::Kind::Press, at); }
+    void release(Vec2 at) { event(InputEvent::Kind::Release, at); }
+    void move(Vec2 at) { event(InputEvent::Kind::Move, at); }
+    void upPress() { event(InputEvent::Kind::UpPress); }
+    void upRelease() { event(InputEvent::Kind::UpRelease); }
     // The held direction from now on, each axis -1 to 1; (0, 0) lets go.
-    void direction(Vec2 d) { push({nextFrame(), InputEvent::Kind::Direction, d}); }
-    void accept() { push({nextFrame(), InputEvent::Kind::Accept, {}}); }
-    void back() { push({nextFrame(), InputEvent::Kind::Back, {}}); }
+    void direction(Vec2 d) { event(InputEvent::Kind::Direction, d); }
+    void accept() { event(InputEvent::Kind::Accept); }
+    void back() { event(InputEvent::Kind::Back); }
     // One step of the keyboard focus: (-1, 0) left, (0, 1) down, ...
-    void stepFocus(Vec2 by) { push({nextFrame(), InputEvent::Kind::FocusStep, by}); }
+    void stepFocus(Vec2 by) { event(InputEvent::Kind::FocusStep, by); }
+    // A key or pad button by name, for the buttons that answer to it.
+    void hotkey(const std::string& name) { event(InputEvent::Kind::Hotkey, {}, name); }
 
     bool startRecording(const std::string& path);
     // Loads a recording; its events replace live input from then on. A bad
@@ -42,9 +45,20 @@ public:
     bool loadReplay(const std::string& path);
 
     void runFrame();
+    // Runs at the start of every frame, before the input is read (the game
+    // reports on its background saves there).
+    std::function<void()> onFrameStart;
 
 private:
     void push(const InputEvent& e);
+    void event(InputEvent::Kind kind, Vec2 at = {}, std::string key = {}) {
+        InputEvent e;
+        e.frame = nextFrame();
+        e.kind = kind;
+        e.at = at;
+        e.key = std::move(key);
+        push(e);
+    }
 
     Services services_;
     SceneTree tree_;

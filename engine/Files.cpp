@@ -272,10 +272,16 @@ FileRead UserFolder::readLine(const std::string& name, std::size_t maxBytes) con
 }
 
 FileWrite UserFolder::writeLine(const std::string& name, const std::string& line) const {
+    StagedWrite staged;
+    const FileWrite result = stageLine(name, line, staged);
+    return result.written() ? staged.commit() : result;
+}
+
+FileWrite UserFolder::stageLine(const std::string& name, const std::string& line, StagedWrite& into) const {
+    into = StagedWrite();
     FileWrite result;
     std::error_code ec;
     fs::create_directories(root_, ec);
-    const fs::path target = root_ / name;
     // A name of its own for every write: two writers never share a temp
     // file, and O_EXCL never follows a link planted at the name.
     std::string temp = (root_ / (name + TEMP_SUFFIX + "XXXXXX")).string();
@@ -288,29 +294,67 @@ FileWrite UserFolder::writeLine(const std::string& name, const std::string& line
     }
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     temp = pattern.data();
-    auto fail = [&](const std::string& step) {
-        result.reason = step + ": " + errnoText(errno);
-        ::unlink(temp.c_str());
-        return result;
-    };
     if (!writeAll(fd, line + "\n")) {
         const int error = errno;
         ::close(fd);
-        errno = error;
-        return fail("cannot write " + temp);
+        ::unlink(temp.c_str());
+        result.reason = "cannot write " + temp + ": " + errnoText(error);
+        return result;
     }
+    into.fd_ = fd;
+    into.temp_ = temp;
+    into.target_ = root_ / name;
+    into.folder_ = root_;
+    result.status = FileWrite::Status::Written;
+    return result;
+}
+
+StagedWrite& StagedWrite::operator=(StagedWrite&& other) noexcept {
+    if (this != &other) {
+        drop();
+        fd_ = other.fd_;
+        temp_ = std::move(other.temp_);
+        target_ = std::move(other.target_);
+        folder_ = std::move(other.folder_);
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+StagedWrite::~StagedWrite() { drop(); }
+
+void StagedWrite::drop() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+    fd_ = -1;
+}
+
+FileWrite StagedWrite::commit() {
+    FileWrite result;
+    if (fd_ < 0) {
+        result.reason = "nothing staged";
+        return result;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    auto fail = [&](const std::string& step) {
+        result.reason = step + ": " + errnoText(errno);
+        ::unlink(temp_.c_str());
+        return result;
+    };
     if (::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         errno = error;
-        return fail("cannot sync " + temp);
+        return fail("cannot sync " + temp_);
     }
-    if (::close(fd) != 0) return fail("cannot close " + temp);
-    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace " + target.string());
-    const std::string syncError = syncFolder(root_);
+    if (::close(fd) != 0) return fail("cannot close " + temp_);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) return fail("cannot replace " + target_.string());
+    const std::string syncError = syncFolder(folder_);
     if (!syncError.empty()) {
         result.status = FileWrite::Status::NotSynced;
-        result.reason = "the folder " + root_.string() + " could not be synced: " + syncError;
+        result.reason = "the folder " + folder_.string() + " could not be synced: " + syncError;
         return result;
     }
     result.status = FileWrite::Status::Written;

@@ -58,6 +58,31 @@ struct FileWrite {
     bool written() const { return status != Status::Failed; }
 };
 
+// A line in a temp file of its own, not yet in place. commit() syncs it,
+// renames it over its file and syncs the folder: the slow part, which may
+// run on another thread. Dropped without a commit, the temp file goes.
+class StagedWrite {
+public:
+    StagedWrite() = default;
+    StagedWrite(StagedWrite&& other) noexcept { *this = std::move(other); }
+    StagedWrite& operator=(StagedWrite&& other) noexcept;
+    StagedWrite(const StagedWrite&) = delete;
+    StagedWrite& operator=(const StagedWrite&) = delete;
+    ~StagedWrite();
+
+    bool staged() const { return fd_ >= 0; }
+    FileWrite commit();
+
+private:
+    friend class UserFolder;
+    void drop();
+
+    int fd_ = -1;
+    std::string temp_;
+    std::filesystem::path target_;
+    std::filesystem::path folder_;
+};
+
 // Holds an exclusive lock on a folder for as long as it lives.
 class FolderLock {
 public:
@@ -104,6 +129,9 @@ public:
     // its own that is created exclusively (never through a link) and renamed
     // over the file. On failure the old file is untouched.
     FileWrite writeLine(const std::string& name, const std::string& line) const;
+    // The first half of writeLine: the temp file, written, in `into`.
+    // Written when it is staged; Failed (the old file untouched) otherwise.
+    FileWrite stageLine(const std::string& name, const std::string& line, StagedWrite& into) const;
     // Renames without ever replacing an existing `to`: 0, or the errno
     // (EEXIST when `to` is taken).
     int renameNoReplace(const std::string& from, const std::string& to) const;

@@ -11,8 +11,8 @@ namespace qv {
 
 namespace {
 
-void collectButtons(const Node& node, std::vector<Button*>& out) {
-    if (node.is(Node::BUTTON)) out.push_back(static_cast<Button*>(const_cast<Node*>(&node)));
+void collectButtons(Node& node, std::vector<Button*>& out) {
+    if (node.is(Node::BUTTON)) out.push_back(static_cast<Button*>(&node));
     for (const auto& c : node.children()) collectButtons(*c, out);
 }
 
@@ -25,13 +25,30 @@ Vec2 screenCentre(const Button& b, const Camera* camera) {
     return b.inWorld() && camera != nullptr ? camera->worldToScreen(c) : c;
 }
 
+// In a navigable layer, or in a navigable control within its layer.
+bool inNavigable(const Button& b) {
+    for (const Node* n = b.parent(); n != nullptr; n = n->parent()) {
+        if (n->is(Node::CANVAS_LAYER)) return static_cast<const CanvasLayer*>(n)->navigable;
+        if (n->is(Node::CONTROL) && static_cast<const Control*>(n)->navigable) return true;
+    }
+    return false;
+}
+
+// A cancel button with `cancelWhile` counts only while that node is shown.
+bool cancelsNow(const Button& b) {
+    if (!b.cancel) return false;
+    if (b.cancelWhile.empty()) return true;
+    const auto* shown = dynamic_cast<const CanvasItem*>(b.findNode(b.cancelWhile));
+    return shown != nullptr && shown->isVisibleInTree();
+}
+
 bool contains(const std::vector<Button*>& list, const Button* b) {
     return b != nullptr && std::find(list.begin(), list.end(), b) != list.end();
 }
 
 }  // namespace
 
-std::vector<Button*> KeyFocus::candidates(const Node& root) const {
+std::vector<Button*> KeyFocus::candidates(Node& root) const {
     std::vector<Button*> all;
     collectButtons(root, all);
     const CanvasLayer* modal = topModalLayer(root);
@@ -42,13 +59,12 @@ std::vector<Button*> KeyFocus::candidates(const Node& root) const {
             if (isInside(*b, *modal)) out.push_back(b);
             continue;
         }
-        const CanvasLayer* layer = layerNodeOf(*b);
-        if (layer != nullptr && layer->navigable) out.push_back(b);
+        if (inNavigable(*b)) out.push_back(b);
     }
     return out;
 }
 
-void KeyFocus::apply(const Node& root, const Camera* camera, InputState& input) {
+void KeyFocus::apply(Node& root, const Camera* camera, InputState& input) {
     if (input.pointerUsed) active_ = false;
     if (input.focusStep != Vec2{}) {
         const std::vector<Button*> list = candidates(root);
@@ -64,7 +80,7 @@ void KeyFocus::apply(const Node& root, const Camera* camera, InputState& input) 
     if (const Button* b = shown()) input.pointer = screenCentre(*b, camera);
 }
 
-void KeyFocus::refresh(const Node& root) {
+void KeyFocus::refresh(Node& root) {
     if (!active_) return;
     const std::vector<Button*> list = candidates(root);
     if (!contains(list, focus_)) settle(list);
@@ -128,17 +144,30 @@ void KeyFocus::clear() {
     remembered_.clear();
 }
 
-Button* KeyFocus::cancelButton(const Node& root) {
+namespace {
+// The shown button on top (the highest layer, then the last in tree order)
+// of those that `wanted` picks, within a shown modal layer if there is one.
+template <typename Pick>
+Button* topButton(Node& root, Pick wanted) {
     std::vector<Button*> all;
     collectButtons(root, all);
     const CanvasLayer* modal = topModalLayer(root);
     Button* best = nullptr;
     for (Button* b : all) {
-        if (!b->cancel || !takesInput(*b)) continue;
+        if (!takesInput(*b) || !wanted(*b)) continue;
         if (modal != nullptr && !isInside(*b, *modal)) continue;
         if (best == nullptr || layerOf(*b) >= layerOf(*best)) best = b;
     }
     return best;
+}
+}  // namespace
+
+Button* KeyFocus::cancelButton(Node& root) { return topButton(root, cancelsNow); }
+
+Button* KeyFocus::hotkeyButton(Node& root, const std::string& name) {
+    return topButton(root, [&name](const Button& b) {
+        return std::find(b.hotkeys.begin(), b.hotkeys.end(), name) != b.hotkeys.end();
+    });
 }
 
 }  // namespace qv

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/Services.hpp"
@@ -20,9 +21,9 @@ class KeyFocus {
 public:
     // Before the frame's taps: steps, hides, and turns accept into a tap on
     // the focused button (or at the pointer while none is shown).
-    void apply(const Node& root, const Camera* camera, InputState& input);
+    void apply(Node& root, const Camera* camera, InputState& input);
     // At the end of the frame: the focus stays on a button that can take it.
-    void refresh(const Node& root);
+    void refresh(Node& root);
     // The focused button while the focus shows.
     const Button* shown() const { return active_ ? focus_ : nullptr; }
     // A node leaves the tree.
@@ -31,10 +32,12 @@ public:
     void clear();
 
     // What Escape (pad B) presses: the shown "cancel" button on top.
-    static Button* cancelButton(const Node& root);
+    static Button* cancelButton(Node& root);
+    // The shown button on top that answers to the hotkey `name`.
+    static Button* hotkeyButton(Node& root, const std::string& name);
 
 private:
-    std::vector<Button*> candidates(const Node& root) const;
+    std::vector<Button*> candidates(Node& root) const;
     void settle(const std::vector<Button*>& candidates);
     void move(const std::vector<Button*>& candidates, Vec2 direction, const Camera* camera);
     void focusOn(Button* button);

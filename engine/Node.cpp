@@ -124,6 +124,12 @@ std::string Node::path() const {
     return parent_ == nullptr ? name : parent_->path() + "/" + name;
 }
 
+void Node::setPhysicsStep(bool on) {
+    if (on == physicsStep_) return;
+    physicsStep_ = on;
+    if (tree_ != nullptr) tree_->noteShapeChanged();  // the tree looks for such nodes again
+}
+
 bool Node::call(const std::string&, const Json&) { return false; }
 
 bool Node::setProperty(const std::string&, const Json&) { return false; }

@@ -93,7 +93,7 @@ public:
     virtual bool setProperty(const std::string& key, const Json& value);
 
     bool wantsPhysicsStep() const { return physicsStep_; }
-    void setPhysicsStep(bool on) { physicsStep_ = on; }
+    void setPhysicsStep(bool on);
 
 protected:
     void addTrait(Trait t) { traits_ |= t; }

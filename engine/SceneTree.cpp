@@ -10,7 +10,40 @@
 namespace qv {
 
 namespace {
-void layoutControls(Node* node);
+
+bool wantsPhysics(const Node* node) {
+    if (node->wantsPhysicsStep()) return true;
+    for (const auto& c : node->children()) {
+        if (wantsPhysics(c.get())) return true;
+    }
+    return false;
+}
+
+// The outermost controls: each lays out the controls under it.
+void collectTopControls(Node* node, std::vector<Control*>& out) {
+    if (node->is(Node::CONTROL)) {
+        out.push_back(static_cast<Control*>(node));
+        return;
+    }
+    for (const auto& child : node->children()) collectTopControls(child.get(), out);
+}
+
+}  // namespace
+
+void SceneTree::rescan() {
+    if (scannedVersion_ == shapeVersion_) return;
+    scannedVersion_ = shapeVersion_;
+    topControls_.clear();
+    anyPhysicsStep_ = false;
+    if (!root_) return;
+    collectTopControls(root_.get(), topControls_);
+    anyPhysicsStep_ = wantsPhysics(root_.get());
+}
+
+void SceneTree::layoutControls() {
+    rescan();
+    // Laying out does not add or take nodes, so the list holds throughout.
+    for (Control* c : topControls_) c->layoutIfChanged();
 }
 
 SceneTree::SceneTree(Services& services, const SceneLoader& loader, TreeContext* context)
@@ -33,7 +66,8 @@ void SceneTree::setScene(std::unique_ptr<Node> root, const std::string& path) {
     root_ = std::move(root);
     if (root_) {
         root_->enterTree(this, false);
-        layoutControls(root_.get());
+        ++shapeVersion_;
+        layoutControls();
     }
 }
 
@@ -67,9 +101,10 @@ void SceneTree::frame(const InputState& input) {
     services_.setInput(in);
     inFrame_ = true;
     pressButtons();
-    pressCancel();
+    pressKeyButtons();
     if (root_) stepNode(root_.get());
-    if (root_) physicsNode(root_.get());
+    rescan();
+    if (root_ && anyPhysicsStep_) physicsNode(root_.get());
     world_->updateAreas();
     inFrame_ = false;
     endOfFrame();
@@ -95,14 +130,6 @@ void SceneTree::physicsNode(Node* node) {
 
 namespace {
 
-void layoutControls(Node* node) {
-    if (node->is(Node::CONTROL)) {
-        static_cast<Control*>(node)->layoutIfChanged();
-        return;  // the control laid out its own subtree
-    }
-    for (const auto& child : node->children()) layoutControls(child.get());
-}
-
 void collectButtons(Node* node, std::vector<Button*>& out) {
     if (node->is(Node::BUTTON)) out.push_back(static_cast<Button*>(node));
     for (const auto& child : node->children()) collectButtons(child.get(), out);
@@ -113,7 +140,7 @@ void collectButtons(Node* node, std::vector<Button*>& out) {
 void SceneTree::pressButtons() {
     tapPressedButton_ = false;
     if (!root_ || !services_.input().tabPressed) return;
-    layoutControls(root_.get());  // rects as they are now, for the hit test
+    layoutControls();  // rects as they are now, for the hit test
     std::vector<Button*> buttons;
     collectButtons(root_.get(), buttons);
     // The topmost button under the pointer: the highest layer, and within a
@@ -143,10 +170,17 @@ void SceneTree::pressButtons() {
     hit->press();
 }
 
-// Escape leaves what is on top as its close button does.
-void SceneTree::pressCancel() {
-    if (!root_ || !services_.input().backPressed) return;
-    if (Button* b = KeyFocus::cancelButton(*root_)) b->press();
+// Escape leaves what is on top as its close button does; a hotkey presses
+// the button that answers to it.
+void SceneTree::pressKeyButtons() {
+    if (!root_) return;
+    const InputState& in = services_.input();
+    if (in.backPressed) {
+        if (Button* b = KeyFocus::cancelButton(*root_)) b->press();
+    }
+    if (!in.hotkey.empty()) {
+        if (Button* b = KeyFocus::hotkeyButton(*root_, in.hotkey)) b->press();
+    }
 }
 
 void SceneTree::endOfFrame() {
@@ -171,7 +205,7 @@ void SceneTree::endOfFrame() {
         replaceScene(path);
     }
     // Controls are placed for the drawing and for the next frame's taps.
-    if (root_) layoutControls(root_.get());
+    if (root_) layoutControls();
     if (root_) focus_.refresh(*root_);
 }
 

@@ -14,6 +14,7 @@
 namespace qv {
 
 class Camera;
+class Control;
 
 // What the game hands to its nodes through the tree (its state, its texts).
 class TreeContext {
@@ -78,8 +79,11 @@ public:
 private:
     void stepNode(Node* node);
     void physicsNode(Node* node);
+    // What the per-frame walks look for, found again only when the tree changed.
+    void rescan();
+    void layoutControls();
     void pressButtons();
-    void pressCancel();
+    void pressKeyButtons();
     void endOfFrame();
     bool replaceScene(const std::string& path);
 
@@ -97,6 +101,9 @@ private:
     KeyFocus focus_;
     int frame_ = 0;
     std::uint64_t shapeVersion_ = 1;
+    std::uint64_t scannedVersion_ = 0;
+    bool anyPhysicsStep_ = false;
+    std::vector<Control*> topControls_;  // outermost controls, in tree order
     bool inFrame_ = false;
     bool tapPressedButton_ = false;
 };

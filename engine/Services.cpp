@@ -58,13 +58,16 @@ const char* kindName(InputEvent::Kind k) {
         case InputEvent::Kind::Back: return "back";
         case InputEvent::Kind::FocusStep: return "focus_step";
         case InputEvent::Kind::Direction: return "direction";
+        case InputEvent::Kind::Hotkey: return "hotkey";
     }
     return "move";
 }
 }  // namespace
 
 nlohmann::json InputEvent::toJson() const {
-    return {{"frame", frame}, {"kind", kindName(kind)}, {"x", at.x}, {"y", at.y}};
+    nlohmann::json j = {{"frame", frame}, {"kind", kindName(kind)}, {"x", at.x}, {"y", at.y}};
+    if (!key.empty()) j["key"] = key;
+    return j;
 }
 
 bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out, std::string& error) {
@@ -97,7 +100,8 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out, std::string&
     }
     const std::string kind = kindValue->get<std::string>();
     const InputEvent::Kind kinds[] = {Kind::Press,     Kind::Release, Kind::Move, Kind::UpPress,  Kind::UpRelease,
-                                      Kind::Direction, Kind::Accept,  Kind::Back, Kind::FocusStep};
+                                      Kind::Direction, Kind::Accept,  Kind::Back, Kind::FocusStep,
+                                      Kind::Hotkey};
     bool found = false;
     for (const Kind k : kinds) {
         if (kind == kindName(k)) {
@@ -109,8 +113,14 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out, std::string&
         error = "unknown \"kind\" \"" + kind + "\"";
         return false;
     }
+    const auto key = j.find("key");
+    if (key != j.end() && !key->is_string()) {
+        error = "\"key\" must be a text";
+        return false;
+    }
     out.frame = static_cast<int>(frame->get<std::int64_t>());
     out.at = at;
+    out.key = key != j.end() ? key->get<std::string>() : std::string();
     return true;
 }
 
@@ -128,6 +138,7 @@ InputState InputQueue::next(int frame) {
     state_.backPressed = false;
     state_.focusStep = {};
     state_.pointerUsed = false;
+    state_.hotkey.clear();
     for (; head_ < pending_.size(); ++head_) {
         const InputEvent& e = pending_[head_];
         if (e.frame > frame) break;
@@ -151,6 +162,9 @@ InputState InputQueue::next(int frame) {
                 break;
             case InputEvent::Kind::Back:
                 state_.backPressed = true;
+                break;
+            case InputEvent::Kind::Hotkey:
+                state_.hotkey = e.key;
                 break;
             case InputEvent::Kind::FocusStep:
                 // Several steps in one frame: the last one counts.

@@ -70,6 +70,9 @@ struct InputState {
     bool backPressed = false;
     Vec2 focusStep;
     bool pointerUsed = false;  // pressed or moved in this frame: the focus hides
+    // A key or pad button that a button may answer to ("M", "Pad Y"); the
+    // last one of the frame.
+    std::string hotkey;
 
     bool justPressed(const std::string& action) const;
     bool held(const std::string& action) const;
@@ -77,14 +80,19 @@ struct InputState {
 
 // One raw input event as recorded and replayed.
 struct InputEvent {
-    enum class Kind { Press, Release, Move, UpPress, UpRelease, Direction, Accept, Back, FocusStep };
+    enum class Kind { Press, Release, Move, UpPress, UpRelease, Direction, Accept, Back, FocusStep, Hotkey };
     int frame = 0;
     Kind kind = Kind::Move;
     Vec2 at;  // the pointer, or the held direction
+    std::string key;  // Hotkey: the key's name
 
     nlohmann::json toJson() const;
     // False with `error` saying what is wrong with the line.
     static bool fromJson(const nlohmann::json& j, InputEvent& out, std::string& error);
+    static bool fromJson(const nlohmann::json& j, InputEvent& out) {
+        std::string ignored;
+        return fromJson(j, out, ignored);
+    }
 };
 
 // Folds the raw events of a frame into its input state.

@@ -127,7 +127,8 @@ bool Control::inWorld() const {
 }
 
 bool Control::setProperty(const std::string& key, const Json& value) {
-    if (key == "position") position = vec2From(value);
+    if (key == "navigable") navigable = value.get<bool>();
+    else if (key == "position") position = vec2From(value);
     else if (key == "size") size = vec2From(value);
     else if (key == "minSize") minSize = vec2From(value);
     else return CanvasItem::setProperty(key, value);
@@ -237,6 +238,10 @@ bool Button::setProperty(const std::string& key, const Json& value) {
     else if (key == "texture") texture = value.get<std::string>();
     else if (key == "disabled") disabled = value.get<bool>();
     else if (key == "cancel") cancel = value.get<bool>();
+    else if (key == "cancelWhile") {
+        cancel = true;
+        cancelWhile = value.get<std::string>();
+    } else if (key == "hotkeys") hotkeys = value.get<std::vector<std::string>>();
     else if (key == "autofocus") autofocus = value.get<bool>();
     else return Control::setProperty(key, value);
     return true;

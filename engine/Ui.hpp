@@ -41,6 +41,9 @@ public:
     Vec2 position;
     Vec2 size;
     Vec2 minSize;  // set by the scene; content may ask for more
+    // While shown, the buttons in it can be walked with the keyboard focus
+    // (a panel that opens over a layer that cannot).
+    bool navigable = false;
 
     // The size the content needs.
     virtual Vec2 contentMinSize() const { return minSize; }
@@ -123,8 +126,13 @@ public:
     // Optional picture of two frames side by side: normal, pressed.
     std::string texture;
     bool disabled = false;
-    // The close or back button of its dialog: Escape presses it.
+    // The close or back button of its dialog: Escape presses it; with
+    // `cancelWhile` set, only while that node (a path from the button) is
+    // shown: a toggle that also closes what it opened.
     bool cancel = false;
+    std::string cancelWhile;
+    // Keys that press it: "M", "Pad Y", ... (names as the platform gives them).
+    std::vector<std::string> hotkeys;
     // Where the keyboard focus lands first in its layer.
     bool autofocus = false;
     int pressedFrames = 0;  // feedback: drawn pressed while above 0

@@ -135,17 +135,17 @@ void AnimationPlayer::step() {
     if (position_ >= clip.length) {
         if (clip.loop) {
             position_ = 0;
-            apply(0);
+            apply(clip, 0);
             return;
         }
-        apply(clip.length);
+        apply(clip, clip.length);
         const std::string finished = current_;
         playing_ = false;
         current_.clear();
         animationFinished.emit(finished);
         return;
     }
-    apply(position_);
+    apply(clip, position_);
 }
 
 Node* AnimationPlayer::target(const Clip& clip, std::size_t track) {
@@ -168,9 +168,11 @@ void AnimationPlayer::resolve(const Clip& clip) {
 
 void AnimationPlayer::apply(int frame) {
     const auto it = clips.find(current_);
-    if (it == clips.end()) return;
+    if (it != clips.end()) apply(it->second, frame);
+}
+
+void AnimationPlayer::apply(const Clip& clip, int frame) {
     const std::string clipName = current_;
-    const Clip& clip = it->second;
     // Track paths are relative to the player ("../Sprite"); a call may add
     // nodes, so each track asks again (a lookup only when the tree changed).
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {

@@ -91,6 +91,7 @@ public:
 private:
     // Applies the keys of `frame`: discrete keys and calls at it, positions between keys.
     void apply(int frame);
+    void apply(const Clip& clip, int frame);
     // A track's target node, found by path once and again only after nodes
     // were added to or taken from the tree.
     Node* target(const Clip& clip, std::size_t track);

@@ -12,6 +12,7 @@ Game::Game(const std::string& dataDir, const std::string& saveDir, Backend& back
         UserFolder(saveDir.empty() ? UserFolder::defaultRoot("quorvantel") : std::filesystem::path(saveDir)),
         console_);
     state_->onSaved = [this] { engine_->services().traceEvent("save", nlohmann::json::object()); };
+    engine_->onFrameStart = [this] { state_->reportSaves(); };
     context_ = std::make_unique<GameContext>(*state_, *texts_);
     engine_->tree().setContext(context_.get());
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web version into build-web/site (shared by scripts/web, the
 # browser tests and the web benchmark). The libraries are compiled once per
-# Debian version into build-web/libs; the data folder is the native build's.
+# Debian version into build-web/libs; the data folder is made by the native
+# tools in build-web/data-build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -10,15 +11,17 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 jobs="$(nproc)"
 
-# The pictures, music and texts, made by the native tools.
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$root/build" -j"$jobs" --target qv_data
+# The pictures, music and texts, made by the native tools as for the desktop
+# but with the music at 48 kbit/s instead of 64 (a quarter less to download).
+data_build="$root/build-web/data-build"
+cmake -S "$root" -B "$data_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_MUSIC_KBPS=48 >/dev/null
+cmake --build "$data_build" -j"$jobs" --target qv_data
 
 JOBS="$jobs" python3 "$root/tools/web/build_libs.py" "$root/build-web/libs"
 
 emcmake cmake -S "$root" -B "$root/build-web/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DQV_WEB_LIBS="$root/build-web/libs/libs.txt" -DQV_WEB_DATA="$root/build/data" \
+  -DQV_WEB_LIBS="$root/build-web/libs/libs.txt" -DQV_WEB_DATA="$data_build/data" \
   -DQV_WEB_SITE="$root/build-web/site" >/dev/null
 cmake --build "$root/build-web/game" -j"$jobs"
 python3 "$root/tools/web/make_site.py" "$root" "$root/build-web/site"

@@ -9,6 +9,8 @@
 #include "game/menus/Dialogs.hpp"
 #include "game/minigame/AutoPlayer.hpp"
 #include "game/minigame/MazePlayer.hpp"
+#include "game/story/ItemUseScreen.hpp"
+#include "game/story/StoryChoice.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "tests/GameHarness.hpp"
 
@@ -308,6 +310,42 @@ std::string playLevel0(GameHarness& h, AutoPlayer* bot, int limit = 20000) {
     return h.tree().scenePath();
 }
 
+// A recording is outside input: a line with a member of the wrong type is
+// left out and named; the lines around it play.
+TEST(KeyRecording, NewKindsReadBackAndOddLinesAreLeftOut) {
+    qv::test::TempDir dir;
+    const std::string file = (dir / "keys.jsonl").string();
+    qv::test::writeFile(file,
+                        "{\"frame\":2,\"kind\":\"focus_step\",\"x\":0,\"y\":1}\n"
+                        "{\"frame\":3,\"kind\":\"hotkey\",\"key\":5}\n"
+                        "{\"frame\":3,\"kind\":\"focus_step\",\"x\":\"down\",\"y\":1}\n"
+                        "{\"frame\":4,\"kind\":\"direction\",\"x\":-7,\"y\":0}\n"
+                        "{\"frame\":5,\"kind\":\"focus_step\",\"x\":0,\"y\":9}\n");
+    GameHarness h;
+    ASSERT_TRUE(h.open("Scenes/GameMenue"));
+    ASSERT_TRUE(h.engine().loadReplay(file));
+    EXPECT_TRUE(h.out.saw("line 2 ignored"));
+    EXPECT_TRUE(h.out.saw("line 3 ignored"));
+    h.frames(3);
+    EXPECT_EQ(focused(h), "ButPla") << "shown by the first step; the bad one left out";
+    h.frames(1);
+    EXPECT_EQ(h.engine().services().input().direction, (Vec2{-1, 0})) << "held to the unit range";
+    h.frames(1);
+    EXPECT_EQ(focused(h), "ButDecisions") << "a step of 9 is one step";
+
+    // What the engine writes, it reads back the same.
+    InputEvent e;
+    e.frame = 7;
+    e.kind = InputEvent::Kind::Hotkey;
+    e.key = "Pad Y";
+    InputEvent back;
+    std::string error;
+    ASSERT_TRUE(InputEvent::fromJson(e.toJson(), back, error)) << error;
+    EXPECT_EQ(back.kind, InputEvent::Kind::Hotkey);
+    EXPECT_EQ(back.key, "Pad Y");
+    EXPECT_EQ(back.frame, 7);
+}
+
 TEST(KeyboardSteering, KeysSteerAsAFingerAtTheCraftsSide) {
     struct Case {
         const char* name;
@@ -402,6 +440,98 @@ TEST(KeyboardSteering, AReplayOfTheKeysWinsLevelZeroAndWithoutTheSteeringItIsLos
     playLevel0(still, nullptr, 6000);
     EXPECT_EQ(still.signals("lose").size(), 1u);
     EXPECT_TRUE(still.signals("win").empty());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the story HUD
+
+namespace {
+
+void hotkey(GameHarness& h, const std::string& name) {
+    h.engine().hotkey(name);
+    h.frames(1);
+}
+
+bool shown(GameHarness& h, const std::string& path) {
+    auto* n = h.root()->find<CanvasItem>(path);
+    return n != nullptr && n->isVisibleInTree();
+}
+
+TEST(StoryKeys, HotkeysOpenThePanelsEscapeClosesThemAndTheFocusWalksThem) {
+    GameHarness h;
+    h.state().acts[0] = 6;  // Colorful has a page in the knowledge panel
+    ASSERT_TRUE(h.open("Scenes/Chapter2Act1"));
+    h.frames(2);
+    for (int guard = 0; (h.state().storyText || h.state().charText || h.state().actInit) && guard < 200; ++guard) {
+        accept(h);
+    }
+    ASSERT_FALSE(h.state().storyText);
+    back(h);
+    EXPECT_FALSE(h.state().pause) << "nothing open: Escape opens nothing";
+
+    hotkey(h, "M");
+    EXPECT_TRUE(shown(h, "UICanvas/MapCanvas"));
+    EXPECT_TRUE(h.state().pause);
+    back(h);
+    EXPECT_FALSE(shown(h, "UICanvas/MapCanvas"));
+    EXPECT_FALSE(h.state().pause);
+
+    hotkey(h, "Pad Back");
+    ASSERT_TRUE(shown(h, "UICanvas/KnowCanvas"));
+    step(h, DOWN);
+    EXPECT_EQ(focused(h), "ButKnowCol") << "an open panel takes the focus";
+    accept(h);
+    EXPECT_TRUE(shown(h, "UICanvas/KnowCanvas/KnowPopUp/SpriteCol"));
+    back(h);
+    EXPECT_FALSE(shown(h, "UICanvas/KnowCanvas/KnowPopUp")) << "Escape closes the page first";
+    EXPECT_TRUE(shown(h, "UICanvas/KnowCanvas"));
+    back(h);
+    EXPECT_FALSE(shown(h, "UICanvas/KnowCanvas")) << "then the panel";
+    EXPECT_FALSE(h.state().pause);
+    EXPECT_EQ(focused(h), "none") << "the HUD itself is walked by the courier's keys, not the focus";
+
+    hotkey(h, "H");
+    EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue") << "home";
+}
+
+TEST(StoryKeys, AStoryChoiceIsMadeWithTheArrowsAndEnter) {
+    GameHarness h;
+    auto* choice = h.mount<StoryChoice>("Scenes/UI/StoryChoice");
+    ASSERT_NE(choice, nullptr);
+    h.frames(1);
+    choice->ask("Which way?", "Left", "Right");
+    step(h, DOWN);
+    for (int guard = 0; focused(h) == "none" && guard < 20; ++guard) accept(h);
+    EXPECT_EQ(focused(h), "ButFirst");
+    step(h, {1, 0});
+    EXPECT_EQ(focused(h), "ButSecond");
+    accept(h);
+    EXPECT_EQ(h.signals("chosen"), (std::vector<std::string>{"[2]"}));
+    EXPECT_FALSE(choice->asking());
+}
+
+TEST(StoryKeys, TheItemPromptIsAnsweredWithTheKeys) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape: no" : "Enter on the focus: yes");
+        GameHarness h;
+        auto* prompt = h.mount<ItemUseScreen>("Scenes/UI/ItemUseScreen");
+        ASSERT_NE(prompt, nullptr);
+        h.frames(1);
+        prompt->showScreen(true, 1);
+        step(h, DOWN);
+        EXPECT_EQ(focused(h), "none") << "no answer while the question is shown";
+        for (int guard = 0; prompt->find<CanvasItem>("MargConExist") != nullptr &&
+                            !prompt->find<CanvasItem>("MargConExist")->visible && guard < 20;
+             ++guard) {
+            accept(h);
+        }
+        EXPECT_EQ(focused(h), "ButYes") << "the answers take the focus as they show";
+        if (escape) back(h);
+        else accept(h);
+        EXPECT_EQ(h.signals("isUsed"), (std::vector<std::string>{escape ? "[1,false]" : "[1,true]"}));
+        EXPECT_FALSE(h.state().pause);
+    }
 }
 
 }  // namespace

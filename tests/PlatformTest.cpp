@@ -349,6 +349,21 @@ TEST(Goldens, GermanScreens) {
     expectGolden(h, "result_de");
 }
 
+// The chapter 2 courtyard with the HUD's map open: tiles, people, the map of
+// Quorvantel with the marker on the archive, German titles.
+TEST(Goldens, CourtyardMapInGerman) {
+    GameHarness h;
+    h.state().language = "german";
+    h.state().chapter = 2;
+    h.state().isColInTeam = true;
+    ASSERT_TRUE(h.open("Scenes/Chapter2Act1"));
+    for (int guard = 0; guard < 50 && h.state().storyText; ++guard) h.tap({72, 200});
+    h.frames(2);
+    h.tap({11, 11});
+    h.frames(2);
+    expectGolden(h, "courtyard_map_de");
+}
+
 TEST(Goldens, ScreensAPlayerSees) {
     // Not compared, only checked for being drawn: the menu and a level.
     for (const char* scene : {"Scenes/GameMenue", "Scenes/MiniGames/Level0"}) {

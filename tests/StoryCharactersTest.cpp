@@ -111,6 +111,43 @@ TEST(TDNPC1, WalksOnlyInItsChaptersAndActs) {
     }
 }
 
+TEST(TopDownCharacters, EachHasItsParticleGroupsAndEnteringHidesEveryEmitter) {
+    struct Case {
+        const char* scene;
+        std::vector<std::string> groups;
+    };
+    const std::vector<std::string> patrol = {"StompParticles", "DirtParticles"};
+    const std::vector<std::string> blue = {"StompParticles", "DirtParticles", "BlueDirtParticles"};
+    const Case cases[] = {
+        {"Walker1", patrol}, {"Walker2", patrol},     {"NPCBenzo", blue},    {"NPCCuda", blue},
+        {"NPCVulcan", blue}, {"NPCColorful", blue},   {"CudaWalk", blue},
+    };
+    for (const Case& c : cases) {
+        World<TopDownCharacter> w(std::string("Scenes/Story/Characters/") + c.scene, {100, -440}, 1);
+        w.h.state().acts[0] = 5;  // the walkers patrol with their dirt
+        std::vector<std::string> groups;
+        int emitters = 0;
+        for (const auto& child : w.who->children()) {
+            int inGroup = 0;
+            for (const auto& e : child->children()) {
+                if (dynamic_cast<Particles*>(e.get()) == nullptr) continue;
+                ++inGroup;
+                EXPECT_FALSE(static_cast<CanvasItem*>(e.get())->visible) << c.scene << " " << child->name;
+            }
+            if (inGroup > 0) groups.push_back(child->name);
+            emitters += inGroup;
+        }
+        EXPECT_EQ(groups, c.groups) << c.scene;
+        EXPECT_EQ(emitters, 2 * static_cast<int>(c.groups.size())) << c.scene;
+        // Walking, a walker shows its dirt and nothing else.
+        w.h.frames(5);
+        for (const std::string& g : c.groups) {
+            if (g == "DirtParticles") continue;
+            EXPECT_FALSE(w.emitting(g.c_str())) << c.scene << " " << g;
+        }
+    }
+}
+
 TEST(TopDownCharacters, TheGateWhileTextsAreOpenOrTheGameIsPaused) {
     World<TDNPC1> w("Scenes/Story/Characters/Walker1", {100, -440}, 1);
     w.h.state().acts[0] = 5;

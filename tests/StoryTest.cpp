@@ -228,8 +228,9 @@ TEST(Chapter1Scenes, TheBotPlaysTheWholeStoryFromAnEmptySave) {
     EXPECT_EQ(g.decisions[StoryProgress::WIRE_CUT], 1);
     EXPECT_EQ(g.decisions[StoryProgress::PACKET_PAINTED], 1);
     EXPECT_EQ(g.decisions[StoryProgress::THOUGHT_SENT], 1);
-    EXPECT_TRUE(StoryFields::hasItem(g, StoryProgress::CABLE));
-    EXPECT_TRUE(StoryFields::hasItem(g, StoryProgress::PLIERS));
+    EXPECT_FALSE(StoryFields::hasItem(g, StoryProgress::CABLE)) << "handed to Benzo";
+    EXPECT_EQ(g.items[0], StoryProgress::PLIERS) << "the bag closes up behind the cable";
+    EXPECT_EQ(g.items[1], 0);
     EXPECT_TRUE(g.isColInTeam);
     EXPECT_TRUE(g.isCudInTeam);
     EXPECT_EQ(h.signals("isUsed"), (std::vector<std::string>{"[2,true]", "[3,true]"}));
@@ -380,6 +381,7 @@ TEST(Chapter1Scenes, RefusingTheItemsTakesTheLongerWays) {
     ASSERT_EQ(h.tree().scenePath(), "Scenes/Chapter1Act3");
     EXPECT_EQ(g.decisions[StoryProgress::CABLE_FOR_BENZO], 2);
     EXPECT_TRUE(StoryFields::hasItem(g, StoryProgress::PLIERS)) << "from the toolbox";
+    EXPECT_TRUE(StoryFields::hasItem(g, StoryProgress::CABLE)) << "kept";
     EXPECT_EQ(h.signals("isUsed"), std::vector<std::string>{"[2,false]"});
 
     // The bot walks by the map and would try the shut gate: it stops there,

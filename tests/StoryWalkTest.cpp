@@ -88,7 +88,7 @@ TEST(SidePlayer, WalksTowardTheHeldPointOnePixelAFrameAndStopsOnRelease) {
     c.h.frames(2);
     EXPECT_DOUBLE_EQ(c.at().x, 110);
     EXPECT_FALSE(c.h.state().playerIsWalking);
-    EXPECT_EQ(c.player->find<AnimationPlayer>("AniBody")->currentClip(), "idle");
+    EXPECT_EQ(c.player->find<AnimationPlayer>("AniBody")->currentClip(), "idleRight");
 }
 
 TEST(SidePlayer, AHeldPointIsReachedAndNotOvershot) {
@@ -107,24 +107,38 @@ TEST(SidePlayer, AHeldPointIsReachedAndNotOvershot) {
     EXPECT_FALSE(c.h.state().playerIsWalking);
 }
 
-TEST(SidePlayer, HeldDirectionsWalkAtTheSameSpeedEveryWay) {
+TEST(SidePlayer, HeldDirectionsWalkAtTheSameSpeedEveryWayAndItStandsFacingThatWay) {
     struct Case {
         Vec2 direction;
         Vec2 step;  // per frame
         const char* clip;
+        const char* standing;  // once the direction is let go
+        int frame;             // the standing frame of the strip
     };
     const double d = 1 / std::sqrt(2.0);
     const Case cases[] = {
-        {{0, -1}, {0, -1}, "walkUp"},     {{0, 1}, {0, 1}, "walkDown"},   {{-1, 0}, {-1, 0}, "walkLeft"},
-        {{1, 0}, {1, 0}, "walkRight"},    {{1, -1}, {d, -d}, "walkUp"},   {{0.5, 0}, {0.5, 0}, "walkRight"},
+        {{0, -1}, {0, -1}, "walkUp", "idleUp", 10},        {{0, 1}, {0, 1}, "walkDown", "idle", 0},
+        {{-1, 0}, {-1, 0}, "walkLeft", "idleLeft", 7},     {{1, 0}, {1, 0}, "walkRight", "idleRight", 9},
+        {{1, -1}, {d, -d}, "walkUp", "idleUp", 10},        {{0.5, 0}, {0.5, 0}, "walkRight", "idleRight", 9},
     };
     for (const Case& k : cases) {
         Courier c({240, -350});
+        const auto* body = c.player->find<AnimationPlayer>("AniBody");
         c.h.engine().direction(k.direction);
         c.h.frames(20);
         EXPECT_NEAR(c.at().x, 240 + 20 * k.step.x, 1e-6) << k.direction.x << ", " << k.direction.y;
         EXPECT_NEAR(c.at().y, -350 + 20 * k.step.y, 1e-6) << k.direction.x << ", " << k.direction.y;
-        EXPECT_EQ(c.player->find<AnimationPlayer>("AniBody")->currentClip(), k.clip);
+        EXPECT_EQ(body->currentClip(), k.clip);
+        c.h.engine().direction({0, 0});
+        c.h.frames(2);
+        EXPECT_EQ(body->currentClip(), k.standing) << k.direction.x << ", " << k.direction.y;
+        EXPECT_EQ(c.player->find<Sprite>("Sprite")->frame, k.frame) << k.direction.x << ", " << k.direction.y;
+        // A text that opens stands it too, the same way.
+        c.h.engine().direction(k.direction);
+        c.h.frames(3);
+        c.h.state().storyText = true;
+        c.h.frames(2);
+        EXPECT_EQ(body->currentClip(), k.standing) << "text open";
     }
 }
 
@@ -175,7 +189,7 @@ TEST(SidePlayer, GlidesAlongAWallItWalksInto) {
     EXPECT_EQ(c.at().x, rest.x);  // exactly: the companions' trail sees no step
     EXPECT_EQ(c.at().y, rest.y);
     EXPECT_FALSE(c.h.state().playerIsWalking);
-    EXPECT_EQ(c.player->find<AnimationPlayer>("AniBody")->currentClip(), "idle");
+    EXPECT_EQ(c.player->find<AnimationPlayer>("AniBody")->currentClip(), "idleUp");  // facing the wall
 }
 
 TEST(SidePlayer, TheCameraFollowsWithinItsLimits) {

@@ -16,8 +16,9 @@ public:
     void beforeFrame(Engine& engine, const GlobalLifes& state);
     // Without steering it only taps through the boxes.
     bool steering = true;
-    // At the keyboard: Left and Right steer, Enter taps, the focus finds the
-    // buttons; the pointer is never used.
+    // At the keyboard in the menu and the minigames: Left and Right steer,
+    // Enter taps, the focus finds the buttons. (The story scenes are still
+    // walked with the pointer.)
     bool keyboard = false;
 
 private:

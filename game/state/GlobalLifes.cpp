@@ -180,6 +180,23 @@ GlobalLifes::GlobalLifes(UserFolder folder, Console& console)
     loadData();
 }
 
+GlobalLifes::~GlobalLifes() { settleSaves(); }
+
+void GlobalLifes::reportSaves() {
+    for (const FileWrite& w : writes_.takeResults()) {
+        if (!w.written()) {
+            console_.print("Save file could not be written: " + path + " (" + w.reason + ")");
+        } else if (w.status == FileWrite::Status::NotSynced) {
+            console_.print("Save file written, but " + w.reason);
+        }
+    }
+}
+
+void GlobalLifes::settleSaves() {
+    writes_.finish();
+    reportSaves();
+}
+
 void GlobalLifes::claimFolder() {
     const std::string root = folder_.root().string();
     std::string reason;
@@ -299,7 +316,16 @@ bool GlobalLifes::writeObject(const Json& object) {
         console_.print("Not saved: another running game uses the save folder " + folder_.root().string());
         return false;
     }
-    const FileWrite w = folder_.writeLine(SAVE_NAME, object.dump(-1, ' ', false, Json::error_handler_t::replace));
+    reportSaves();
+    // The temp file is written here; its sync and the rename over the save
+    // (the waiting) happen now, or in the background after any earlier save.
+    StagedWrite staged;
+    FileWrite w = folder_.stageLine(SAVE_NAME, object.dump(-1, ' ', false, Json::error_handler_t::replace), staged);
+    if (w.written() && background_) {
+        writes_.push(std::move(staged));
+    } else if (w.written()) {
+        w = staged.commit();
+    }
     if (!w.written()) {
         console_.print("Save file could not be written: " + path + " (" + w.reason + ")");
         return false;
@@ -373,9 +399,11 @@ void GlobalLifes::loadData() {
     if (isRememberMode) {
         return;
     }
+    settleSaves();  // read what was saved last
     const bool mayWrite = !inUse_ && !folderMissing_;
     if (mayWrite && !folder_.exists(SAVE_NAME)) {
         saveInitData();
+        settleSaves();
     }
     std::optional<Json> object = readSaveObject();
     if (!object) {
@@ -398,6 +426,7 @@ void GlobalLifes::loadData() {
 
 void GlobalLifes::deleteGameData() {
     saveInitData();
+    settleSaves();
     Json object = Json::object();
     if (folder_.exists(SAVE_NAME)) {
         if (std::optional<Json> read = readSaveObject()) {
@@ -415,6 +444,7 @@ void GlobalLifes::deleteGameData() {
 }
 
 void GlobalLifes::writeMember(const char* member, const Json& value) {
+    settleSaves();
     std::optional<Json> object;
     if (folder_.exists(SAVE_NAME)) {
         object = readSaveObject();

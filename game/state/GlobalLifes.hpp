@@ -8,6 +8,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/Files.hpp"
+#include "engine/WriteQueue.hpp"
 #include "game/state/TextSpeed.hpp"
 
 namespace qv {
@@ -32,6 +33,21 @@ public:
     // Loads the save file from `folder`, writing it from the defaults first
     // when it is missing.
     GlobalLifes(UserFolder folder, Console& console);
+    // A save still on its way to the disk is completed first.
+    ~GlobalLifes();
+    GlobalLifes(const GlobalLifes&) = delete;
+    GlobalLifes& operator=(const GlobalLifes&) = delete;
+
+    // With background saves on (the desktop window), a save's temp file is
+    // written at once and the waiting for the disk (its sync, the rename over
+    // the save, the folder's sync) happens on a worker thread, one save after
+    // the other; reading the save first waits for them. Off (the default),
+    // every operation is complete when it returns.
+    void saveInBackground(bool on) { background_ = on; }
+    // Reports how finished background saves went (the frame loop calls it);
+    // settleSaves() first waits for every pending one.
+    void reportSaves();
+    void settleSaves();
 
     // Another running game holds the save folder: this one reads the save
     // but never writes or moves it.
@@ -151,6 +167,9 @@ private:
     UserFolder folder_;
     Console& console_;
     FolderLock lock_;
+    // After the lock: it ends first, so pending saves land while it is held.
+    WriteQueue writes_;
+    bool background_ = false;
     bool inUse_ = false;
     bool folderMissing_ = false;
 };

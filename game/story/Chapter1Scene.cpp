@@ -95,6 +95,8 @@ bool Chapter1Scene::performMore(const Json& action) {
         if (auto* someone = dynamic_cast<TopDownCharacter*>(n)) someone->isFollowing = on;
         followers_.erase(std::remove(followers_.begin(), followers_.end(), node), followers_.end());
         if (on) followers_.push_back(node);
+    } else if (what == "take") {
+        take(action.value("item", 0));
     } else if (what == "choice") {
         choose(action);
     } else if (what == "place") {
@@ -114,6 +116,16 @@ bool Chapter1Scene::performMore(const Json& action) {
         return false;
     }
     return true;
+}
+
+// An item handed over leaves the bag; the items after it move up a slot.
+void Chapter1Scene::take(int item) {
+    if (item <= 0) return;
+    auto& items = stateOf(*this).items;
+    const auto it = std::find(items.begin(), items.end(), item);
+    if (it == items.end()) return;
+    std::rotate(it, it + 1, items.end());
+    items.back() = 0;
 }
 
 void Chapter1Scene::choose(const Json& action) {

@@ -13,7 +13,8 @@ class StoryChoice;
 // animation such as reachInLeftArm), "follow" (a companion walks behind the
 // courier), "choice" (a two-button question with a branch for each
 // answer), "place" (the courier), "waitStill" (until a character stands),
-// "noteLives" (the lives left by the maze, plus one, into a story field).
+// "noteLives" (the lives left by the maze, plus one, into a story field),
+// "take" (an item leaves the inventory, as the cable handed to Benzo).
 // Property "touch": characters that start actions when the courier comes
 // within a radius of them, as the clerks who count whoever they meet.
 class Chapter1Scene : public StoryScene {
@@ -48,6 +49,7 @@ private:
     void touches();
     Vec2 trailPoint(int behind) const;
     void choose(const Json& action);
+    void take(int item);
 
     std::vector<Vec2> trail_;  // the courier's positions, newest last
     std::vector<std::string> followers_;

@@ -55,7 +55,8 @@ void SidePlayer::step() {
     if (in.tabPressed) holdWalks_ = open && !tree()->tapPressedButton();
     if (!in.tabHeld) holdWalks_ = false;
 
-    movement = open ? wantedVelocity() : Vec2{};
+    const Vec2 wanted = open ? wantedVelocity() : Vec2{};
+    movement = wanted;
     const Vec2 before = position();
     if (movement.x != 0 || movement.y != 0) movement = moveAndSlide(movement);
     walking_ = length(movement) > 1e-6;
@@ -64,15 +65,27 @@ void SidePlayer::step() {
     // companions' trail sees no step.
     if (!walking_) setPosition(before);
     g.playerIsWalking = walking_;
+    // Walking it faces where it goes; pushed against a wall, the wall.
+    if (walking_) face(movement);
+    else if (length(wanted) > 1e-6) face(wanted);
     animate();
 }
 
+void SidePlayer::face(Vec2 v) {
+    if (std::fabs(v.x) > std::fabs(v.y)) facing = v.x < 0 ? "Left" : "Right";
+    else facing = v.y < 0 ? "Up" : "Down";
+}
+
 void SidePlayer::animate() {
+    if (ani_ == nullptr) return;
     if (walking_) {
-        if (std::fabs(movement.x) > std::fabs(movement.y)) facing = movement.x < 0 ? "Left" : "Right";
-        else facing = movement.y < 0 ? "Up" : "Down";
+        ani_->play("walk" + facing);
+        return;
     }
-    if (ani_ != nullptr) ani_->play(walking_ ? "walk" + facing : "idle");
+    // It stands the way it last walked; "idle" faces down, and serves for a
+    // way the strip has no standing pose for.
+    const std::string standing = facing == "Down" ? "idle" : "idle" + facing;
+    ani_->play(ani_->clips.count(standing) != 0 ? standing : "idle");
 }
 
 }  // namespace qv

@@ -20,6 +20,8 @@ public:
     static constexpr double ARRIVED = 2;
 
     Vec2 movement;  // the velocity of the last move, after the walls
+    // The way it last walked: "Down", "Up", "Left" or "Right"; it stands
+    // facing that way ("idle" down, "idleUp", "idleLeft", "idleRight").
     std::string facing = "Down";
 
     void enter() override;
@@ -30,6 +32,7 @@ public:
     Camera* camera() const;
 
 private:
+    void face(Vec2 v);
     void animate();
 
     AnimationPlayer* ani_ = nullptr;

@@ -13,15 +13,21 @@ constexpr int EARLY_LIMIT = 8;
 FramePacer::FramePacer(bool vsync)
     : vsync_(vsync), tick_(SDL_GetPerformanceFrequency() / 60), next_(SDL_GetPerformanceCounter()), last_(next_) {}
 
-void FramePacer::afterFrame() {
+void FramePacer::afterFrame(bool presented) {
     const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (vsync_ && !presented) {
+        next_ = last_;  // the timer takes over from the last vertical blank
+        last_ += tick_;
+        sleepUntilNext();
+        return;
+    }
     if (vsync_) {
         const bool early = now - last_ < tick_ * 3 / 4;
         last_ = now;
         early_ = early ? early_ + 1 : 0;
+        next_ = now;
         if (early_ < EARLY_LIMIT) return;
         vsync_ = false;
-        next_ = now;
     }
     sleepUntilNext();
 }

@@ -10,8 +10,9 @@ namespace qv {
 class FramePacer {
 public:
     explicit FramePacer(bool vsync);
-    // After each presented frame: waits for the next one as needed.
-    void afterFrame();
+    // After each frame: waits for the next one as needed. A frame that was
+    // not presented (its picture unchanged) waits on the timer.
+    void afterFrame(bool presented = true);
     bool onVsync() const { return vsync_; }
 
 private:

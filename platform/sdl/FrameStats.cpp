@@ -43,8 +43,9 @@ std::string FrameStats::requestedFile() {
 
 void FrameStats::frameStart() { start_ = wallNow(); }
 
-void FrameStats::framePresented() {
+void FrameStats::framePresented(bool presented) {
     const std::int64_t now = wallNow();
+    if (!presented) ++unchanged_;
     if (start_ != 0) workMs_.push_back(static_cast<double>(now - start_) / 1e6);
     if (lastPresent_ != 0) intervalsMs_.push_back(static_cast<double>(now - lastPresent_) / 1e6);
     lastPresent_ = now;
@@ -63,10 +64,24 @@ std::string FrameStats::summary() const {
     const double processUs = measured > 0 ? static_cast<double>(processCpu() - processCpuAtWarm_) / 1e3 / measured : 0;
     char line[400];
     std::snprintf(line, sizeof line,
-                  "frames %d interval_ms %.2f %.2f %.2f over20ms %ld work_ms %.3f %.3f %.3f cpu_us_per_frame %.1f %.1f",
+                  "frames %d interval_ms %.2f %.2f %.2f over20ms %ld work_ms %.3f %.3f %.3f cpu_us_per_frame %.1f %.1f "
+                  "unchanged %d",
                   presented_, gap.median, gap.p99, gap.max, static_cast<long>(over), work.median, work.p99, work.max,
-                  threadUs, processUs);
-    return line;
+                  threadUs, processUs, unchanged_);
+    // The slowest frames by number, to find what they did in a trace.
+    std::vector<std::size_t> order(intervalsMs_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const std::size_t worst = std::min<std::size_t>(5, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<long>(worst), order.end(),
+                      [this](std::size_t a, std::size_t b) { return intervalsMs_[a] > intervalsMs_[b]; });
+    std::string out = line;
+    out += " slowest";
+    for (std::size_t i = 0; i < worst; ++i) {
+        char item[48];
+        std::snprintf(item, sizeof item, " %zu:%.1f", order[i] + 2, intervalsMs_[order[i]]);
+        out += item;
+    }
+    return out;
 }
 
 bool FrameStats::write(const std::string& file) const {

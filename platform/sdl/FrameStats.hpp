@@ -5,16 +5,17 @@
 
 namespace qv {
 
-// What the frame-time benchmark reads: the wall time between presented
-// frames, the time each frame's own work took, and the CPU spent per frame
-// after a warm-up. Collected only when asked for (QV_FRAME_LOG names the file).
+// What the frame-time benchmark reads: the wall time between finished frames
+// (presented, or left on screen unchanged), the time each frame's own work
+// took, the CPU spent per frame after a warm-up, and how many frames needed
+// no present. Collected only when asked for (QV_FRAME_LOG names the file).
 class FrameStats {
 public:
     // Empty when the environment does not ask for it.
     static std::string requestedFile();
 
     void frameStart();
-    void framePresented();
+    void framePresented(bool presented = true);
     // One line of figures; false when the file cannot be written.
     bool write(const std::string& file) const;
     std::string summary() const;
@@ -28,6 +29,7 @@ private:
     std::int64_t threadCpuAtWarm_ = 0;
     std::int64_t processCpuAtWarm_ = 0;
     int presented_ = 0;
+    int unchanged_ = 0;
 };
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Camera.hpp"
 #include "engine/Ui.hpp"
@@ -132,46 +133,8 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT), 32,
                                                   SDL_PIXELFORMAT_RGBA32);
         renderer_ = surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    } else {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            console_.print(std::string("No window: ") + SDL_GetError());
-            return;
-        }
-        // The largest whole factor up to the asked one that fits the screen.
-        int scale = std::max(1, options_.scale);
-        SDL_Rect usable{};
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
-            while (scale > 1 && (static_cast<int>(VIEW_WIDTH) * scale > usable.w ||
-                                 static_cast<int>(VIEW_HEIGHT) * scale > usable.h)) {
-                --scale;
-            }
-        }
-#ifdef __EMSCRIPTEN__
-        // The canvas holds the view pixel for pixel; the page scales it by a
-        // whole factor. A software renderer: the view is small, and it needs no
-        // WebGL that a browser may refuse.
-        scale = 1;
-        const Uint32 flags = 0;
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-#else
-        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                             (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-#endif
-        const int w = static_cast<int>(VIEW_WIDTH) * scale;
-        const int h = static_cast<int>(VIEW_HEIGHT) * scale;
-        window_ = SDL_CreateWindow("Quorvantel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-        if (window_ == nullptr) {
-            console_.print(std::string("No window: ") + SDL_GetError());
-            return;
-        }
-        // Smaller than one pixel per view pixel would crop the picture.
-        SDL_SetWindowMinimumSize(window_, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-        if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (renderer_ != nullptr) {
-            target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                        static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
-        }
+    } else if (!openWindow()) {
+        return;
     }
     if (renderer_ == nullptr) {
         console_.print(std::string("No renderer: ") + SDL_GetError());
@@ -185,6 +148,97 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
     }
 }
 
+namespace {
+
+// A format with alpha in the channel order of the frame `frame`.
+Uint32 textureFormat(Uint32 frame) {
+    switch (frame) {
+        case SDL_PIXELFORMAT_RGB888:
+            return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888:
+            return SDL_PIXELFORMAT_ABGR8888;
+        default:
+            return SDL_ISPIXELFORMAT_ALPHA(frame) ? frame : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    }
+}
+
+bool sixtyHertz(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+}
+
+// The window's own format when the renderer takes textures in it: then
+// scaling the frame up is a plain copy, with no conversion of every pixel.
+Uint32 frameFormat(SDL_Window* window, SDL_Renderer* screen) {
+    const Uint32 own = SDL_GetWindowPixelFormat(window);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(screen, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            if (info.texture_formats[i] == own) return own;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
+
+bool SdlPlatform::openWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        console_.print(std::string("No window: ") + SDL_GetError());
+        return false;
+    }
+    // The largest whole factor up to the asked one that fits the screen.
+    int scale = std::max(1, options_.scale);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+        while (scale > 1 && (static_cast<int>(VIEW_WIDTH) * scale > usable.w ||
+                             static_cast<int>(VIEW_HEIGHT) * scale > usable.h)) {
+            --scale;
+        }
+    }
+#ifdef __EMSCRIPTEN__
+    // The canvas holds the view pixel for pixel; the page scales it by a
+    // whole factor. A software renderer: the view is small, and it needs no
+    // WebGL that a browser may refuse.
+    scale = 1;
+    const Uint32 flags = 0;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+#else
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#endif
+    const int w = static_cast<int>(VIEW_WIDTH) * scale;
+    const int h = static_cast<int>(VIEW_HEIGHT) * scale;
+    window_ = SDL_CreateWindow("Quorvantel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (window_ == nullptr) {
+        console_.print(std::string("No window: ") + SDL_GetError());
+        return false;
+    }
+    // Smaller than one pixel per view pixel would crop the picture.
+    SDL_SetWindowMinimumSize(window_, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
+    // In step with the display where it runs at our 60 frames a second.
+    const Uint32 sync = sixtyHertz(window_) ? SDL_RENDERER_PRESENTVSYNC : 0;
+    screen_ = SDL_CreateRenderer(window_, -1, sync);
+    if (screen_ == nullptr) screen_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | sync);
+    if (screen_ == nullptr) {
+        console_.print(std::string("No renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    vsync_ = SDL_GetRendererInfo(screen_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const Uint32 format = frameFormat(window_, screen_);
+    frame_ = SDL_CreateTexture(screen_, format, SDL_TEXTUREACCESS_STREAMING, static_cast<int>(VIEW_WIDTH),
+                               static_cast<int>(VIEW_HEIGHT));
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT), 32, format);
+    if (frame_ == nullptr || surface_ == nullptr) {
+        console_.print(std::string("No frame buffer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    return renderer_ != nullptr;
+}
+
 SdlPlatform::~SdlPlatform() {
     if (!statsFile_.empty() && window_ != nullptr) stats_.write(statsFile_);
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
@@ -193,9 +247,10 @@ SdlPlatform::~SdlPlatform() {
         if (t != nullptr) SDL_DestroyTexture(t);
     }
     if (fontSheet_ != nullptr) SDL_DestroyTexture(fontSheet_);
-    if (target_ != nullptr) SDL_DestroyTexture(target_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+    if (screen_ != nullptr) SDL_DestroyRenderer(screen_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     IMG_Quit();
 }
@@ -234,6 +289,7 @@ void SdlPlatform::handleEvents() {
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     setBackground(false);
                 }
+                repaint_ = true;  // shown, uncovered or resized: the frame again
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
@@ -305,6 +361,8 @@ void SdlPlatform::keyDown(int key, bool repeat) {
     }
     if (repeat) return;
     directionKey(key, true);
+    // Letters may open something directly (M for the map, ...).
+    if (key >= SDLK_a && key <= SDLK_z) engine_.hotkey(SDL_GetKeyName(key));
     switch (key) {
         case SDLK_SPACE:
         case SDLK_RETURN:
@@ -412,6 +470,10 @@ void SdlPlatform::padButton(int instanceId, int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A: engine_.accept(); break;
         case SDL_CONTROLLER_BUTTON_B: engine_.back(); break;
+        case SDL_CONTROLLER_BUTTON_X: engine_.hotkey("Pad X"); break;
+        case SDL_CONTROLLER_BUTTON_Y: engine_.hotkey("Pad Y"); break;
+        case SDL_CONTROLLER_BUTTON_BACK: engine_.hotkey("Pad Back"); break;
+        case SDL_CONTROLLER_BUTTON_START: engine_.hotkey("Pad Start"); break;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: engine_.stepFocus({-1, 0}); break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: engine_.stepFocus({1, 0}); break;
         case SDL_CONTROLLER_BUTTON_DPAD_UP: engine_.stepFocus({0, -1}); break;
@@ -490,7 +552,15 @@ bool SdlPlatform::frame(int steps) {
 SDL_Texture* SdlPlatform::texture(const std::string& path) {
     const auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(renderer_, data_.regularFile(path).c_str());
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* picture = IMG_Load(data_.regularFile(path).c_str())) {
+        // In the frame's own channel order, with alpha: pictures stored with
+        // a palette would otherwise be looked up pixel by pixel in every draw.
+        SDL_Surface* direct = SDL_ConvertSurfaceFormat(picture, textureFormat(surface_->format->format), 0);
+        t = SDL_CreateTextureFromSurface(renderer_, direct != nullptr ? direct : picture);
+        if (direct != nullptr) SDL_FreeSurface(direct);
+        SDL_FreeSurface(picture);
+    }
     if (t == nullptr) console_.print("Image could not be loaded: " + path);
     else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     textures_[path] = t;
@@ -544,7 +614,6 @@ void SdlPlatform::drawText(const DrawItem& item) {
 
 void SdlPlatform::draw() {
     if (renderer_ == nullptr) return;
-    if (target_ != nullptr) SDL_SetRenderTarget(renderer_, target_);
     SDL_SetRenderDrawColor(renderer_, 12, 14, 28, 255);
     SDL_RenderClear(renderer_);
     for (const DrawItem& item : buildDrawList(engine_.tree(), sizes_)) {
@@ -578,18 +647,32 @@ void SdlPlatform::draw() {
 }
 
 void SdlPlatform::present() {
-    if (window_ == nullptr || target_ == nullptr) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const int scale = std::max(1, std::min(w / static_cast<int>(VIEW_WIDTH), h / static_cast<int>(VIEW_HEIGHT)));
-    const SDL_Rect dst{(w - static_cast<int>(VIEW_WIDTH) * scale) / 2, (h - static_cast<int>(VIEW_HEIGHT) * scale) / 2,
-                       static_cast<int>(VIEW_WIDTH) * scale, static_cast<int>(VIEW_HEIGHT) * scale};
-    SDL_RenderCopy(renderer_, target_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
-    stats_.framePresented();
+    presentedLast_ = false;
+    if (window_ == nullptr || screen_ == nullptr) return;
+    // An unchanged picture stays on screen as it is.
+    const auto* pixels = static_cast<const unsigned char*>(surface_->pixels);
+    const std::size_t bytes = static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+    const bool same = shown_.size() == bytes && std::memcmp(shown_.data(), pixels, bytes) == 0;
+    if (!same || repaint_) {
+        shown_.assign(pixels, pixels + bytes);
+        SDL_UpdateTexture(frame_, nullptr, surface_->pixels, surface_->pitch);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(screen_, &w, &h);
+        const int scale = std::max(1, std::min(w / static_cast<int>(VIEW_WIDTH), h / static_cast<int>(VIEW_HEIGHT)));
+        const SDL_Rect dst{(w - static_cast<int>(VIEW_WIDTH) * scale) / 2,
+                           (h - static_cast<int>(VIEW_HEIGHT) * scale) / 2, static_cast<int>(VIEW_WIDTH) * scale,
+                           static_cast<int>(VIEW_HEIGHT) * scale};
+        // Black bars only where the picture leaves room.
+        if (dst.x != 0 || dst.y != 0 || dst.w != w || dst.h != h) {
+            SDL_SetRenderDrawColor(screen_, 0, 0, 0, 255);
+            SDL_RenderClear(screen_);
+        }
+        SDL_RenderCopy(screen_, frame_, nullptr, &dst);
+        SDL_RenderPresent(screen_);
+        repaint_ = false;
+        presentedLast_ = true;
+    }
+    stats_.framePresented(presentedLast_);
     if (!presented_) {
         presented_ = true;
         reportFirstFrame();
@@ -602,7 +685,6 @@ bool SdlPlatform::saveScreenshot(const std::string& file) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT),
                                                        32, SDL_PIXELFORMAT_RGBA32);
     if (shot == nullptr) return false;
-    if (target_ != nullptr) SDL_SetRenderTarget(renderer_, target_);
     const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     const bool saved = read && IMG_SavePNG(shot, file.c_str()) == 0;
     SDL_FreeSurface(shot);

@@ -77,6 +77,10 @@ public:
     void draw();
     bool saveScreenshot(const std::string& file);
     bool backgrounded() const { return background_; }
+    // The window's renderer waits for the display's 60 Hz refresh.
+    bool vsync() const { return vsync_; }
+    // Whether the last frame went to the screen; an unchanged picture does not.
+    bool presentedLastFrame() const { return presentedLast_; }
     std::size_t gamepadCount() const { return pads_.size(); }
     // Pointer position in view pixels from window pixels (letterbox aware).
     Vec2 toView(double windowX, double windowY) const;
@@ -105,10 +109,20 @@ private:
     const DataFolder& data_;
     Console& console_;
     PlatformOptions options_;
+    bool openWindow();
+
     SDL_Window* window_ = nullptr;
+    // The frame is drawn by a software renderer into `surface_` (in the
+    // window's pixel format), the same way for the window and for
+    // screenshots; the window's renderer only scales it up.
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
-    SDL_Texture* target_ = nullptr;
+    SDL_Renderer* screen_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
+    std::vector<unsigned char> shown_;  // the pixels on screen now
+    bool repaint_ = true;               // the window needs the frame again
+    bool vsync_ = false;
+    bool presentedLast_ = false;
     TextureSizes sizes_;
     std::map<std::string, SDL_Texture*> textures_;
     SDL_Texture* fontSheet_ = nullptr;

@@ -132,12 +132,32 @@ before(async () => {
   context = await browser.newContext({
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
   });
-  // Vibrations are kept where the test can read them.
+  // Vibrations, and the loudness of what the game sends to the speakers, are
+  // kept where the test can read them.
   await context.addInitScript(() => {
     window.qvVibrations = [];
     Object.defineProperty(Navigator.prototype, 'vibrate', {
       configurable: true, value: (ms) => { window.qvVibrations.push(ms); return true; },
     });
+    window.qvSound = { squares: 0, samples: 0 };
+    const create = AudioContext.prototype.createScriptProcessor;
+    AudioContext.prototype.createScriptProcessor = function (...args) {
+      const node = create.apply(this, args);
+      let fill = null;
+      Object.defineProperty(node, 'onaudioprocess', {
+        get: () => fill,
+        set: (f) => {
+          fill = f;
+          node.addEventListener('audioprocess', (e) => {
+            fill(e);
+            const out = e.outputBuffer.getChannelData(0);
+            for (let i = 0; i < out.length; i++) window.qvSound.squares += out[i] * out[i];
+            window.qvSound.samples += out.length;
+          });
+        },
+      });
+      return node;
+    };
   });
   page = watch(await context.newPage());
 });
@@ -170,7 +190,7 @@ test('the menu fills the phone at a whole scale and looks as on the desktop', as
   assertLooksLike(await canvasPicture(), desktopMenu('english'), 'the menu');
 });
 
-test('touch taps play level 0 to its first drop', async () => {
+test('touch taps play level 0 to its first drop, with its music', async () => {
   await tap(PLAY);
   const level = await waitForTrace((e) => e.type === 'scene' && e.path === 'Scenes/MiniGames/Level0', 'level 0');
   assert.ok((await page.evaluate(() => window.qvVibrations)).includes(20), 'the button vibrated');
@@ -184,6 +204,10 @@ test('touch taps play level 0 to its first drop', async () => {
   }
   assert.ok(drop, 'an obstacle was dropped');
   assert.ok(drop.frame > level.frame);
+  // The level's music came out of the speakers.
+  const sound = await page.evaluate(() => window.qvSound);
+  const loudness = 10 * Math.log10(sound.squares / Math.max(1, sound.samples));
+  assert.ok(sound.samples > 0 && loudness > -40, `the music is audible (${loudness.toFixed(1)} dBFS)`);
 });
 
 test('a setting chosen in the game is still there after a reload', async () => {

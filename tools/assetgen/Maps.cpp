@@ -80,8 +80,7 @@ bool readTiles(const fs::path& file, std::map<std::string, Tile>& tiles) {
 }
 
 std::uint32_t hashCell(int x, int y) {
-    // Unsigned, so the products wrap instead of overflowing.
-    std::uint32_t v = (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u);
+    auto v = (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u);
     v ^= v >> 13;
     v *= 0x5bd1e995u;
     v ^= v >> 15;

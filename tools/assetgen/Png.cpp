@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <unordered_map>
+#include <vector>
 
 #include <zlib.h>
 
@@ -74,11 +76,43 @@ void chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<s
 
 }  // namespace
 
+namespace {
+
+// The colours of a picture with at most 256 of them, in first-seen order;
+// nothing for a picture with more.
+std::vector<std::uint32_t> paletteOf(const Image& img) {
+    std::vector<std::uint32_t> colours;
+    std::vector<std::uint32_t> sorted;
+    for (int y = 0; y < img.h; ++y) {
+        for (int x = 0; x < img.w; ++x) {
+            const std::uint32_t c = img.get(x, y);
+            const auto at = std::lower_bound(sorted.begin(), sorted.end(), c);
+            if (at != sorted.end() && *at == c) continue;
+            if (colours.size() == 256) return {};
+            sorted.insert(at, c);
+            colours.push_back(c);
+        }
+    }
+    return colours;
+}
+
+}  // namespace
+
+// Pixel art has few colours: such a picture is stored as palette indices, a
+// quarter of the bytes to inflate when the game decodes it.
 bool writePng(const std::string& path, const Image& img) {
+    const std::vector<std::uint32_t> palette = paletteOf(img);
+    const bool indexed = !palette.empty();
+    std::unordered_map<std::uint32_t, std::uint8_t> index;
+    for (std::size_t i = 0; i < palette.size(); ++i) index[palette[i]] = static_cast<std::uint8_t>(i);
     std::vector<std::uint8_t> raw;
     for (int y = 0; y < img.h; ++y) {
         raw.push_back(0);  // no filter
-        raw.insert(raw.end(), img.px.begin() + y * img.w * 4, img.px.begin() + (y + 1) * img.w * 4);
+        if (!indexed) {
+            raw.insert(raw.end(), img.px.begin() + y * img.w * 4, img.px.begin() + (y + 1) * img.w * 4);
+            continue;
+        }
+        for (int x = 0; x < img.w; ++x) raw.push_back(index.at(img.get(x, y)));
     }
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> z(size);
@@ -89,8 +123,20 @@ bool writePng(const std::string& path, const Image& img) {
     std::vector<std::uint8_t> ihdr;
     be32(ihdr, static_cast<std::uint32_t>(img.w));
     be32(ihdr, static_cast<std::uint32_t>(img.h));
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    ihdr.insert(ihdr.end(), {8, static_cast<std::uint8_t>(indexed ? 3 : 6), 0, 0, 0});
     chunk(out, "IHDR", ihdr);
+    if (indexed) {
+        std::vector<std::uint8_t> plte, trns;
+        for (const std::uint32_t c : palette) {
+            plte.insert(plte.end(), {static_cast<std::uint8_t>(c >> 24), static_cast<std::uint8_t>(c >> 16),
+                                     static_cast<std::uint8_t>(c >> 8)});
+            trns.push_back(static_cast<std::uint8_t>(c));
+        }
+        // Alphas after the last translucent entry are opaque by default.
+        while (!trns.empty() && trns.back() == 255) trns.pop_back();
+        chunk(out, "PLTE", plte);
+        if (!trns.empty()) chunk(out, "tRNS", trns);
+    }
     chunk(out, "IDAT", z);
     chunk(out, "IEND", {});
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());

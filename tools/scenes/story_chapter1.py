@@ -71,6 +71,11 @@ def choice(first, second, on_first, on_second, key="choiceQuestion", when=None):
     return a
 
 
+def take(number):
+    """The item leaves the inventory (handed over)."""
+    return {"do": "take", "item": number}
+
+
 def place(at):
     return {"do": "place", "at": at}
 
@@ -165,8 +170,8 @@ def act2(s, size):
              say("sayBenzo1", "Benzo"),
              say("sayBenzo2", "Benzo"),
              item(2,
-                  used=[say("sayBenzoThanks", "Benzo"), show("LampLit1"), show("LampLit2"), show("LampLit3"),
-                        give(3), set_field(d("CABLE"), 1), say("sayBenzoMira", "Benzo")],
+                  used=[take(2), say("sayBenzoThanks", "Benzo"), show("LampLit1"), show("LampLit2"),
+                        show("LampLit3"), give(3), set_field(d("CABLE"), 1), say("sayBenzoMira", "Benzo")],
                   refused=[say("sayBenzoShrug", "Benzo"), set_field(d("CABLE"), 2)])], when={d("CABLE"): 0}),
          area("AtBenzoAgain", grow(s["Benzo"], 6), [say("sayBenzoBusy", "Benzo")], when=answered),
          area("Toolbox", grow(s["Toolbox"], 2), [tell("toolboxText"), give(3)], when={"lacksItem": 3}),
@@ -260,7 +265,6 @@ def act6(s, size):
              say("sayColorful1", "Colorful"),
              call("Colorful", "reachInLeftArm"),
              say("sayColorfulKey", "Colorful"),
-             give(1),
              call("Colorful", "reachOutLeftArm"),
              choice("choiceYes", "choiceNo",
                     [set_field(d("PAINT"), 1), say("sayPainted", "Colorful")],
@@ -360,7 +364,8 @@ def choice_scene():
     box = {"instance": "Scenes/UI/ItemUseTextBox", "name": "ChoiceTextBox"}
     def button(name, x):
         return {"name": name, "type": "Button", "properties": {"position": [x, 0], "size": [64, 22], "minSize": [64, 22]}}
-    return {"name": "StoryChoice", "class": "StoryChoice", "properties": {"layer": 6}, "children": [
+    # Its answers take the keyboard focus once the question is read.
+    return {"name": "StoryChoice", "class": "StoryChoice", "properties": {"layer": 6, "navigable": True}, "children": [
         box,
         {"name": "MargConChoice", "type": "Control", "properties": {"position": [4, 146], "size": [136, 22]}, "children": [
             button("ButFirst", 0), button("ButSecond", 72)]},

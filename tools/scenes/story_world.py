@@ -20,13 +20,13 @@ def frames(seq, each=0.15, loop=True, path="../Sprite"):
 # Frames of every person strip: 0 idle, 1 blinking, 2-3 down, 4-5 up, 6-7 left, 8-9 right.
 WALKS = {"Down": [2, 3], "Up": [4, 5], "Left": [6, 7], "Right": [8, 9]}
 
-def idle_clip():
+def idle_clip(standing=0, blinking=1):
     return {"length": 2.6, "loop": True, "tracks": [
-        {"path": "../Sprite", "property": "frame", "keys": [key(0, 0), key(2.4, 1), key(2.55, 0)]}]}
+        {"path": "../Sprite", "property": "frame", "keys": [key(0, standing), key(2.4, blinking), key(2.55, standing)]}]}
 
-def person_sprite(texture):
+def person_sprite(texture, hframes=10):
     # The feet stand on the node's position, so a spot's floor is where they stand.
-    return {"name": "Sprite", "type": "Sprite", "properties": {"texture": texture, "hframes": 10, "offset": [0, -7]}}
+    return {"name": "Sprite", "type": "Sprite", "properties": {"texture": texture, "hframes": hframes, "offset": [0, -7]}}
 
 def feet_shape():
     return {"name": "Shape", "type": "CollisionShape", "properties": {"shape": {"type": "rect", "size": [8, 5]}, "position": [0, -2]}}
@@ -37,12 +37,17 @@ def emitters(name, at, colour):
         {"name": "Right", "type": "Particles", "properties": {"color": colour, "amount": 4, "spread": -4}}]}
 
 # ------------------------------------------------------------------ courier
+# The courier's strip has three more frames: 10 standing with its back to us,
+# 11 and 12 blinking while it stands facing left and right (their standing
+# frames are the walks' feet-together frames 7 and 9). "idle" faces down.
+COURIER_IDLES = {"idle": idle_clip(), "idleUp": frames([10], 1.0),
+                 "idleLeft": idle_clip(7, 11), "idleRight": idle_clip(9, 12)}
 w("data/Scenes/Story/SidePlayer.json", {
     "name": "SidePlayer", "class": "SidePlayer", "properties": {"layer": 2, "mask": 1}, "children": [
-        person_sprite("Assets/Story/Characters/Courier.png"),
+        person_sprite("Assets/Story/Characters/Courier.png", 13),
         feet_shape(),
         {"name": "AniBody", "type": "AnimationPlayer", "properties": {"clips": dict(
-            [("idle", idle_clip())] + [("walk" + d, frames(f, 0.18)) for d, f in WALKS.items()])}},
+            list(COURIER_IDLES.items()) + [("walk" + d, frames(f, 0.18)) for d, f in WALKS.items()])}},
         {"name": "ZoomCamera", "class": "ZoomCamera", "properties": {"position": [0, -8]}}]})
 
 # --------------------------------------------------------------- characters
@@ -64,14 +69,18 @@ def body_clips(kind):
         clips["reachOutLeftArm"] = frames([7, 6, 0], 0.2, loop=False)
     return clips
 
+# The patrol walkers have no blue dirt: nothing of theirs would ever hide it.
+PATROLS = ("TDNPC1", "TDNPC2")
+
 def top_down(cls, name, texture, lids):
+    dirt = [emitters("StompParticles", [0, 0], [148, 176, 194]),
+            emitters("DirtParticles", [0, 0], [93, 39, 93])]
+    if cls not in PATROLS:
+        dirt.append(emitters("BlueDirtParticles", [0, 0], [65, 166, 246]))
     return {"name": name, "class": cls, "properties": {"layer": 4, "mask": 3}, "children": [
         person_sprite(texture),
         {"name": "SpriteEyes", "type": "Sprite", "properties": {"texture": lids, "offset": [0, -7], "visible": False}},
-        feet_shape(),
-        emitters("StompParticles", [0, 0], [148, 176, 194]),
-        emitters("DirtParticles", [0, 0], [93, 39, 93]),
-        emitters("BlueDirtParticles", [0, 0], [65, 166, 246]),
+        feet_shape()] + dirt + [
         {"name": "AniBody", "type": "AnimationPlayer", "properties": {"clips": body_clips(cls)}},
         {"name": "AniEyes", "type": "AnimationPlayer", "properties": {"clips": EYES}},
         {"instance": "Scenes/UI/CharacterTextBox", "properties": {"position": [0, 4]}}]}
@@ -113,8 +122,11 @@ w("data/Scenes/Story/ThoughtTransfer.json", {
             "disappear": {"length": 58 / 60.0, "tracks": [{"path": "../TableSprite", "property": "frame", "keys": [key(i / 60.0, 57 - i) for i in range(58)]}]}}}}]})
 
 # ---------------------------------------------------------------------- HUD
-def icon_button(name, texture, at):
-    return {"name": name, "type": "Button", "properties": {"position": at, "size": [18, 18], "minSize": [18, 18], "texture": texture}}
+def icon_button(name, texture, at, **keys):
+    """keys: hotkeys (keys and pad buttons that press it), cancel or cancelWhile (Escape presses it)."""
+    props = {"position": at, "size": [18, 18], "minSize": [18, 18], "texture": texture}
+    props.update(keys)
+    return {"name": name, "type": "Button", "properties": props}
 
 def label(name, at, size, text_colour=None, wrap=False, font=None, align=None):
     props = {"position": at, "size": size, "minSize": size}
@@ -124,11 +136,15 @@ def label(name, at, size, text_colour=None, wrap=False, font=None, align=None):
     if align: props["align"] = align
     return {"name": name, "type": "Label", "properties": props}
 
-def panel(name, at, size, children, visible=True, colour=PAPER):
-    return {"name": name, "type": "Panel", "properties": {"position": at, "size": size, "color": colour, "border": YELLOW, "visible": visible}, "children": children}
+def panel(name, at, size, children, visible=True, colour=PAPER, navigable=False):
+    props = {"position": at, "size": size, "color": colour, "border": YELLOW, "visible": visible}
+    if navigable: props["navigable"] = True  # its buttons take the keyboard focus while it is open
+    return {"name": name, "type": "Panel", "properties": props, "children": children}
 
-def text_button(name, at, size):
-    return {"name": name, "type": "Button", "properties": {"position": at, "size": size, "minSize": size}}
+def text_button(name, at, size, **keys):
+    props = {"position": at, "size": size, "minSize": size}
+    props.update(keys)
+    return {"name": name, "type": "Button", "properties": props}
 
 CLOSE = "Assets/Story/UI/ButClose.png"
 slots = []
@@ -138,7 +154,7 @@ for i in range(20):
 
 def popup_picture(name, texture, hframes, frame, close, info=True):
     kids = [{"name": "Picture", "type": "TextureRect", "properties": {"position": [34, 6], "size": [48, 48], "texture": texture, "hframes": hframes, "frame": frame}},
-            icon_button(close, CLOSE, [96, 2])]
+            icon_button(close, CLOSE, [96, 2], cancel=True)]
     if info:
         kids.append(label("LabInfo", [6, 60], [104, 60], wrap=True))
     return {"name": name, "type": "Control", "properties": {"size": [116, 124]}, "children": kids}
@@ -148,11 +164,12 @@ def portrait(art):
 
 w("data/Scenes/UI/UICanvas.json", {
     "name": "UICanvas", "class": "UICanvas", "properties": {"layer": 4}, "children": [
-        icon_button("ButMap", "Assets/Story/UI/ButMap.png", [2, 2]),
-        icon_button("ButInv", "Assets/Story/UI/ButInv.png", [22, 2]),
-        icon_button("ButKnow", "Assets/Story/UI/ButKnow.png", [42, 2]),
+        # A panel closes as it opened, with its button; Escape does the same.
+        icon_button("ButMap", "Assets/Story/UI/ButMap.png", [2, 2], hotkeys=["M", "Pad Y"], cancelWhile="../MapCanvas"),
+        icon_button("ButInv", "Assets/Story/UI/ButInv.png", [22, 2], hotkeys=["I", "Pad X"], cancelWhile="../InvCanvas"),
+        icon_button("ButKnow", "Assets/Story/UI/ButKnow.png", [42, 2], hotkeys=["K", "Pad Back"], cancelWhile="../KnowCanvas"),
         icon_button("ButItemCrystal", "Assets/Story/UI/ButItemCrystal.png", [104, 2]),
-        icon_button("ButHome", "Assets/Story/UI/ButHome.png", [124, 2]),
+        icon_button("ButHome", "Assets/Story/UI/ButHome.png", [124, 2], hotkeys=["H", "Pad Start"]),
         panel("MapCanvas", [4, 22], [136, 294], [
             label("LabMap", [4, 3], [128, 8], YELLOW, align="center"),
             {"name": "Picture", "type": "TextureRect", "properties": {"position": [4, 12], "size": [128, 276], "texture": "Assets/Story/UI/CityMap.png"}},
@@ -165,7 +182,7 @@ w("data/Scenes/UI/UICanvas.json", {
             label("LabEmpty", [6, 124], [124, 8], align="center"),
             panel("InvPopUp", [10, 136], [116, 124], [
                 popup_picture("SpriteCables", "Assets/Story/UI/Items.png", 4, 2, "ButCabClose", info=False),
-                popup_picture("SpritePliers", "Assets/Story/UI/Items.png", 4, 3, "ButPliClose", info=False)], visible=False)], visible=False),
+                popup_picture("SpritePliers", "Assets/Story/UI/Items.png", 4, 3, "ButPliClose", info=False)], visible=False)], visible=False, navigable=True),
         panel("KnowCanvas", [4, 22], [136, 294], [
             label("LabKnow", [4, 3], [128, 8], YELLOW, align="center"),
             label("LabNone", [8, 24], [120, 40], wrap=True, align="center"),
@@ -175,16 +192,16 @@ w("data/Scenes/UI/UICanvas.json", {
             panel("KnowPopUp", [10, 92], [116, 130], [
                 popup_picture("SpriteCol", portrait("Colorful"), 10, 0, "ButColClose"),
                 popup_picture("SpriteCuda", portrait("Cuda"), 10, 0, "ButCudClose"),
-                popup_picture("SpriteBenzo", portrait("Benzo"), 10, 0, "ButBenClose")], visible=False)], visible=False),
+                popup_picture("SpriteBenzo", portrait("Benzo"), 10, 0, "ButBenClose")], visible=False)], visible=False, navigable=True),
         {"name": "AudButton", "type": "AudioPlayer", "properties": {"stream": "Assets/Sound/Effects/AudButton.wav"}},
         {"instance": "Scenes/UI/StoryTextBox", "name": "TextBox"}]})
 
 # -------------------------------------------------------------- item prompt
 w("data/Scenes/UI/ItemUseScreen.json", {
-    "name": "ItemUseScreen", "class": "ItemUseScreen", "properties": {"layer": 6}, "children": [
+    "name": "ItemUseScreen", "class": "ItemUseScreen", "properties": {"layer": 6, "navigable": True}, "children": [
         {"instance": "Scenes/UI/ItemUseTextBox"},
         {"name": "MargConExist", "type": "HBoxContainer", "properties": {"position": [10, 290], "size": [124, 18], "separation": 4}, "children": [
-            text_button("ButYes", [0, 0], [60, 18]), text_button("ButNo", [0, 0], [60, 18])]},
+            text_button("ButYes", [0, 0], [60, 18]), text_button("ButNo", [0, 0], [60, 18], cancel=True)]},
         {"name": "MargConMissing", "type": "HBoxContainer", "properties": {"position": [32, 290], "size": [80, 18]}, "children": [
             text_button("ButProceed", [0, 0], [80, 18])]}]})
 

@@ -27,9 +27,9 @@ put(S, "sayNewLife",
 put(S, "walkHint",
     "Hold a finger on the screen (or the mouse button) and Suriv walks toward it; the arrow keys "
     "work too. Walk up to people and things to talk to them or look at them.",
-    "Halte einen Finger auf den Bildschirm (oder die Maustaste), und Suriv geht dorthin; die "
-    "Pfeiltasten gehen auch. Geh zu Leuten und Dingen hin, um mit ihnen zu reden oder sie "
-    "anzusehen.")
+    "Halte einen Finger auf den Bildschirm (oder die Maustaste), und Suriv geht dorthin; mit den "
+    "Pfeiltasten geht es auch. Geh zu Leuten und Dingen hin, um mit ihnen zu reden oder sie "
+    "dir anzusehen.")
 put(S, "cartText",
     "A courier's cart lies tipped over in the grass. A name is burnt into its side: MIRA. Her bags "
     "are gone, but under the seat you find a coil of copper cable. You take it with you.",
@@ -53,32 +53,35 @@ put(S, "sayRoad",
 # --- Act 2: the old relay ---------------------------------------------------
 S = "Chapter1Act2"
 put(S, "storyText",
-    "Dusk falls over the outer road. Beside a dead relay mast, a broad man with oily hands is "
-    "cursing at a tangle of wires. The lamps along the road are all dark.",
-    "Über der äußeren Straße dämmert es. Neben einem toten Relaismast flucht ein breiter Mann mit "
-    "öligen Händen über ein Gewirr aus Drähten. Die Lampen entlang der Straße sind alle dunkel.")
+    "The outer road runs on between the fields. Beside a dead relay mast, a broad man with oily "
+    "hands is cursing at a tangle of wires. The lamps along the road are all dark, and night is "
+    "not far off.",
+    "Die äußere Straße führt weiter zwischen den Feldern hindurch. Neben einem toten Relaismast "
+    "flucht ein breiter Mann mit öligen Händen über ein Gewirr aus Drähten. Die Lampen entlang der "
+    "Straße sind alle dunkel, und die Nacht ist nicht mehr fern.")
 put(S, "sayBenzo1",
-    "Careful, courier! That wire bites. I'm Benzo. I keep this old relay running. Or I try to.",
-    "Vorsicht, Bote! Der Draht beißt. Ich bin Benzo. Ich halte dieses alte Relais am Laufen. "
-    "Oder ich versuch's.")
+    "Careful there, courier! That wire bites like a dog. I'm Benzo. I keep this old relay "
+    "going, or I try.",
+    "Vorsicht, Bote! Der Draht da beißt, und zwar kräftig. Ich bin Benzo. Ich halte das "
+    "Relais am Laufen.")
 put(S, "sayBenzo2",
-    "The main cable is torn right through. Without light on this road, the counters find you "
-    "before you find the city.",
-    "Das Hauptkabel ist glatt durchgerissen. Ohne Licht auf dieser Straße finden dich die Zähler, "
-    "bevor du die Stadt findest.")
+    "The main cable is torn right through, all the way. Without light on this road, the "
+    "counters find you before you find the city.",
+    "Das Hauptkabel ist glatt durchgerissen, ganz und gar. Ohne Licht auf dieser Straße "
+    "finden dich die Zähler, bevor du die Stadt findest.")
 put(S, "sayBenzoThanks",
-    "Copper! Real copper! Look at that, the lamps are coming back. Here, take my pliers. In the "
-    "city, every gate is wired shut.",
-    "Kupfer! Echtes Kupfer! Sieh nur, die Lampen gehen wieder an. Hier, nimm meine Zange. In der "
-    "Stadt ist jedes Tor mit Draht verschlossen.")
+    "Copper! Real copper! Look, the lamps are back on. Here, take my pliers. You will need "
+    "them in town.",
+    "Kupfer! Echtes Kupfer! Sieh nur, die Lampen gehen wieder an. Hier, nimm meine Zange. Die "
+    "wirst du in der Stadt brauchen.")
 put(S, "sayBenzoMira",
-    "Mira? A courier came by a month ago, yes. She went to Gyra's tower. Everyone goes to the "
-    "tower in the end.",
-    "Mira? Ja, vor einem Monat kam eine Botin vorbei. Sie ging zu Gyras Turm. Am Ende gehen alle "
-    "zum Turm.")
+    "Mira? Yes, a courier came by here, a month ago now. She went on to Gyra's tower. "
+    "Everyone goes there, in the end.",
+    "Mira? Ja, vor einem Monat kam hier eine Botin vorbei. Sie ging weiter zu Gyras Turm. Am "
+    "Ende gehen alle zum Turm.")
 put(S, "sayBenzoShrug",
-    "Suit yourself. The dark road it is, then. Mind the ditches.",
-    "Wie du meinst. Dann eben die dunkle Straße. Pass auf die Gräben auf.")
+    "Suit yourself, courier. The dark road it is, then. Mind the ditches.",
+    "Wie du meinst. Dann eben die dunkle Straße, Bote. Pass auf die Gräben auf.")
 put(S, "sayBenzoBusy",
     "Still here? The city is that way. Down the road.",
     "Noch da? Die Stadt liegt da lang. Die Straße runter.")
@@ -95,16 +98,17 @@ put(S, "sayBenzoFirst",
     "Der Mann am Mast sieht aus, als kenne er diese Straße. Ich frage ihn zuerst.")
 put(S, "sayRoadDark",
     "It's pitch dark down there. Well, I'll feel my way.",
-    "Da unten ist es stockdunkel. Na gut, ich taste mich vor.")
+    "Da unten ist alles stockdunkel, kein einziges Licht. Na gut, ich taste mich vor.")
 
 # --- Act 3: the gray streets ------------------------------------------------
 S = "Chapter1Act3"
 put(S, "storyText",
     "The city is gray. Gray walls, gray windows, gray dust that rises with every step. Nobody is "
-    "out in the streets, only two clerks of the counting tower, asleep on their feet in the dust.",
+    "out in the streets, only two counters, clerks of the counting tower, asleep on their feet "
+    "in the dust.",
     "Die Stadt ist grau. Graue Mauern, graue Fenster, grauer Staub, der bei jedem Schritt "
-    "aufwirbelt. Niemand ist auf den Straßen, nur zwei Schreiber des Zählturms, die im Staub im "
-    "Stehen schlafen.")
+    "aufwirbelt. Niemand ist auf den Straßen, nur zwei Zähler, Schreiber des Zählturms, die im "
+    "Stehen im Staub schlafen.")
 put(S, "sayClerkSleep",
     "Four thousand and six... four thousand and seven... mmh...",
     "Viertausendsechs... viertausendsieben... mmh...")
@@ -116,8 +120,8 @@ put(S, "sayGateOpen",
     "Snip, snip. The way is clear.",
     "Schnipp, schnapp. Der Weg ist frei.")
 put(S, "sayLongWay",
-    "Then I'll take the long way round, through the back alley.",
-    "Dann nehme ich den langen Weg, durch die Hintergasse.")
+    "Then I'll take the long way round, through the back alley on the right.",
+    "Dann nehme ich eben den langen Weg, durch die Hintergasse rechts.")
 put(S, "gloveText",
     "In the back alley lies a courier's glove, gray with dust. Stitched inside: M. Mira came "
     "this way too.",
@@ -149,14 +153,14 @@ put(S, "letterText",
     "Ein Brief ist neuer als die anderen. Auf dem Umschlag: Für den Boten nach mir. Darin, in "
     "eiliger Schrift: \"Wenn du das liest, hat dich das Tor auch hereingelassen. Geh nicht allein "
     "zum Turm. Die Zähler zählen jeden, der den Platz überquert, und wer gezählt ist, gehört Gyra. "
-    "Such Colorful, die Malerin. Sie kennt den Weg unten durch. Und was du auch trägst: Gib es "
+    "Such Colorful, die Malerin. Sie kennt den Weg unter der Stadt hindurch. Und was du auch trägst: Gib es "
     "niemandem. Mira\"")
 put(S, "letterAgainText",
     "Mira's letter. Find Colorful, the painter. Do not let them count you.",
     "Miras Brief. Such Colorful, die Malerin. Lass dich nicht zählen.")
 put(S, "sayLookFirst",
-    "I should look around in here before I go out there.",
-    "Ich sollte mich hier erst umsehen, bevor ich da rausgehe.")
+    "Mira came through here. Maybe she left something on the shelves.",
+    "Mira ist hier durchgekommen. Vielleicht hat sie in den Regalen etwas hinterlassen.")
 put(S, "sayMainEntrance",
     "The main entrance faces a large square...",
     "Der Haupteingang zeigt zu einem großen Platz...")
@@ -174,24 +178,24 @@ put(S, "sayCounted",
     "Four thousand and nine. Counted. Gyra thanks you.",
     "Viertausendneun. Gezählt. Gyra dankt dir.")
 put(S, "sayColorful1",
-    "Oh! Someone who isn't gray! I'm Colorful. I paint this wall every night, and every morning "
-    "the counters paint it gray again.",
+    "Oh! Someone who isn't gray! I'm Colorful, the painter. I paint this wall every night, "
+    "and every morning the counters paint it gray again.",
     "Oh! Jemand, der nicht grau ist! Ich bin Colorful. Ich bemale diese Mauer jede Nacht, und "
     "jeden Morgen streichen die Zähler sie wieder grau.")
 put(S, "sayColorfulCounted",
     "They counted you, didn't they? Then Gyra knows your number. We'd better hurry.",
     "Sie haben dich gezählt, stimmt's? Dann kennt Gyra deine Nummer. Wir sollten uns beeilen.")
 put(S, "sayColorfulClean",
-    "And you crossed without being counted? I like you already.",
+    "And you crossed the square without being counted? I like you already.",
     "Und du bist rübergekommen, ohne gezählt zu werden? Du gefällst mir jetzt schon.")
 put(S, "sayColorful2",
-    "Mira sent you? She stayed with me before she went to the tower. Come, my workshop is just "
-    "over there.",
-    "Mira schickt dich? Sie hat bei mir gewohnt, bevor sie zum Turm ging. Komm, meine Werkstatt "
-    "ist gleich da drüben.")
+    "Mira sent you? She stayed with me before she went to the tower. Come, my workshop is the "
+    "door on the right, along this wall.",
+    "Mira schickt dich? Sie hat eine Weile bei mir gewohnt. Komm, meine Werkstatt ist die Tür "
+    "rechts an der Mauer.")
 put(S, "sayFindColorful",
-    "Mira wrote: find Colorful. That must be her, at the painted wall.",
-    "Mira schrieb: Such Colorful. Das muss sie sein, an der bemalten Mauer.")
+    "That must be Colorful, there at the painted wall.",
+    "Das muss Colorful sein, da an der bemalten Mauer.")
 
 # --- Act 6: Colorful's workshop ---------------------------------------------
 S = "Chapter1Act6"
@@ -203,15 +207,15 @@ put(S, "storyText",
     "jedem Regal, Pinsel in jedem Glas, und an den Wänden Bilder einer Stadt, die überhaupt nicht "
     "grau ist.")
 put(S, "sayColorful1",
-    "The way underneath starts below Gyra's tower, in a maze that the counters built. Mira went "
-    "in there. She never came out on my side.",
-    "Der Weg unten durch beginnt unter Gyras Turm, in einem Labyrinth der Zähler. Mira ist da "
-    "hinein. Auf meiner Seite kam sie nie heraus.")
+    "The way underneath starts in a maze below the tower. The counters built it. Mira went "
+    "in, and she never came out on my side.",
+    "Der Weg unter der Stadt beginnt im Labyrinth der Zähler. Mira ist hineingegangen, aber "
+    "auf meiner Seite kam sie nie heraus.")
 put(S, "sayColorfulKey",
-    "Here. Mira drew the maze for me, what she could see of it. Left, left, then down the middle. "
-    "Keep it in your head.",
-    "Hier. Mira hat mir das Labyrinth aufgezeichnet, so weit sie es sehen konnte. Links, links, "
-    "dann mitten hinunter. Behalt es im Kopf.")
+    "Here. Mira drew the maze for me, what she saw of it. Left, left, then down the middle. "
+    "Remember it.",
+    "Hier, das hat Mira mir vom Labyrinth aufgezeichnet. Links, links, dann mitten hinunter. "
+    "Merk dir das.")
 put(S, "choiceQuestion",
     "\"And your packet,\" says Colorful. \"Shall I paint it? Then no counter will see that it is "
     "a courier's packet.\"",
@@ -226,14 +230,16 @@ put(S, "sayNotPainted",
     "As you wish. But keep it hidden under your coat.",
     "Wie du willst. Aber halt es unter deinem Mantel versteckt.")
 put(S, "sayColorfulGo",
-    "The back door leads to the tower. Cuda has her garage down there. Come!",
-    "Die Hintertür führt zum Turm. Cuda hat da unten ihre Garage. Komm!")
+    "That back door down there is the way to the tower. Cuda has her garage at its foot. "
+    "Come!",
+    "Die Hintertür da unten ist der kürzeste Weg zum Turm. Cuda hat an seinem Fuß ihre "
+    "Garage. Komm!")
 put(S, "paintText",
     "Pots of every color: sunset orange, moss green, a blue like deep water. Not a single gray.",
     "Töpfe in jeder Farbe: Abendrot, Moosgrün, ein Blau wie tiefes Wasser. Kein einziges Grau.")
 put(S, "sayClerk",
     "Mmh? The painter's yard. Nothing here worth counting.",
-    "Mmh? Der Hof der Malerin. Hier gibt es nichts, was sich zu zählen lohnt.")
+    "Mmh? Der Hof der Malerin. Hier gibt es nichts zu zählen.")
 put(S, "saySpeakFirst",
     "I should talk to Colorful first.",
     "Ich sollte erst mit Colorful reden.")
@@ -267,8 +273,8 @@ put(S, "sayCuda2",
     "Ha! Nicht schlecht. Ich bin Cuda. Ich kenne die Tunnel unter der Stadt, und niemand kommt "
     "schneller durch Gyras Labyrinth als ich. Wir treffen uns am Turmtor.")
 put(S, "sayCudaWait",
-    "The tower gate is up the street. Go on, I'll catch up.",
-    "Das Turmtor ist die Straße hoch. Geh schon, ich hole dich ein.")
+    "The tower gate is up the street, at the very top. Go on, I'll catch up.",
+    "Das Turmtor ist ganz oben, am Ende dieser Straße. Geh schon, ich hole dich ein.")
 put(S, "sayHelpCuda",
     "Someone in that garage needs help first.",
     "Jemand in der Garage braucht erst Hilfe.")
@@ -276,39 +282,40 @@ put(S, "sayHelpCuda",
 # --- Act 8: the tower gate --------------------------------------------------
 S = "Chapter1Act8"
 put(S, "storyText",
-    "Night. The tower gate is a black arch, and from deep inside comes the clatter of counting "
-    "wheels. Cuda is waiting there. So, to your surprise, is Benzo.",
-    "Nacht. Das Turmtor ist ein schwarzer Bogen, und tief aus seinem Inneren klappern "
+    "The tower gate is a black arch in the wall, and from deep inside comes the clatter of "
+    "counting wheels. Cuda is waiting there. So, to your surprise, is Benzo.",
+    "Das Turmtor ist ein schwarzer Bogen in der Mauer, und tief aus seinem Inneren klappern "
     "Zählräder. Cuda wartet schon. Und, zu deiner Überraschung, auch Benzo.")
 put(S, "sayColorful",
     "I'm no good in mazes. I'll wait for you at the old archive. Remember Mira's drawing!",
     "Labyrinthe sind nichts für mich. Ich warte am alten Archiv auf dich. Denk an Miras "
     "Zeichnung!")
 put(S, "sayBenzoKind",
-    "You gave me light, courier, so I'll give you a guide. Cuda runs ahead and leaves people "
-    "behind. Come with me.",
-    "Du hast mir Licht gegeben, Bote, also gebe ich dir einen Führer. Cuda rennt voraus und "
-    "lässt die Leute zurück. Komm mit mir.")
+    "You gave me light, courier, so let me be your guide. Cuda runs ahead and forgets the "
+    "ones behind her. Come with me.",
+    "Du hast mir Licht gegeben, Bote. Jetzt führe ich dich. Cuda rennt voraus und lässt die "
+    "Leute zurück. Komm mit mir.")
 put(S, "sayBenzoCold",
-    "No hard feelings about the cable. I know this tower. Cuda runs ahead and leaves people "
-    "behind. Come with me.",
-    "Wegen des Kabels bin ich nicht nachtragend. Ich kenne diesen Turm. Cuda rennt voraus und "
-    "lässt die Leute zurück. Komm mit mir.")
+    "No hard feelings about that cable of yours, courier. I know this tower. Cuda runs ahead "
+    "and leaves people behind. Come with me.",
+    "Wegen des Kabels bin ich dir nicht böse, mein Freund. Ich kenne diesen Turm. Cuda rennt "
+    "voraus und lässt die Leute zurück. Komm mit mir.")
 put(S, "sayCuda",
-    "Benzo? Nobody knows where he goes at night. I know the maze. Stay close and don't stop.",
-    "Benzo? Keiner weiß, wo der nachts hingeht. Ich kenne das Labyrinth. Bleib dicht bei mir "
-    "und halt nicht an.")
+    "Benzo? Nobody knows where he goes at night, courier. I know the maze. Stay close and "
+    "don't stop.",
+    "Benzo? Keiner weiß, wo der sich nachts herumtreibt. Ich kenne das Labyrinth. Bleib dicht "
+    "bei mir!")
 put(S, "choiceQuestion",
-    "Two guides, one maze. Who goes into Gyra's maze with you?",
-    "Zwei Führer, ein Labyrinth. Wer geht mit dir in Gyras Labyrinth?")
+    "Two guides, one maze. Who goes in with you?",
+    "Zwei Begleiter, ein Labyrinth. Wer geht mit dir hinein?")
 put(S, "choiceCuda", "Cuda", "Cuda")
 put(S, "choiceBenzo", "Benzo", "Benzo")
 put(S, "sayCudaGo",
     "Then let's go. Try to keep up!",
     "Dann los. Versuch mitzuhalten!")
 put(S, "sayCudaAlone",
-    "Your loss. See you on the other side, if you make it.",
-    "Dein Pech. Wir sehen uns auf der anderen Seite, falls du es schaffst.")
+    "Your loss. See you on the other side. Maybe.",
+    "Dein Pech. Wir sehen uns drüben. Vielleicht.")
 put(S, "sayBenzoGo",
     "Good choice. Walk on, I'm right behind you.",
     "Gute Wahl. Geh nur, ich bin direkt hinter dir.")
@@ -335,18 +342,19 @@ put(S, "sayCudaWon",
     "You kept up! Nobody keeps up. All right, courier: from now on we're a team.",
     "Du hast mitgehalten! Niemand hält mit. Na gut, Bote: Ab jetzt sind wir ein Team.")
 put(S, "sayCudaLost",
-    "There you are! I ran too far ahead, I'm sorry. But I came back for you, didn't I?",
-    "Da bist du ja! Ich bin zu weit vorne gewesen, tut mir leid. Aber ich bin zurückgekommen, "
+    "There you are! I ran too far ahead, I'm sorry, courier. But I came back for you, didn't "
+    "I?",
+    "Da bist du ja! Ich war zu schnell, tut mir leid, Bote. Aber ich bin zurückgekommen, "
     "oder?")
 put(S, "sayBenzoWon",
     "Well done, courier. Gyra will be... I mean: well done. Wait here, I'll find the way up.",
     "Gut gemacht, Bote. Gyra wird... ich meine: gut gemacht. Warte hier, ich suche den Weg "
     "nach oben.")
 put(S, "sayBenzoLost",
-    "Counted and caught. Gyra pays well for every courier I bring her, and Mira was worth a lot. "
-    "You stay down here.",
-    "Gezählt und gefangen. Gyra zahlt gut für jeden Boten, den ich ihr bringe, und Mira war viel "
-    "wert. Du bleibst hier unten.")
+    "Counted and caught. Gyra pays well for every courier I bring her, and Mira was "
+    "worth a lot.",
+    "Gezählt und gefangen, Bote. Gyra zahlt gut für jeden Boten, den ich ihr bringe. Mira war "
+    "viel wert. Du bleibst hier.")
 put(S, "benzoLeftText",
     "Benzo's steps fade up the stairs. A bolt slides shut. You are alone with the filing "
     "cabinets and the dark.",
@@ -355,8 +363,8 @@ put(S, "benzoLeftText",
 put(S, "heartText",
     "A little heart lamp glows beside the maze exit. Couriers leave one burning for those who "
     "come after them.",
-    "Neben dem Ausgang des Labyrinths glüht eine kleine Herzlampe. Boten lassen eine brennen für "
-    "die, die nach ihnen kommen.")
+    "Neben dem Ausgang des Labyrinths glüht eine kleine Herzlampe. Boten lassen sie für die "
+    "brennen, die nach ihnen kommen.")
 put(S, "heartLostText",
     "A little heart lamp stood beside the maze exit. It flickered when you fell, and now it is "
     "gone.",
@@ -369,9 +377,10 @@ put(S, "tableText",
     "seinen Rand ist geritzt: \"M. hat von hier ihren letzten Gedanken geschickt. Denk an den Weg, "
     "und die Drähte tragen ihn.\"")
 put(S, "sayTable",
-    "Colorful is waiting at the archive. If I send her the way, she can open it from the other side.",
-    "Colorful wartet am Archiv. Wenn ich ihr den Weg schicke, kann sie von der anderen Seite "
-    "öffnen.")
+    "Colorful is waiting at the archive, on the other side. If I send her the way, she can "
+    "open it for me.",
+    "Colorful wartet am Archiv. Wenn ich ihr den Weg schicke, kann sie ihn von der anderen "
+    "Seite öffnen.")
 put(S, "sayDoorLocked",
     "Bolted from the outside. There's no way through here.",
     "Von außen verriegelt. Hier komme ich nicht durch.")
@@ -387,8 +396,8 @@ put(S, "item2MissingMessage",
     "Benzos Relais braucht ein neues Kabel. Du hast nichts, was dafür taugt.")
 put(S, "item3ExistMessage",
     "The gate is wired shut, twist upon twist. Your pliers would cut right through. Cut the wire?",
-    "Das Tor ist mit Draht verschlossen, Windung um Windung. Deine Zange schneidet glatt hindurch. "
-    "Den Draht durchschneiden?")
+    "Das Tor ist mit Draht verschlossen, Windung um Windung. Deine Zange würde glatt "
+    "hindurchschneiden. Den Draht durchschneiden?")
 put(S, "item3MissingMessage",
     "The gate is wired shut, twist upon twist. Your bare hands are no match for it.",
     "Das Tor ist mit Draht verschlossen, Windung um Windung. Mit bloßen Händen hast du keine "
