@@ -1,6 +1,6 @@
 // One frame step of a 200-node scene with 64 moving bodies, one scene
-// switch, the frames of a level in play (the update and the draw list), and
-// what a save costs the frame that makes it.
+// switch, the frames of a level in play (the update and the draw list), the
+// switch from a level to the menu, and what a save costs the frame that makes it.
 // Run: build/qv_bench_engine
 #include <benchmark/benchmark.h>
 
@@ -143,6 +143,29 @@ void BM_PlayFrame(benchmark::State& state) {
     std::filesystem::remove_all(saves);
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+// The frame that switches from a level to the main menu, its draw list
+// included (in a window the slowest frames are such switches).
+void BM_SwitchLevelToMenu(benchmark::State& state) {
+    const auto saves = std::filesystem::temp_directory_path() / "qv-bench-switch";
+    std::filesystem::remove_all(saves);
+    Console console;
+    console.setEcho(false);
+    HeadlessBackend backend;
+    Game game(QV_DATA_DIR, saves.string(), backend, console);
+    TextureSizes sizes(game.data());
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.tree().openScene("Scenes/MiniGames/Level3");
+        game.engine().runFrame();
+        game.tree().changeScene("Scenes/GameMenue");
+        state.ResumeTiming();
+        game.engine().runFrame();
+        benchmark::DoNotOptimize(buildDrawList(game.tree(), sizes).size());
+    }
+    std::filesystem::remove_all(saves);
+}
+BENCHMARK(BM_SwitchLevelToMenu)->Unit(benchmark::kMicrosecond);
 
 // What a chapter's save costs the frame that makes it: the whole write with
 // its two syncs (background 0, as headless runs do), or only the temp file
