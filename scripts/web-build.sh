@@ -12,9 +12,10 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 jobs="$(nproc)"
 
 # The pictures, music and texts, made by the native tools as for the desktop
-# but with the music at 48 kbit/s instead of 64 (a quarter less to download).
+# but with the music in Ogg Vorbis: the web's decoder keeps its exact length,
+# so every loop is seamless, and it is smaller than the desktop's MP3.
 data_build="$root/build-web/data-build"
-cmake -S "$root" -B "$data_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_MUSIC_KBPS=48 >/dev/null
+cmake -S "$root" -B "$data_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_MUSIC_FORMAT=ogg >/dev/null
 cmake --build "$data_build" -j"$jobs" --target qv_data
 
 JOBS="$jobs" python3 "$root/tools/web/build_libs.py" "$root/build-web/libs"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # What the web build needs beyond scripts/deps.sh: Debian's emscripten, the
-# browser and node for the browser tests, and the source packages of the
-# libraries that are compiled for wasm (apt-get source, hence a deb-src line).
+# Vorbis encoder for its music, the browser and node for the browser tests,
+# and the source packages of the libraries that are compiled for wasm
+# (apt-get source, hence a deb-src line).
 set -euo pipefail
 
-PACKAGES=(emscripten chromium nodejs npm dpkg-dev python3)
+PACKAGES=(emscripten chromium nodejs npm dpkg-dev python3 vorbis-tools)
 
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then SUDO=(sudo); fi

@@ -5,6 +5,12 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/web-build.sh"
+# The music loops as the web plays it: each track decoded natively by the
+# Vorbis decoder that the web build's SDL_mixer carries.
+stb="$(ls -d "$root"/build-web/libs/src/libsdl2-mixer-*/src/codecs/stb_vorbis | tail -n 1)"
+g++ -std=c++17 -O2 -Wall -Wextra -Werror -isystem "$stb" "$root/tests/web/music_loop_check.cpp" \
+  -o "$root/build-web/music_loop_check"
+"$root/build-web/music_loop_check" "$root/build-web/data-build/data" "$root/audio/music"
 # The reference pictures come from the desktop build.
 cmake --build "$root/build" -j"$(nproc)" --target quorvantel
 

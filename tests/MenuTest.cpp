@@ -7,6 +7,7 @@
 #include "game/menus/Dialogs.hpp"
 #include "game/menus/GameMenue.hpp"
 #include "game/minigame/AutoPlayer.hpp"
+#include "game/story/StoryProgress.hpp"
 #include "tests/GameHarness.hpp"
 
 using namespace qv;
@@ -111,6 +112,53 @@ TEST(MainMenu, CameraScrollsAndNeverShows1848) {
     EXPECT_LT(highest, 1848);
     EXPECT_TRUE(wrapped);
     EXPECT_EQ(highest, 1847.5);
+}
+
+// The Story button's markers blink while the story reached is not at its
+// end and stay off once it is; a tap on a marker is still the button's.
+TEST(MainMenu, TheStoryButtonIsMarkedUntilTheStoryIsDone) {
+    struct Case {
+        int chapter;
+        int act;
+        int maze;
+        int thought;
+        bool marked;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 0, false},  // no story yet (and no button)
+        {1, 1, 0, 0, true},   {1, 5, 0, 0, true},   {1, 8, 1, 0, true},
+        {1, 8, 1, 1, false},  // the thought has been sent
+        {2, 3, 0, 0, true},   // the level of chapter 1 won with the story left off
+        {2, 8, 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chapter << " " << c.act << " " << c.maze << " " << c.thought);
+        GameHarness h;
+        GlobalLifes& g = h.state();
+        g.chapter = c.chapter;
+        g.acts[0] = c.act;
+        g.decisions[StoryProgress::MAZE] = c.maze;
+        g.decisions[StoryProgress::THOUGHT_SENT] = c.thought;
+        ASSERT_TRUE(h.open("Scenes/GameMenue"));
+        auto* left = h.root()->find<CanvasItem>("UI/VBoxButtonMenue/ButStory/MarkLeft");
+        auto* right = h.root()->find<CanvasItem>("UI/VBoxButtonMenue/ButStory/MarkRight");
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        int shown = 0;
+        for (int i = 0; i < 2 * GameMenue::MARK_PERIOD; ++i) {
+            h.frames(1);
+            EXPECT_EQ(left->isVisibleInTree(), right->isVisibleInTree());
+            shown += left->isVisibleInTree() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, c.marked ? 2 * GameMenue::MARK_ON : 0);
+        EXPECT_EQ(caption(h.root(), "UI/VBoxButtonMenue/ButPla"), "Play");
+        if (c.chapter < 1) continue;
+        EXPECT_EQ(caption(h.root(), "UI/VBoxButtonMenue/ButStory"), "Story");
+        for (int i = 0; i < GameMenue::MARK_PERIOD && c.marked && !right->visible; ++i) h.frames(1);
+        const Rect r = static_cast<Control*>(right)->rect();
+        h.tap({r.x + r.w / 2, r.y + r.h / 2});
+        EXPECT_EQ(h.tree().scenePath(), StoryProgress::scenePath(g));
+    }
 }
 
 TEST(MainMenu, ButtonsDoTheirWorkInOrder) {

@@ -54,6 +54,12 @@ TEST(UICanvas, EnteringHidesThePanelsAndPopupsAndLabelsTheTitles) {
         const std::string map = hud->find<Label>("MapCanvas/LabMap")->text;
         EXPECT_EQ(map, std::string(language) == "english" ? "Map" : "Karte");
         EXPECT_FALSE(hud->find<Label>("KnowCanvas/LabKnow")->text.empty());
+        const std::string cables = hud->find<Label>("InvCanvas/InvPopUp/SpriteCables/LabName")->text;
+        EXPECT_EQ(cables, std::string(language) == "english" ? "Cables" : "Kabel");
+        for (const char* item : {"SpriteKey", "SpriteCables", "SpritePliers"}) {
+            const std::string info = std::string("InvCanvas/InvPopUp/") + item + "/LabInfo";
+            EXPECT_FALSE(hud->find<Label>(info.c_str())->text.empty()) << info << " " << language;
+        }
         EXPECT_FALSE(h.out.saw("not found")) << language;
     }
 }
@@ -281,6 +287,77 @@ TEST(UICanvas, InventoryShowsTheItemsAndItsPopupClosesPictureByPicture) {
     t.h.state().isMusic = false;
     EXPECT_EQ(t.pressing([&] { t.hud->_on_ButPliClose_pressed(); }), NOTHING);
     EXPECT_FALSE(t.shown("InvCanvas/InvPopUp/SpritePliers"));
+}
+
+TEST(UICanvas, AFilledSlotOpensThePopupWithItsItem) {
+    const char* const POPUP = "InvCanvas/InvPopUp";
+    const char* const PICTURES[] = {"InvCanvas/InvPopUp/SpriteKey", "InvCanvas/InvPopUp/SpriteCables",
+                                    "InvCanvas/InvPopUp/SpritePliers"};
+    struct Case {
+        const char* what;
+        int slot, item;
+        bool music;
+        const char* picture;  // nullptr: the tap does nothing
+        Feedback feedback;
+    };
+    const Case cases[] = {
+        {"the key in the first slot", 0, 1, true, PICTURES[0], SOUND},
+        {"cables in the middle", 7, 2, true, PICTURES[1], SOUND},
+        {"pliers in the last slot", 19, 3, true, PICTURES[2], SOUND},
+        {"without music", 1, 2, false, PICTURES[1], NOTHING},
+        {"an empty slot", 4, 0, true, nullptr, NOTHING},
+        {"an item without a picture", 2, 9, true, nullptr, NOTHING},
+    };
+    for (const Case& c : cases) {
+        Hud t;
+        t.h.state().items[static_cast<std::size_t>(c.slot)] = c.item;
+        t.h.state().isMusic = c.music;
+        t.hud->_on_ButInv_pressed();
+        const std::string path = "InvCanvas/Slots/Slot" + std::to_string(c.slot) + "/ButSlot";
+        const Rect r = t.control(path.c_str())->rect();
+        EXPECT_GE(r.w, 16) << c.what;
+        EXPECT_GE(r.h, 16) << c.what;
+        EXPECT_EQ(t.pressing([&] { t.h.tap({r.x + r.w / 2, r.y + r.h / 2}); }), c.feedback) << c.what;
+        EXPECT_EQ(t.shown(POPUP), c.picture != nullptr) << c.what;
+        for (const char* p : PICTURES) EXPECT_EQ(t.shown(p), c.picture != nullptr && p == c.picture) << c.what << p;
+        EXPECT_TRUE(t.shown("InvCanvas")) << c.what;
+        EXPECT_TRUE(t.h.state().pause) << c.what;
+    }
+}
+
+TEST(UICanvas, AnItemPopupRefusesOtherSlotsUntilClosed) {
+    Hud t;
+    GlobalLifes& g = t.h.state();
+    g.items[0] = 1;
+    g.items[1] = 3;
+    t.hud->_on_ButInv_pressed();
+    t.hud->_on_ButSlot_pressed(0);
+    EXPECT_TRUE(t.shown("InvCanvas/InvPopUp/SpriteKey"));
+    // One picture at a time: the pliers wait until the key is put away.
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButSlot_pressed(1); }), NOTHING);
+    EXPECT_FALSE(t.shown("InvCanvas/InvPopUp/SpritePliers"));
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButKeyClose_pressed(); }), SOUND);
+    EXPECT_FALSE(t.shown("InvCanvas/InvPopUp"));
+    EXPECT_FALSE(t.shown("InvCanvas/InvPopUp/SpriteKey"));
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButSlot_pressed(1); }), SOUND);
+    EXPECT_TRUE(t.shown("InvCanvas/InvPopUp/SpritePliers"));
+    // Closing the panel leaves the popup's flag; opening it again puts the picture away.
+    t.hud->_on_ButInv_pressed();
+    EXPECT_FALSE(t.shown("InvCanvas"));
+    EXPECT_TRUE(t.shown("InvCanvas/InvPopUp"));
+    EXPECT_FALSE(g.pause);
+    t.hud->_on_ButInv_pressed();
+    EXPECT_FALSE(t.shown("InvCanvas/InvPopUp"));
+    EXPECT_FALSE(t.shown("InvCanvas/InvPopUp/SpritePliers"));
+    // A slot emptied while the panel is open opens nothing.
+    g.items[1] = 0;
+    EXPECT_EQ(t.pressing([&] { t.hud->_on_ButSlot_pressed(1); }), NOTHING);
+    EXPECT_FALSE(t.shown("InvCanvas/InvPopUp"));
+    // A closed panel takes no taps on its slots.
+    const Rect r = t.control("InvCanvas/Slots/Slot0/ButSlot")->rect();
+    t.hud->_on_ButInv_pressed();
+    EXPECT_EQ(t.pressing([&] { t.h.tap({r.x + r.w / 2, r.y + r.h / 2}); }), NOTHING);
+    EXPECT_FALSE(t.shown("InvCanvas/InvPopUp"));
 }
 
 TEST(UICanvas, HomeDropsTheProgressSinceTheLastSaveOutsideRememberMode) {

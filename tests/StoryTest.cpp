@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "engine/Ui.hpp"
 #include "game/minigame/AutoPlayer.hpp"
 #include "game/presentation/CharacterTextBox.hpp"
@@ -12,6 +15,7 @@
 #include "game/story/SidePlayer.hpp"
 #include "game/story/StoryScene.hpp"
 #include "game/story/StoryProgress.hpp"
+#include "game/story/TopDownCharacter.hpp"
 #include "tests/GameHarness.hpp"
 
 using namespace qv;
@@ -335,6 +339,42 @@ TEST(Chapter1Scenes, AClerkWhoTouchesTheCourierCountsHim) {
     EXPECT_EQ(said.front(), "Four thousand and nine. Counted. Gyra thanks you.");
     EXPECT_EQ(g.decisions[9], 1);
     EXPECT_LT((scene->player()->position() - start).length(), 20) << "back at the start";
+}
+
+// Colorful's reach into her cupboard is seen whole: the next speech waits
+// for each reach to end, and each shows its own frames.
+TEST(Chapter1Scenes, ColorfulsReachIsSeenBeforeTheStoryGoesOn) {
+    GameHarness h;
+    GlobalLifes& g = h.state();
+    g.chapter = 1;
+    g.acts[0] = 6;
+    ASSERT_TRUE(h.open("Scenes/Chapter1Act6"));
+    tapThrough(h, 60);  // the opening text
+    auto* scene = dynamic_cast<StoryScene*>(h.root());
+    ASSERT_NE(scene, nullptr);
+    auto* colorful = scene->find<TopDownCharacter>("Colorful");
+    ASSERT_NE(colorful, nullptr);
+    const auto* sprite = colorful->find<Sprite>("Sprite");
+    scene->player()->setPosition(colorful->position() + Vec2{0, 10});
+    std::map<std::string, int> reachFrames;  // frames each reach played with no box open
+    std::map<std::string, std::set<int>> pictures;
+    for (int i = 0; i < 900; ++i) {
+        if (i % 8 == 0 && (g.charText || g.storyText)) {
+            h.engine().press({72, 120});
+            h.engine().release({72, 120});
+        }
+        h.engine().runFrame();
+        const AnimationPlayer* body = colorful->body();
+        const std::string clip = body->isPlaying() ? body->currentClip() : std::string();
+        if (clip.rfind("reach", 0) != 0) continue;
+        EXPECT_FALSE(g.charText) << "a speech opened while " << clip << " played";
+        ++reachFrames[clip];
+        pictures[clip].insert(sprite->frame);
+    }
+    // Each lasts 0.6 seconds: 36 frames, give or take the frame that starts it.
+    for (const char* clip : {"reachInLeftArm", "reachOutLeftArm"}) EXPECT_NEAR(reachFrames[clip], 36, 2) << clip;
+    EXPECT_EQ(pictures["reachInLeftArm"], (std::set<int>{10, 11}));
+    EXPECT_EQ(pictures["reachOutLeftArm"], (std::set<int>{12, 13, 14}));
 }
 
 }  // namespace

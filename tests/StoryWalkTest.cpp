@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/Camera.hpp"
 #include "engine/Visuals.hpp"
@@ -15,16 +16,16 @@ namespace {
 
 const char* const MAP = "Assets/Story/Maps/Chapter2Act1";
 
-// The courier alone on the chapter 2 courtyard's map.
+// The courier alone on a map, the chapter 2 courtyard's unless named.
 struct Courier {
     GameHarness h;
     SidePlayer* player = nullptr;
     StoryMap* map = nullptr;
 
-    explicit Courier(Vec2 at) {
+    explicit Courier(Vec2 at, const char* mapName = MAP) {
         auto root = std::make_unique<Node2D>("Root");
         auto m = std::make_unique<StoryMap>("Map");
-        m->map = MAP;
+        m->map = mapName;
         root->addChild(std::move(m));
         std::string error;
         auto p = h.game->loader().load("Scenes/Story/SidePlayer", error);
@@ -190,6 +191,47 @@ TEST(SidePlayer, GlidesAlongAWallItWalksInto) {
     EXPECT_EQ(c.at().y, rest.y);
     EXPECT_FALSE(c.h.state().playerIsWalking);
     EXPECT_EQ(c.player->find<AnimationPlayer>("AniBody")->currentClip(), "idleUp");  // facing the wall
+}
+
+// The great square's lamps (cells 2,4 and 11,4 of act 5; origin 0 0): the
+// wall is the 4 px round the post, the rest of the cell is open ground.
+TEST(SidePlayer, WalksPastAStreetLampCloseBesideItsPost) {
+    const Rect post{38, 64, 4, 16};
+    {
+        Courier c({24, 40}, "Assets/Story/Maps/Chapter1Act5");
+        ASSERT_TRUE(c.map->loaded());
+        int lampWalls = 0;
+        for (const Rect& w : c.map->walls) {
+            if (w.x >= 32 && w.x < 48 && w.y >= 64 && w.y < 80) {
+                ++lampWalls;
+                EXPECT_EQ(std::vector<double>({w.x, w.y, w.w, w.h}), std::vector<double>({post.x, post.y, post.w, post.h}));
+            }
+            EXPECT_FALSE(w.contains({34, 72}) || w.contains({45, 72}) || w.contains({40, 63})) << w.x << ", " << w.y;
+        }
+        EXPECT_EQ(lampWalls, 1);
+        EXPECT_FALSE(c.map->walkableCell(2, 4)) << "routes still go round the lamp";
+        EXPECT_FALSE(c.map->walkableCell(11, 4));
+    }
+    struct Case {
+        Vec2 from;
+        Vec2 direction;
+        Vec2 to;  // where it is after 50 frames
+    };
+    const Case cases[] = {
+        {{47, 40}, {0, 1}, {47, 90}},      // down, its feet 1 px right of the post
+        {{33, 100}, {0, -1}, {33, 50}},    // up, 1 px left of it
+        // Into the post: the feet stop a pixel short of it.
+        {{22, 72}, {1, 0}, {33, 72}},
+        {{60, 74}, {-1, 0}, {47, 74}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.from.x << ", " << k.from.y);
+        Courier c(k.from, "Assets/Story/Maps/Chapter1Act5");
+        c.h.engine().direction(k.direction);
+        c.h.frames(50);
+        EXPECT_NEAR(c.at().x, k.to.x, 0.2);
+        EXPECT_NEAR(c.at().y, k.to.y, 0.2);
+    }
 }
 
 TEST(SidePlayer, TheCameraFollowsWithinItsLimits) {

@@ -77,11 +77,20 @@ void GameMenue::loadTexts() {
 
 void GameMenue::step() {
     if (stateOf(*this).pause) loadTexts();
+    blinkStoryMarks();
     if (auto* cam = find<Camera>("Camera")) {
         Vec2 p = cam->position();
         p.x += 0.5;
         if (p.x >= CAMERA_END) p.x = CAMERA_START;
         cam->setPosition(p);
+    }
+}
+
+void GameMenue::blinkStoryMarks() {
+    const bool shown = StoryProgress::storyPending(stateOf(*this)) && markFrame_ % MARK_PERIOD < MARK_ON;
+    markFrame_ = (markFrame_ + 1) % MARK_PERIOD;
+    for (const char* mark : {"UI/VBoxButtonMenue/ButStory/MarkLeft", "UI/VBoxButtonMenue/ButStory/MarkRight"}) {
+        if (auto* m = find<CanvasItem>(mark)) m->visible = shown;
     }
 }
 

@@ -20,8 +20,18 @@ public:
     void _on_ButLang_pressed();
     void _on_ButCredits_pressed();
 
+    // The Story button's markers blink while the story is pending: shown for
+    // MARK_ON frames, hidden for the rest of each MARK_PERIOD.
+    static constexpr int MARK_PERIOD = 60;
+    static constexpr int MARK_ON = 40;
+
     static constexpr double CAMERA_START = 72;
     static constexpr double CAMERA_END = 1848;
+
+private:
+    void blinkStoryMarks();
+
+    int markFrame_ = 0;
 };
 
 }  // namespace qv

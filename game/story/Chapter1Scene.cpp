@@ -61,9 +61,19 @@ void Chapter1Scene::step() {
 
 bool Chapter1Scene::holdsQueue() const {
     if (choosing_) return true;
+    if (bodyPlaying()) return true;
     if (waitStill_.empty() || waitLeft_ <= 0) return false;
     const auto* cuda = find<SideAnimationCuda>(waitStill_);
     return cuda != nullptr && (cuda->movement.x != 0 || cuda->movement.y != 0);
+}
+
+// While the body animation last called runs; a pause that stops it, or
+// anything that plays another one, lets the story go on.
+bool Chapter1Scene::bodyPlaying() const {
+    if (waitBody_.empty()) return false;
+    const auto* someone = find<TopDownCharacter>(waitBody_);
+    const AnimationPlayer* body = someone != nullptr ? someone->body() : nullptr;
+    return body != nullptr && body->isPlaying() && body->currentClip() == waitClip_;
 }
 
 bool Chapter1Scene::performMore(const Json& action) {
@@ -86,6 +96,12 @@ bool Chapter1Scene::performMore(const Json& action) {
             table->hide();
         } else if (auto* someone = dynamic_cast<TopDownCharacter*>(n); someone != nullptr && someone->body() != nullptr) {
             someone->playBody(method);  // a body animation, such as Colorful's reach
+            // One that ends by itself is seen whole before the story goes on.
+            const auto clip = someone->body()->clips.find(method);
+            if (clip != someone->body()->clips.end() && !clip->second.loop) {
+                waitBody_ = node;
+                waitClip_ = method;
+            }
         } else {
             servicesOf(*this).print("Story scene " + path() + ": cannot call " + method + " on " + node);
         }

@@ -10,7 +10,8 @@ class StoryChoice;
 // The class of the chapter 1 story scenes: a StoryScene with what chapter 1
 // needs beyond it. Actions: "show" / "hide" / "remove" a node, "call" a
 // story character's operation (startWalkLeft, onHit, show, hide, or a body
-// animation such as reachInLeftArm), "follow" (a companion walks behind the
+// animation such as reachInLeftArm, which the next action waits for unless
+// it loops), "follow" (a companion walks behind the
 // courier), "choice" (a two-button question with a branch for each
 // answer), "place" (the courier), "waitStill" (until a character stands),
 // "noteLives" (the lives left by the maze, plus one, into a story field),
@@ -50,10 +51,12 @@ private:
     Vec2 trailPoint(int behind) const;
     void choose(const Json& action);
     void take(int item);
+    bool bodyPlaying() const;
 
     std::vector<Vec2> trail_;  // the courier's positions, newest last
     std::vector<std::string> followers_;
     std::string waitStill_;
+    std::string waitBody_, waitClip_;  // a body animation the story waits for
     int waitLeft_ = 0;
     static constexpr int WAIT_STILL_LIMIT = 600;
     bool choosing_ = false;

@@ -18,4 +18,8 @@ std::string StoryProgress::scenePath(const GlobalLifes& g) {
     return actPath(act);
 }
 
+bool StoryProgress::storyPending(const GlobalLifes& g) {
+    return g.chapter >= 1 && g.decisions[THOUGHT_SENT] == 0;
+}
+
 }  // namespace qv

@@ -29,6 +29,9 @@ public:
     // Scenes/Chapter1Act<acts[0]>, Scenes/Chapter1Act8a once the maze has
     // been played, Scenes/Chapter2Act1 once the thought has been sent.
     static std::string scenePath(const GlobalLifes& g);
+    // True while the story reached is not at its end: from chapter 1 on until
+    // the thought has been sent. The menu marks its Story button meanwhile.
+    static bool storyPending(const GlobalLifes& g);
     // The scene of an act of chapter 1, 1 to 8.
     static std::string actPath(int act);
 };

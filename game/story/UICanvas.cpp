@@ -16,6 +16,7 @@ const char* const MARK_CUDA = "MapCanvas/SurivSprite/CudaSprite";
 const char* const INV_POPUP = "InvCanvas/InvPopUp";
 const char* const CABLES = "InvCanvas/InvPopUp/SpriteCables";
 const char* const PLIERS = "InvCanvas/InvPopUp/SpritePliers";
+const char* const KEY = "InvCanvas/InvPopUp/SpriteKey";
 const char* const KNOW_POPUP = "KnowCanvas/KnowPopUp";
 const char* const SPRITE_COL = "KnowCanvas/KnowPopUp/SpriteCol";
 const char* const SPRITE_CUDA = "KnowCanvas/KnowPopUp/SpriteCuda";
@@ -23,6 +24,18 @@ const char* const SPRITE_BENZO = "KnowCanvas/KnowPopUp/SpriteBenzo";
 const char* const BUT_COL = "KnowCanvas/ButKnowCol";
 const char* const BUT_CUDA = "KnowCanvas/ButKnowCuda";
 const char* const BUT_BENZO = "KnowCanvas/ButKnowBenzo";
+
+// The picture of each item of the popup, by item number; the others have none.
+const char* itemPicture(int item) {
+    switch (item) {
+        case 1: return KEY;
+        case 2: return CABLES;
+        case 3: return PLIERS;
+        default: return nullptr;
+    }
+}
+
+std::string slotPath(std::size_t slot) { return "InvCanvas/Slots/Slot" + std::to_string(slot); }
 
 // Where the courier stands on the map of Quorvantel, by chapter and act.
 struct MarkerRow {
@@ -61,8 +74,13 @@ void UICanvas::enter() {
     onPressed(*this, "KnowCanvas/KnowPopUp/SpriteBenzo/ButBenClose", [this] { _on_ButBenClose_pressed(); });
     onPressed(*this, "InvCanvas/InvPopUp/SpriteCables/ButCabClose", [this] { _on_ButCabClose_pressed(); });
     onPressed(*this, "InvCanvas/InvPopUp/SpritePliers/ButPliClose", [this] { _on_ButPliClose_pressed(); });
+    onPressed(*this, "InvCanvas/InvPopUp/SpriteKey/ButKeyClose", [this] { _on_ButKeyClose_pressed(); });
+    for (std::size_t i = 0; i < stateOf(*this).items.size(); ++i) {
+        onPressed(*this, slotPath(i) + "/ButSlot", [this, i] { _on_ButSlot_pressed(static_cast<int>(i)); });
+    }
 
-    for (const char* p : {MAP, INV, KNOW, KNOW_POPUP, SPRITE_COL, SPRITE_CUDA, SPRITE_BENZO, INV_POPUP, CABLES, PLIERS}) {
+    for (const char* p :
+         {MAP, INV, KNOW, KNOW_POPUP, SPRITE_COL, SPRITE_CUDA, SPRITE_BENZO, INV_POPUP, KEY, CABLES, PLIERS}) {
         setShown(p, false);
     }
     text = gameOf(*this).texts.loadLanguage(stateOf(*this).language, "HUD");
@@ -77,6 +95,11 @@ void UICanvas::enter() {
     setCaption(*this, "KnowCanvas/KnowPopUp/SpriteCol/LabInfo", text["knowColorfulText"]);
     setCaption(*this, "KnowCanvas/KnowPopUp/SpriteCuda/LabInfo", text["knowCudaText"]);
     setCaption(*this, "KnowCanvas/KnowPopUp/SpriteBenzo/LabInfo", text["knowBenzoText"]);
+    const std::pair<const char*, const char*> items[] = {{KEY, "itemKey"}, {CABLES, "itemCables"}, {PLIERS, "itemPliers"}};
+    for (const auto& [picture, key] : items) {
+        setCaption(*this, std::string(picture) + "/LabName", text[key]);
+        setCaption(*this, std::string(picture) + "/LabInfo", text[std::string(key) + "Text"]);
+    }
 }
 
 bool UICanvas::hiddenByStory() const {
@@ -137,6 +160,7 @@ void UICanvas::_on_ButInv_pressed() {
         setShown(INV_POPUP, false);
         setShown(CABLES, false);
         setShown(PLIERS, false);
+        setShown(KEY, false);
         g.pause = true;
         showInventory();
         return;
@@ -146,14 +170,16 @@ void UICanvas::_on_ButInv_pressed() {
 }
 
 // The slots show the items held, in slot order; an empty inventory says so.
+// A slot is a button while it holds an item with a picture.
 void UICanvas::showInventory() {
     const GlobalLifes& g = stateOf(*this);
     bool any = false;
     for (std::size_t i = 0; i < g.items.size(); ++i) {
-        auto* slot = find<TextureRect>("InvCanvas/Slots/Slot" + std::to_string(i));
+        auto* slot = find<TextureRect>(slotPath(i));
         if (slot == nullptr) continue;
         const int item = g.items[i];
         slot->frame = item > 0 && item < slot->hframes ? item : 0;
+        if (auto* button = find<Button>(slotPath(i) + "/ButSlot")) button->disabled = itemPicture(item) == nullptr;
         any = any || item > 0;
     }
     setShown("InvCanvas/LabEmpty", !any);
@@ -226,16 +252,27 @@ void UICanvas::_on_ButColClose_pressed() { hideKnowPictures(); }
 void UICanvas::_on_ButCudClose_pressed() { hideKnowPictures(); }
 void UICanvas::_on_ButBenClose_pressed() { hideKnowPictures(); }
 
-void UICanvas::_on_ButCabClose_pressed() {
+// As the knowledge buttons: refused while the popup is marked shown, a
+// sound and no vibration. The slot is read when pressed, so a slot emptied
+// while the panel is open opens nothing.
+void UICanvas::_on_ButSlot_pressed(int slot) {
+    const GlobalLifes& g = stateOf(*this);
+    if (slot < 0 || static_cast<std::size_t>(slot) >= g.items.size()) return;
+    const char* picture = itemPicture(g.items[static_cast<std::size_t>(slot)]);
+    if (picture == nullptr || shown(INV_POPUP)) return;
     click(*this);
-    setShown(CABLES, false);
+    setShown(INV_POPUP, true);
+    setShown(picture, true);
+}
+
+void UICanvas::closeItemPicture(const char* picture) {
+    click(*this);
+    setShown(picture, false);
     setShown(INV_POPUP, false);
 }
 
-void UICanvas::_on_ButPliClose_pressed() {
-    click(*this);
-    setShown(PLIERS, false);
-    setShown(INV_POPUP, false);
-}
+void UICanvas::_on_ButCabClose_pressed() { closeItemPicture(CABLES); }
+void UICanvas::_on_ButPliClose_pressed() { closeItemPicture(PLIERS); }
+void UICanvas::_on_ButKeyClose_pressed() { closeItemPicture(KEY); }
 
 }  // namespace qv

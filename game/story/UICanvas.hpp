@@ -32,6 +32,10 @@ public:
     void _on_ButBenClose_pressed();
     void _on_ButCabClose_pressed();
     void _on_ButPliClose_pressed();
+    // The inventory's own: a filled slot opens the popup with its item's
+    // picture; the key's picture has a close button of its own.
+    void _on_ButSlot_pressed(int slot);
+    void _on_ButKeyClose_pressed();
 
     // Whether the HUD hides itself now.
     bool hiddenByStory() const;
@@ -43,6 +47,7 @@ private:
     void feedback(bool vibrate);
     void placeMarker();
     void showInventory();
+    void closeItemPicture(const char* picture);
     void openKnowledge();
     void showKnowPicture(const char* picture);
     void hideKnowPictures();

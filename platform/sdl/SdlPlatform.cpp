@@ -27,7 +27,11 @@ namespace qv {
 SdlAudio::SdlAudio(DataFolder data, Console& console, bool wantDevice) : data_(std::move(data)), console_(console) {
     if (wantDevice && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+#ifdef __EMSCRIPTEN__
+            Mix_Init(MIX_INIT_OGG);
+#else
             Mix_Init(MIX_INIT_MP3);
+#endif
             Mix_AllocateChannels(16);
             open_ = true;
         } else {
@@ -76,7 +80,11 @@ void SdlAudio::setMusic(const std::string& file) {
     if (music_ != nullptr) Mix_FreeMusic(music_);
     music_ = nullptr;
     musicFile_ = file;
+#ifdef __EMSCRIPTEN__
+    music_ = Mix_LoadMUS(data_.regularFile(web::musicFile(file)).c_str());
+#else
     music_ = Mix_LoadMUS(data_.regularFile(file).c_str());
+#endif
     if (music_ == nullptr) {
         if (!reported_[file]) console_.print("Music could not be loaded: " + file);
         reported_[file] = true;

@@ -22,4 +22,10 @@ void traceEvent(const std::string& line) {
 
 double now() { return emscripten_get_now(); }
 
+std::string musicFile(const std::string& file) {
+    const std::string mp3 = ".mp3";
+    if (file.size() < mp3.size() || file.compare(file.size() - mp3.size(), mp3.size(), mp3) != 0) return file;
+    return file.substr(0, file.size() - mp3.size()) + ".ogg";
+}
+
 }  // namespace qv::web

@@ -17,5 +17,9 @@ bool traceWanted();
 void traceEvent(const std::string& line);
 // Milliseconds of a monotonic clock.
 double now();
+// The file a music track is kept in on the web: the game names its tracks
+// "<name>.mp3"; the web build carries them as "<name>.ogg" (Ogg Vorbis keeps
+// a track's exact length through the web's decoder, so its loop is seamless).
+std::string musicFile(const std::string& file);
 
 }  // namespace qv::web

@@ -14,8 +14,14 @@ namespace {
 
 constexpr int TILE = 16;
 
+struct Rect {
+    int x, y, w, h;
+};
+
 struct Tile {
     bool solid = false;
+    // A solid tile's wall inside its cell, in pixels; the whole cell when w is 0.
+    Rect box{0, 0, 0, 0};
     std::string over;                              // drawn on top of this tile
     std::vector<std::vector<std::string>> frames;  // variants, TILE rows each
 };
@@ -23,10 +29,6 @@ struct Tile {
 struct Key {
     std::string tile;
     std::string spot;  // a named place the scene files use
-};
-
-struct Rect {
-    int x, y, w, h;
 };
 
 std::vector<std::string> lines(const fs::path& p) {
@@ -45,7 +47,8 @@ bool fail(const fs::path& file, int line, const std::string& what) {
     return false;
 }
 
-// "tile NAME [solid] [over BASE]", then TILE rows; "--" starts a variant.
+// "tile NAME [solid [box X Y W H]] [over BASE]", then TILE rows; "--" starts
+// a variant.
 bool readTiles(const fs::path& file, std::map<std::string, Tile>& tiles) {
     const auto ls = lines(file);
     Tile* current = nullptr;
@@ -60,6 +63,13 @@ bool readTiles(const fs::path& file, std::map<std::string, Tile>& tiles) {
             while (in >> word) {
                 if (word == "solid") t.solid = true;
                 else if (word == "over") in >> t.over;
+                else if (word == "box" && t.solid) {
+                    Rect& b = t.box;
+                    const bool read = static_cast<bool>(in >> b.x >> b.y >> b.w >> b.h);
+                    if (!read || b.x < 0 || b.y < 0 || b.w <= 0 || b.h <= 0 || b.x + b.w > TILE || b.y + b.h > TILE) {
+                        return fail(file, static_cast<int>(i + 1), "box needs X Y W H inside the 16 x 16 cell");
+                    }
+                }
                 else return fail(file, static_cast<int>(i + 1), "unknown word " + word);
             }
             t.frames.emplace_back();
@@ -128,9 +138,13 @@ std::vector<Rect> walls(const std::vector<std::string>& solid) {
     return out;
 }
 
+std::string pixelJson(const Rect& r) {
+    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + ", " +
+           std::to_string(r.h) + "]";
+}
+
 std::string rectJson(const Rect& r, int ox, int oy) {
-    return "[" + std::to_string(ox + r.x * TILE) + ", " + std::to_string(oy + r.y * TILE) + ", " +
-           std::to_string(r.w * TILE) + ", " + std::to_string(r.h * TILE) + "]";
+    return pixelJson({ox + r.x * TILE, oy + r.y * TILE, r.w * TILE, r.h * TILE});
 }
 
 // out PATH / tiles SET / origin X Y / key C TILE [SPOT] ... / grid, then rows.
@@ -182,6 +196,9 @@ bool makeMap(const fs::path& src, const fs::path& file, const fs::path& outRoot,
     const int rows = static_cast<int>(grid.size());
     Image img(cols * TILE, rows * TILE);
     std::vector<std::string> solid(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(cols), '.'));
+    // Walls of the tiles with a box of their own, in scene pixels; they are
+    // not joined with the whole cells around them.
+    std::vector<Rect> boxes;
     std::map<std::string, Rect> spots;
     for (int y = 0; y < rows; ++y) {
         if (static_cast<int>(grid[static_cast<std::size_t>(y)].size()) != cols) {
@@ -192,7 +209,11 @@ bool makeMap(const fs::path& src, const fs::path& file, const fs::path& outRoot,
             const auto it = keys.find(c);
             if (it == keys.end()) return fail(file, 0, std::string("no key for '") + c + "'");
             drawTile(img, tiles, it->second.tile, x, y, palette);
-            if (tiles.at(it->second.tile).solid) solid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '#';
+            const Tile& tile = tiles.at(it->second.tile);
+            if (tile.solid) solid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '#';
+            if (tile.solid && tile.box.w > 0) {
+                boxes.push_back({ox + x * TILE + tile.box.x, oy + y * TILE + tile.box.y, tile.box.w, tile.box.h});
+            }
             if (it->second.spot.empty()) continue;
             auto s = spots.find(it->second.spot);
             if (s == spots.end()) {
@@ -213,8 +234,22 @@ bool makeMap(const fs::path& src, const fs::path& file, const fs::path& outRoot,
       << rows << "],\n \"solid\": [";
     for (int y = 0; y < rows; ++y) j << (y ? ",\n  \"" : "\n  \"") << solid[static_cast<std::size_t>(y)] << "\"";
     j << "],\n \"walls\": [";
-    const auto ws = walls(solid);
-    for (std::size_t i = 0; i < ws.size(); ++i) j << (i ? ", " : "") << rectJson(ws[i], ox, oy);
+    // The grid keeps every solid cell (routes go round them); the joined
+    // walls leave out the cells whose tile has a box.
+    std::vector<std::string> whole = solid;
+    for (const Rect& b : boxes) {
+        whole[static_cast<std::size_t>((b.y - oy) / TILE)][static_cast<std::size_t>((b.x - ox) / TILE)] = '.';
+    }
+    const auto ws = walls(whole);
+    bool firstWall = true;
+    for (const Rect& r : ws) {
+        j << (firstWall ? "" : ", ") << rectJson(r, ox, oy);
+        firstWall = false;
+    }
+    for (const Rect& b : boxes) {
+        j << (firstWall ? "" : ", ") << pixelJson(b);
+        firstWall = false;
+    }
     j << "],\n \"spots\": {";
     bool first = true;
     for (const auto& [name, r] : spots) {

@@ -40,6 +40,12 @@ def dialog(cls, children):
         children]}
 
 buttons = [button(n, [0, 0], [92, 22]) for n in ["ButPla", "ButStory", "ButDecisions", "ButLang", "ButSave"]]
+# The Story button's marker: a yellow pixel square at each end that blinks
+# while the story reached is not yet at its end (GameMenue shows it).
+MARK = {"color": YELLOW + [255], "border": [26, 28, 44, 255], "visible": False}
+buttons[1]["children"] = [
+    {"name": "MarkLeft", "type": "Panel", "properties": dict(MARK, position=[5, 8], size=[6, 6])},
+    {"name": "MarkRight", "type": "Panel", "properties": dict(MARK, position=[81, 8], size=[6, 6])}]
 buttons.append(button("ButCredits", [0, 0], [92, 22]))
 
 w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "children": background(72) + [

@@ -57,7 +57,12 @@ EYES = {
     "hide": {"length": 1.0, "loop": True, "tracks": [{"path": "../SpriteEyes", "property": "visible", "keys": [key(0, False)]}]},
 }
 
-def body_clips(kind):
+# Colorful's strip has five more frames for her reach into the cupboard above
+# her: 10-11 her back to us, the left arm going up into it; 12-13 the arm
+# coming down with Mira's drawing; 14 facing us, holding it up.
+REACH_FRAMES = {"Colorful": {"in": [10, 11, 11], "out": [12, 13, 14], "hframes": 15}}
+
+def body_clips(kind, art=None):
     clips = {"idle": frames([0], 1.0), "IdleWalk": frames([2, 0, 3, 0], 0.2)}
     for d, f in WALKS.items():
         clips["tdWalk" + d] = frames(f, 0.2)
@@ -65,23 +70,25 @@ def body_clips(kind):
         clips["walkLeft"] = frames(WALKS["Left"], 0.25)
         clips["walkRight"] = frames(WALKS["Right"], 0.25)
     if kind == "TDNPCVulcan":
-        clips["reachInLeftArm"] = frames([6, 7, 6], 0.2, loop=False)
-        clips["reachOutLeftArm"] = frames([7, 6, 0], 0.2, loop=False)
+        reach = REACH_FRAMES.get(art, {"in": [6, 7, 6], "out": [7, 6, 0]})
+        clips["reachInLeftArm"] = frames(reach["in"], 0.2, loop=False)
+        clips["reachOutLeftArm"] = frames(reach["out"], 0.2, loop=False)
     return clips
 
 # The patrol walkers have no blue dirt: nothing of theirs would ever hide it.
 PATROLS = ("TDNPC1", "TDNPC2")
 
-def top_down(cls, name, texture, lids):
+def top_down(cls, name, art, lids):
+    texture = "Assets/Story/Characters/%s.png" % art
     dirt = [emitters("StompParticles", [0, 0], [148, 176, 194]),
             emitters("DirtParticles", [0, 0], [93, 39, 93])]
     if cls not in PATROLS:
         dirt.append(emitters("BlueDirtParticles", [0, 0], [65, 166, 246]))
     return {"name": name, "class": cls, "properties": {"layer": 4, "mask": 3}, "children": [
-        person_sprite(texture),
+        person_sprite(texture, REACH_FRAMES.get(art, {}).get("hframes", 10)),
         {"name": "SpriteEyes", "type": "Sprite", "properties": {"texture": lids, "offset": [0, -7], "visible": False}},
         feet_shape()] + dirt + [
-        {"name": "AniBody", "type": "AnimationPlayer", "properties": {"clips": body_clips(cls)}},
+        {"name": "AniBody", "type": "AnimationPlayer", "properties": {"clips": body_clips(cls, art)}},
         {"name": "AniEyes", "type": "AnimationPlayer", "properties": {"clips": EYES}},
         {"instance": "Scenes/UI/CharacterTextBox", "properties": {"position": [0, 4]}}]}
 
@@ -96,7 +103,7 @@ PEOPLE = [
 ]
 for scene_name, cls, art in PEOPLE:
     w("data/Scenes/Story/Characters/%s.json" % scene_name,
-      top_down(cls, scene_name, "Assets/Story/Characters/%s.png" % art, "Assets/Story/Characters/Lids.png"))
+      top_down(cls, scene_name, art, "Assets/Story/Characters/Lids.png"))
 
 w("data/Scenes/Story/Characters/WalkerEnemy.json", {
     "name": "WalkerEnemy", "class": "WalkerEnemy", "properties": {"layer": 4, "mask": 1}, "children": [
@@ -147,10 +154,14 @@ def text_button(name, at, size, **keys):
     return {"name": name, "type": "Button", "properties": props}
 
 CLOSE = "Assets/Story/UI/ButClose.png"
+# Each slot shows its item; the button over it opens the item's picture (the
+# HUD enables it only while the slot holds an item that has one).
 slots = []
 for i in range(20):
     slots.append({"name": "Slot%d" % i, "type": "TextureRect", "properties": {
-        "position": [6 + (i % 5) * 25, (i // 5) * 25], "size": [24, 24], "texture": "Assets/Story/UI/Items.png", "hframes": 4}})
+        "position": [6 + (i % 5) * 25, (i // 5) * 25], "size": [24, 24], "texture": "Assets/Story/UI/Items.png", "hframes": 4},
+        "children": [{"name": "ButSlot", "type": "Button", "properties": {
+            "size": [24, 24], "minSize": [24, 24], "texture": "Assets/Story/UI/ButSlot.png", "disabled": True}}]})
 
 def popup_picture(name, texture, hframes, frame, close, info=True):
     kids = [{"name": "Picture", "type": "TextureRect", "properties": {"position": [34, 6], "size": [48, 48], "texture": texture, "hframes": hframes, "frame": frame}},
@@ -158,6 +169,14 @@ def popup_picture(name, texture, hframes, frame, close, info=True):
     if info:
         kids.append(label("LabInfo", [6, 60], [104, 60], wrap=True))
     return {"name": name, "type": "Control", "properties": {"size": [116, 124]}, "children": kids}
+
+def item_picture(name, frame, close):
+    """An item of the inventory popup: its picture, name and a line about it."""
+    return {"name": name, "type": "Control", "properties": {"size": [116, 124]}, "children": [
+        {"name": "Picture", "type": "TextureRect", "properties": {"position": [34, 6], "size": [48, 48], "texture": "Assets/Story/UI/Items.png", "hframes": 4, "frame": frame}},
+        icon_button(close, CLOSE, [96, 2], cancel=True),
+        label("LabName", [6, 58], [104, 8], YELLOW, align="center"),
+        label("LabInfo", [6, 70], [104, 50], wrap=True, align="center")]}
 
 def portrait(art):
     return "Assets/Story/Characters/%s.png" % art
@@ -181,8 +200,9 @@ w("data/Scenes/UI/UICanvas.json", {
             {"name": "Slots", "type": "Control", "properties": {"position": [0, 18], "size": [136, 100]}, "children": slots},
             label("LabEmpty", [6, 124], [124, 8], align="center"),
             panel("InvPopUp", [10, 136], [116, 124], [
-                popup_picture("SpriteCables", "Assets/Story/UI/Items.png", 4, 2, "ButCabClose", info=False),
-                popup_picture("SpritePliers", "Assets/Story/UI/Items.png", 4, 3, "ButPliClose", info=False)], visible=False)], visible=False, navigable=True),
+                item_picture("SpriteKey", 1, "ButKeyClose"),
+                item_picture("SpriteCables", 2, "ButCabClose"),
+                item_picture("SpritePliers", 3, "ButPliClose")], visible=False)], visible=False, navigable=True),
         panel("KnowCanvas", [4, 22], [136, 294], [
             label("LabKnow", [4, 3], [128, 8], YELLOW, align="center"),
             label("LabNone", [8, 24], [120, 40], wrap=True, align="center"),

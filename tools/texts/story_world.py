@@ -40,3 +40,14 @@ put("Chapter2Act1", "stairText",
 put("Chapter2Act1", "pondText",
     "Look, the fish glow! Someone wired the pond to the archive's spare power.",
     "Schau, die Fische leuchten! Jemand hat den Teich an den Reservestrom des Archivs gehängt.")
+
+# The inventory popup: each item's name and a line about it.
+put("HUD", "itemKey", "Brass key", "Messingschlüssel")
+put("HUD", "itemKeyText", "Found behind the crates in the archive yard. Worn smooth, and heavy for its size.",
+    "Hinter den Kisten im Archivhof gefunden. Abgegriffen und schwer für seine Größe.")
+put("HUD", "itemCables", "Cables", "Kabel")
+put("HUD", "itemCablesText", "A coil of copper cable from under the seat of Mira's cart. Long enough to bridge a relay.",
+    "Eine Rolle Kupferkabel, unter dem Sitz von Miras Karren gefunden. Lang genug für ein Relais.")
+put("HUD", "itemPliers", "Pliers", "Zange")
+put("HUD", "itemPliersText", "Benzo's pliers, with red grips. They cut wire as if it were string.",
+    "Benzos Zange mit roten Griffen. Sie schneidet Draht wie Bindfaden.")

@@ -22,7 +22,7 @@ import subprocess
 import sys
 
 # Raise when a recipe changes, so cached libraries are built again.
-RECIPE = 4
+RECIPE = 5
 CFLAGS = ["-O2", "-w", "-fno-exceptions"]
 
 
@@ -119,10 +119,12 @@ def sdl2_mixer(src, out, deps, jobs):
     include = os.path.join(out, "include")
     os.makedirs(include, exist_ok=True)
     shutil.copy(os.path.join(src, "include", "SDL_mixer.h"), include)
-    # WAV effects and MP3 music through the bundled dr_mp3.
+    # WAV effects and Ogg Vorbis music through the bundled stb_vorbis (it keeps
+    # a track's exact length, so the loops are seamless; the bundled MP3
+    # decoder plays the encoder's lead-in and padding).
     s = os.path.join(src, "src")
     flags = [f"-I{d}" for d in deps] + ["-I" + include, "-I" + s, "-I" + os.path.join(s, "codecs"),
-                                        "-DMUSIC_WAV", "-DMUSIC_MP3_DRMP3"]
+                                        "-DMUSIC_WAV", "-DMUSIC_OGG", "-DOGG_USE_STB"]
     objs = compile_all(files(s, ["*.c", "codecs/*.c"]), flags, os.path.join(out, "obj"), jobs)
     archive(os.path.join(out, "libSDL2_mixer.a"), objs)
     return include
