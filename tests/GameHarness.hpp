@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/Ui.hpp"
 #include "game/Game.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 #include "tests/TestSupport.hpp"
@@ -54,6 +57,11 @@ struct GameHarness {
         engine().release(at);
         engine().runFrame();
     }
+    // A tap in the middle of a button, as a finger would press it.
+    void tapButton(const Button& b) {
+        const Rect r = b.rect();
+        tap({r.x + r.w / 2, r.y + r.h / 2});
+    }
     void hold(Vec2 at) {
         engine().press(at);
     }
@@ -82,5 +90,13 @@ struct GameHarness {
         return r;
     }
 };
+
+// Presses the visible button at `path` below the scene's root.
+inline void press(GameHarness& h, const std::string& path) {
+    auto* b = h.root()->find<Button>(path);
+    ASSERT_NE(b, nullptr) << path;
+    ASSERT_TRUE(b->isVisibleInTree()) << path;
+    h.tapButton(*b);
+}
 
 }  // namespace qv::test

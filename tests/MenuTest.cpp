@@ -23,14 +23,6 @@ std::string caption(Node* root, const std::string& path) {
     return {};
 }
 
-void press(GameHarness& h, const std::string& path) {
-    auto* b = h.root()->find<Button>(path);
-    ASSERT_NE(b, nullptr) << path;
-    ASSERT_TRUE(b->isVisibleInTree()) << path;
-    const Rect r = b->rect();
-    h.tap({r.x + r.w / 2, r.y + r.h / 2});
-}
-
 TEST(MainMenu, FirstStartShowsChapterZeroAndTheActOfEntryFourteen) {
     GameHarness h;
     h.state().acts[14] = 9;  // the entry the act line reads at chapter 0

@@ -48,8 +48,7 @@ struct LevelRun {
     void pressButton(const std::string& path) {
         auto* b = result()->find<Button>(path);
         ASSERT_NE(b, nullptr);
-        const Rect r = b->rect();
-        h.tap({r.x + r.w / 2, r.y + r.h / 2});
+        h.tapButton(*b);
     }
     // Keeps the craft far from every drop by hand (no bot): off to one side
     // of the columns the obstacles fall in is not possible, so this just

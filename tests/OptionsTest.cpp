@@ -94,14 +94,6 @@ TEST(TextSpeed, InstantPagesStillTakeATapEach) {
     EXPECT_FALSE(h.state().storyText);
 }
 
-void press(GameHarness& h, const std::string& path) {
-    auto* b = h.root()->find<Button>(path);
-    ASSERT_NE(b, nullptr) << path;
-    ASSERT_TRUE(b->isVisibleInTree()) << path;
-    const Rect r = b->rect();
-    h.tap({r.x + r.w / 2, r.y + r.h / 2});
-}
-
 TEST(TextSpeed, TheDialogGoesRoundTheThreeInBothLanguages) {
     GameHarness h;
     ASSERT_TRUE(h.open("Scenes/GameMenue"));

@@ -63,8 +63,7 @@ struct StoryRun {
     void pressButton(const std::string& path) {
         auto* b = result()->find<Button>(path);
         ASSERT_NE(b, nullptr);
-        const Rect r = b->rect();
-        h.tap({r.x + r.w / 2, r.y + r.h / 2});
+        h.tapButton(*b);
     }
     // Puts an object of the level's own kind right onto the craft.
     void dropOnCraft() {
