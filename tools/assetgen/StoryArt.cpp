@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "Noise.hpp"
 #include "Png.hpp"
 
 namespace fs = std::filesystem;
@@ -11,15 +12,6 @@ namespace {
 
 std::map<char, std::uint32_t> gPal;
 std::uint32_t c(char k) { return gPal.count(k) ? gPal.at(k) : 0xFF00FFFF; }
-
-std::uint32_t noise(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352d;
-    x ^= x >> 15;
-    x *= 0x846ca68b;
-    x ^= x >> 16;
-    return x;
-}
 
 // The map of Quorvantel, 128 x 276, drawn in the map panel at (4, 12). The
 // courier's marker (8 x 8, placed by its top left at the HUD's rows) has its
@@ -45,7 +37,7 @@ Image cityMap() {
     for (const District& d : districts) {
         for (int y = d.y0; y < d.y1; y += 8)
             for (int x = d.x0; x < d.x1; x += 9) {
-                if (noise(static_cast<std::uint32_t>(x * 131 + y)) % 7 == 0) continue;  // a square
+                if (hashNoise(static_cast<std::uint32_t>(x * 131 + y)) % 7 == 0) continue;  // a square
                 img.fill(x, y, 7, 6, c(d.colour));
                 img.fill(x, y + 5, 7, 1, c('k') & 0xFFFFFF60);
             }
@@ -108,7 +100,7 @@ Image tableStrip() {
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 24; ++x) {
                 const std::uint32_t px = whole.get(x, y);
-                const bool shown = noise(static_cast<std::uint32_t>(y * 24 + x)) % (frames - 1) < static_cast<std::uint32_t>(f);
+                const bool shown = hashNoise(static_cast<std::uint32_t>(y * 24 + x)) % (frames - 1) < static_cast<std::uint32_t>(f);
                 if ((px & 0xFF) != 0 && (shown || f == frames - 1)) strip.set(f * 24 + x, y, px);
             }
     return strip;

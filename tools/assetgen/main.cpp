@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Maps.hpp"
+#include "Noise.hpp"
 #include "StoryArt.hpp"
 #include "Png.hpp"
 #include "tools/assetgen/Loudness.hpp"
@@ -62,15 +63,6 @@ bool sprite(const fs::path& src, const fs::path& outRoot) {
             for (int x = 0; x < fw && x < static_cast<int>(frames[f][y].size()); ++x)
                 img.set(static_cast<int>(f) * fw + x, y, pal(frames[f][y][x]));
     return writePng((outRoot / lines[0].substr(4)).string(), img);
-}
-
-std::uint32_t hashNoise(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352d;
-    x ^= x >> 15;
-    x *= 0x846ca68b;
-    x ^= x >> 16;
-    return x;
 }
 
 // The level: a night sky over the data city, with faint lanes for the columns.
