@@ -101,26 +101,35 @@ std::string syncFolder(const fs::path& folder) {
 #endif
 }
 
-}  // namespace
-
-FileRead readRegularFile(const fs::path& file, std::size_t maxBytes) {
+// Opens `file` if it is a regular file and reads up to `limit` bytes (up to
+// and with `stop`, when it is not -1). Ok unless opening or reading failed;
+// the callers judge the size.
+FileRead readOpened(const fs::path& file, std::size_t limit, int stop) {
     FileRead result;
     const int fd = openRegular(file, result);
     if (fd < 0) return result;
-    // One byte more than allowed tells a file that is too large.
-    const bool read = readUpTo(fd, maxBytes + 1, -1, result.bytes);
+    const bool read = readUpTo(fd, limit, stop, result.bytes);
     const int error = errno;
     ::close(fd);
     if (!read) {
         result.status = FileRead::Status::Failed;
         result.reason = errnoText(error);
         result.bytes.clear();
-    } else if (result.bytes.size() > maxBytes) {
+        return result;
+    }
+    result.status = FileRead::Status::Ok;
+    return result;
+}
+
+}  // namespace
+
+FileRead readRegularFile(const fs::path& file, std::size_t maxBytes) {
+    // One byte more than allowed tells a file that is too large.
+    FileRead result = readOpened(file, maxBytes + 1, -1);
+    if (result.status == FileRead::Status::Ok && result.bytes.size() > maxBytes) {
         result.status = FileRead::Status::TooLarge;
         result.reason = "larger than " + std::to_string(maxBytes) + " bytes";
         result.bytes.clear();
-    } else {
-        result.status = FileRead::Status::Ok;
     }
     return result;
 }
@@ -170,14 +179,9 @@ std::optional<std::string> DataFolder::read(const std::string& relative) const {
 
 std::optional<std::string> DataFolder::readPrefix(const std::string& relative, std::size_t bytes) const {
     if (!isSafeDataPath(relative)) return std::nullopt;
-    FileRead result;
-    const int fd = openRegular(root_ / relative, result);
-    if (fd < 0) return std::nullopt;
-    std::string out;
-    const bool read = readUpTo(fd, bytes, -1, out);
-    ::close(fd);
-    if (!read) return std::nullopt;
-    return out;
+    FileRead r = readOpened(root_ / relative, bytes, -1);
+    if (!r.ok()) return std::nullopt;
+    return std::move(r.bytes);
 }
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
@@ -248,26 +252,14 @@ bool UserFolder::exists(const std::string& name) const {
 }
 
 FileRead UserFolder::readLine(const std::string& name, std::size_t maxBytes) const {
-    FileRead result;
-    const int fd = openRegular(root_ / name, result);
-    if (fd < 0) return result;
-    const bool read = readUpTo(fd, maxBytes + 1, '\n', result.bytes);
-    const int error = errno;
-    ::close(fd);
-    if (!read) {
-        result.status = FileRead::Status::Failed;
-        result.reason = errnoText(error);
-        result.bytes.clear();
-        return result;
-    }
+    FileRead result = readOpened(root_ / name, maxBytes + 1, '\n');
+    if (result.status != FileRead::Status::Ok) return result;
     if (!result.bytes.empty() && result.bytes.back() == '\n') result.bytes.pop_back();
     if (result.bytes.size() > maxBytes) {
         result.status = FileRead::Status::TooLarge;
         result.reason = "first line longer than " + std::to_string(maxBytes) + " bytes";
         result.bytes.clear();
-        return result;
     }
-    result.status = FileRead::Status::Ok;
     return result;
 }
 
