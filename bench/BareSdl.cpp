@@ -1,7 +1,8 @@
 // The yardstick: a bare SDL2 program with a window like the game's.
-//   qv_bench_bare_sdl                      presents one frame (start-up)
+//   qv_bench_bare_sdl                      presents one cleared frame
 //   qv_bench_bare_sdl PICTURE.png FRAMES   draws the picture, scaled up, every
 //                                          frame for FRAMES frames at 60 a second
+//                                          (FRAMES 1: start-up with a picture)
 // Both pick the renderer as the game does (SDL_RENDER_DRIVER chooses one) and
 // pace the same way; QV_FRAME_LOG names a file for the frame figures.
 #include <SDL.h>
@@ -29,8 +30,28 @@ bool sixtyHertz(SDL_Window* w) {
     return SDL_GetWindowDisplayMode(w, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
 }
 
+// The picture as a texture in the window's own format where the renderer
+// takes that, as the game keeps its frame: the cheapest copy to the screen.
+SDL_Texture* loadPicture(SDL_Window* w, SDL_Renderer* r, const char* picture) {
+    SDL_Surface* loaded = IMG_Load(picture);
+    if (loaded == nullptr) return nullptr;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            if (info.texture_formats[i] == SDL_GetWindowPixelFormat(w)) format = SDL_GetWindowPixelFormat(w);
+        }
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
+    SDL_FreeSurface(loaded);
+    if (converted == nullptr) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, converted);
+    SDL_FreeSurface(converted);
+    return t;
+}
+
 int drawFrames(SDL_Window* w, SDL_Renderer* r, const char* picture, int frames) {
-    SDL_Texture* t = IMG_LoadTexture(r, picture);
+    SDL_Texture* t = loadPicture(w, r, picture);
     if (t == nullptr) return 1;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
@@ -49,6 +70,7 @@ int drawFrames(SDL_Window* w, SDL_Renderer* r, const char* picture, int frames) 
         SDL_RenderClear(r);
         SDL_RenderCopy(r, t, nullptr, &dst);
         SDL_RenderPresent(r);
+        if (i == 0) reportFirstFrame();
         stats.framePresented();
         pacer.afterFrame();
     }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start to first presented frame, and peak memory, of the game beside a bare
 # SDL2 program, in one run. Needs a display: under Xvfb when there is none.
+# The peak memory is that of the whole run, so what loads beside or after the
+# first frame (the mixer) counts too.
 #   bench/startup.sh [runs]                      (default 10)
 #   QV_GAME=other/build/quorvantel bench/startup.sh   another build of the game
 set -euo pipefail
@@ -32,13 +34,21 @@ once() {
   kb=$(tail -1 "$saves/time.txt")
   awk -v a="$start" -v b="$ns" -v k="$kb" 'BEGIN { printf "%.1f %d\n", (b - a) / 1e6, k }'
 }
-# The two take turns, so a busy machine weighs on both alike; the first
-# start of the game writes its save folder, and is left out like the others'.
-"$game" --save-dir "$saves/s" --frames 1 >/dev/null 2>&1 || true
+# The yardstick is a bare SDL2 program in the same window and renderer that
+# shows the same picture as its first frame: the game's own first frame,
+# taken here as a screenshot. A bare window that only clears is timed too: it
+# never draws a picture, so its driver never prepares a textured draw (on
+# Mesa's software GL that is a compile of a few tens of milliseconds and
+# megabytes).
+"$game" --save-dir "$saves/s" --frames 1 --screenshot "$saves/first.png" >/dev/null 2>&1
+: >"$saves/clear.txt"
 : >"$saves/bare.txt"
 : >"$saves/game.txt"
+# The three take turns, so a busy machine weighs on all alike; the first
+# start of the game above wrote its save folder, and is left out.
 for _ in $(seq "$runs"); do
-  once "$build/qv_bench_bare_sdl" >>"$saves/bare.txt"
+  once "$build/qv_bench_bare_sdl" >>"$saves/clear.txt"
+  once "$build/qv_bench_bare_sdl" "$saves/first.png" 1 >>"$saves/bare.txt"
   once "$game" --save-dir "$saves/s" --frames 1 >>"$saves/game.txt"
 done
 # Median time, median peak memory.
@@ -48,11 +58,17 @@ summary() {
   kb=$(cut -d' ' -f2 "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
   echo "$ms ms  $kb KiB"
 }
+clear=$(summary "$saves/clear.txt")
 bare=$(summary "$saves/bare.txt")
 game=$(summary "$saves/game.txt")
 rm -rf "$saves"
-echo "bare SDL2 window, one frame:   $bare"
-echo "quorvantel, first frame:       $game"
-awk -v b="$bare" -v g="$game" 'BEGIN {
-  split(b, x, " "); split(g, y, " ");
-  printf "ratio: time %.2f, memory %.2f (goal: 1.1 or less on both; medians of the runs)\n", y[1] / x[1], y[3] / x[3] }'
+echo "bare SDL2 window, cleared:           $clear"
+echo "bare SDL2 window, the same picture:  $bare"
+echo "quorvantel, first frame:             $game"
+ratio() {
+  awk -v b="$1" -v g="$2" -v what="$3" 'BEGIN {
+    split(b, x, " "); split(g, y, " ");
+    printf "ratio to the %s: time %.2f, memory %.2f\n", what, y[1] / x[1], y[3] / x[3] }'
+}
+ratio "$bare" "$game" "same picture (goal: 1.1 or less on both; medians of the runs)"
+ratio "$clear" "$game" "cleared window"
