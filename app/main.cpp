@@ -75,6 +75,7 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
     qv::FramePacer pacer(window.vsync());
     int done = 0;
     while (window.frame()) {
+        if (audio != nullptr) audio->update();
         if (!window.backgrounded()) ++done;
         if (o.frames >= 0 && done >= o.frames) break;
         pacer.afterFrame(window.presentedLastFrame());
@@ -118,7 +119,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
             return 1;
         }
-        backend = std::make_unique<qv::SdlAudio>(qv::DataFolder(dataDir), console);
+        // The mixer's libraries load while the first frame is drawn: the
+        // picture does not wait for them, the music joins a moment later.
+        backend = std::make_unique<qv::SdlAudio>(qv::DataFolder(dataDir), console, true,
+                                                 qv::AudioStart::inBackground);
     }
 
     int rc = 0;

@@ -18,9 +18,10 @@ struct GameRun {
     std::string output;  // stdout and stderr
 };
 
-// Runs the game from `cwd` with `args` (each quoted by the caller).
-GameRun game(const std::string& args, const std::string& cwd = "/") {
-    const std::string command = "cd '" + cwd + "' && '" + QV_GAME_BINARY + "' " + args + " 2>&1";
+// Runs the game from `cwd` with `args` (each quoted by the caller), with the
+// variables `env` ("NAME=value ...") set for it.
+GameRun game(const std::string& args, const std::string& cwd = "/", const std::string& env = "") {
+    const std::string command = "cd '" + cwd + "' && " + env + " '" + QV_GAME_BINARY + "' " + args + " 2>&1";
     GameRun r;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return r;
@@ -71,3 +72,28 @@ TEST(CommandLine, ASecondGameOnTheSameSaveFolderSaysSoAndStops) {
 }
 
 }  // namespace
+
+// The window's sound: the mixer is not among the libraries the program starts
+// with (it loads beside the window), and the menu's music is heard.
+TEST(CommandLine, TheMenuIsHeardWithTheMixerLoadedBesideTheWindow) {
+    TempDir dir;
+    // The loader lists what the program is linked with, and runs nothing.
+    const std::string listing = game("", "/", "LD_TRACE_LOADED_OBJECTS=1").output;
+    ASSERT_NE(listing.find("libSDL2-2.0"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("SDL2_mixer"), std::string::npos) << listing;
+
+    const auto raw = dir / "sound.raw";
+    const GameRun r = game("--frames 90 --save-dir '" + (dir / "saves").string() + "'", "/",
+                           "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIODELAY=10 SDL_DISKAUDIOFILE='" +
+                               raw.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const std::string bytes = qv::test::readFile(raw);
+    ASSERT_GT(bytes.size(), 44100u) << "a second and a half of frames writes more than a quarter second";
+    int peak = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                      (static_cast<unsigned char>(bytes[i + 1]) << 8));
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    EXPECT_GT(peak, 1000) << "the menu's music";
+}

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <functional>
+
 #include <chrono>
 #include <cmath>
 #include <complex>
@@ -427,6 +429,67 @@ TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
               1);
     EXPECT_TRUE(out.saw("none.wav"));
     SDL_Quit();
+}
+
+// The window's start: the sound opens a few frames in, once the mixer's
+// libraries have loaded. What the game asked for before then takes effect.
+TEST(Sound, WhatIsAskedWhileTheMixerLoadsHappensWhenItOpens) {
+    struct Case {
+        const char* name;
+        std::function<void(SdlAudio&)> beforeOpen;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"a track asked for plays", [](SdlAudio& a) { a.setMusic("Assets/Sound/Music/gpu.mp3"); }, true},
+        {"a track stopped again stays silent",
+         [](SdlAudio& a) {
+             a.setMusic("Assets/Sound/Music/gpu.mp3");
+             a.stopMusic();
+         },
+         false},
+        {"the last track asked for is the one",
+         [](SdlAudio& a) {
+             a.setMusic("Assets/Sound/Music/none.mp3");
+             a.setMusic("Assets/Sound/Music/gpu.mp3");
+         },
+         true},
+        {"paused away from the game stays silent",
+         [](SdlAudio& a) {
+             a.setMusic("Assets/Sound/Music/gpu.mp3");
+             a.pause(true);
+         },
+         false},
+        {"a sound asked for is played", [](SdlAudio& a) { a.playSound("AudButton", "Assets/Sound/Effects/AudButton.wav"); },
+         true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const auto file = dir / "out.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "10", 1);
+        ASSERT_EQ(SDL_Init(0), 0);
+        qv::test::CapturedConsole out;
+        {
+            SdlAudio audio(DataFolder(DATA), out.console, true, AudioStart::inBackground);
+            c.beforeOpen(audio);
+            EXPECT_FALSE(audio.available()) << c.name << ": opens only in update()";
+            for (int i = 0; i < 200 && !audio.available(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                audio.update();
+            }
+            ASSERT_TRUE(audio.available()) << c.name << ": " << (out.lines.empty() ? "" : out.lines[0]);
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            const auto samples = readSamples(file);
+            ASSERT_GT(samples.size(), 11025u) << c.name << ": the disk driver wrote too little";
+            if (c.heard) {
+                EXPECT_GT(peakOf(samples, 0, samples.size()), 1000) << c.name;
+            } else {
+                EXPECT_EQ(peakOf(samples, 0, samples.size()), 0) << c.name;
+            }
+        }
+        SDL_Quit();
+    }
 }
 
 }  // namespace

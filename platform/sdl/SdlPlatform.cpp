@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +13,8 @@
 #include "engine/Camera.hpp"
 #include "engine/Ui.hpp"
 #include "engine/Utf8.hpp"
+#include "platform/sdl/MixerLibrary.hpp"
+#include "platform/sdl/PictureTexture.hpp"
 #include "platform/sdl/ScaledBlit.hpp"
 
 #ifdef __EMSCRIPTEN__
@@ -24,15 +25,30 @@ namespace qv {
 
 // ---------------------------------------------------------------- audio
 
-SdlAudio::SdlAudio(DataFolder data, Console& console, bool wantDevice) : data_(std::move(data)), console_(console) {
-    if (wantDevice && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+SdlAudio::SdlAudio(DataFolder data, Console& console, bool wantDevice, AudioStart start)
+    : data_(std::move(data)), console_(console) {
+    if (!wantDevice) return;
+    if (start == AudioStart::inBackground) {
+        loading_ = true;
+    } else {
+        open();
+    }
+}
+
+void SdlAudio::open() {
+    loading_ = false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        std::string why;
+        mix_ = MixerLibrary::get(why);
+        if (mix_ == nullptr) {
+            console_.print("No sound: " + why);
+        } else if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
 #ifdef __EMSCRIPTEN__
-            Mix_Init(MIX_INIT_OGG);
+            mix_->Init(MIX_INIT_OGG);
 #else
-            Mix_Init(MIX_INIT_MP3);
+            mix_->Init(MIX_INIT_MP3);
 #endif
-            Mix_AllocateChannels(16);
+            mix_->AllocateChannels(16);
             open_ = true;
         } else {
             console_.print(std::string("No sound: ") + Mix_GetError());
@@ -45,61 +61,95 @@ SdlAudio::SdlAudio(DataFolder data, Console& console, bool wantDevice) : data_(s
             haptic_ = nullptr;
         }
     }
+    // What was asked for meanwhile, in the state it was left in.
+    if (!laterMusic_.empty()) {
+        setMusic(laterMusic_);
+        if (!laterMusicPlays_) stopMusic();
+    }
+    for (const auto& [name, file] : laterSounds_) playSound(name, file);
+    laterSounds_.clear();
+    if (laterPaused_) pause(true);
+}
+
+// Only here, between frames, does the sound open: what a frame asks for goes
+// either all to the mixer or all to the list of what comes later.
+void SdlAudio::update() {
+    if (!loading_) return;
+    MixerLibrary::startLoading();  // where no window began it
+    if (MixerLibrary::loaded()) open();
 }
 
 SdlAudio::~SdlAudio() {
     if (open_) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
-        if (music_ != nullptr) Mix_FreeMusic(music_);
+        mix_->HaltMusic();
+        mix_->HaltChannel(-1);
+        if (music_ != nullptr) mix_->FreeMusic(music_);
         for (auto& [k, c] : chunks_) {
-            if (c != nullptr) Mix_FreeChunk(c);
+            if (c != nullptr) mix_->FreeChunk(c);
         }
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix_->CloseAudio();
+        mix_->Quit();
     }
     if (haptic_ != nullptr) SDL_HapticClose(haptic_);
 }
 
 void SdlAudio::playSound(const std::string& name, const std::string& file) {
+    if (waiting()) {
+        // A handful at most: sounds of a moment that has passed are not played.
+        if (!laterPaused_ && laterSounds_.size() < 16) laterSounds_.emplace_back(name, file);
+        return;
+    }
     if (!open_ || file.empty()) return;
     auto it = chunks_.find(file);
     if (it == chunks_.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(data_.regularFile(file).c_str());
+        Mix_Chunk* chunk = mix_->LoadWAV(data_.regularFile(file).c_str());
         if (chunk == nullptr) console_.print("Sound " + name + " could not be loaded: " + file);
         it = chunks_.emplace(file, chunk).first;
     }
-    if (it->second != nullptr) Mix_PlayChannel(-1, it->second, 0);
+    if (it->second != nullptr) mix_->PlayChannel(-1, it->second, 0);
 }
 
 void SdlAudio::setMusic(const std::string& file) {
+    if (waiting()) {
+        laterMusic_ = file;
+        laterMusicPlays_ = true;
+        return;
+    }
     if (!open_) return;
     // The same track again carries on where it is.
-    if (file == musicFile_ && music_ != nullptr && Mix_PlayingMusic()) return;
-    Mix_HaltMusic();
-    if (music_ != nullptr) Mix_FreeMusic(music_);
+    if (file == musicFile_ && music_ != nullptr && mix_->PlayingMusic()) return;
+    mix_->HaltMusic();
+    if (music_ != nullptr) mix_->FreeMusic(music_);
     music_ = nullptr;
     musicFile_ = file;
 #ifdef __EMSCRIPTEN__
-    music_ = Mix_LoadMUS(data_.regularFile(web::musicFile(file)).c_str());
+    music_ = mix_->LoadMUS(data_.regularFile(web::musicFile(file)).c_str());
 #else
-    music_ = Mix_LoadMUS(data_.regularFile(file).c_str());
+    music_ = mix_->LoadMUS(data_.regularFile(file).c_str());
 #endif
     if (music_ == nullptr) {
         if (!reported_[file]) console_.print("Music could not be loaded: " + file);
         reported_[file] = true;
         return;
     }
-    Mix_PlayMusic(music_, -1);
+    mix_->PlayMusic(music_, -1);
 }
 
 void SdlAudio::startMusic() {
+    if (waiting()) {
+        laterMusicPlays_ = !laterMusic_.empty();
+        return;
+    }
     if (!open_ || music_ == nullptr) return;
-    if (!Mix_PlayingMusic()) Mix_PlayMusic(music_, -1);
+    if (!mix_->PlayingMusic()) mix_->PlayMusic(music_, -1);
 }
 
 void SdlAudio::stopMusic() {
-    if (open_) Mix_HaltMusic();
+    if (waiting()) {
+        laterMusicPlays_ = false;
+        return;
+    }
+    if (open_) mix_->HaltMusic();
 }
 
 void SdlAudio::vibrate(int ms) {
@@ -110,13 +160,17 @@ void SdlAudio::vibrate(int ms) {
 }
 
 void SdlAudio::pause(bool paused) {
+    if (waiting()) {
+        laterPaused_ = paused;
+        return;
+    }
     if (!open_) return;
     if (paused) {
-        Mix_PauseMusic();
-        Mix_Pause(-1);
+        mix_->PauseMusic();
+        mix_->Pause(-1);
     } else {
-        Mix_ResumeMusic();
-        Mix_Resume(-1);
+        mix_->ResumeMusic();
+        mix_->Resume(-1);
     }
 }
 
@@ -251,6 +305,11 @@ bool SdlPlatform::openWindow() {
     }
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    // The mixer's libraries load while the first frame is drawn: after the GL
+    // driver's own (a load holds the loader's lock), and no thread runs before
+    // the window opens (the C library then locks every read of a file, and
+    // the X input method reads its compose table a character at a time).
+    MixerLibrary::startLoading();
     return renderer_ != nullptr;
 }
 
@@ -574,9 +633,7 @@ SDL_Texture* SdlPlatform::texture(const std::string& path) {
     if (SDL_Surface* picture = IMG_Load(data_.regularFile(path).c_str())) {
         // In the frame's own channel order, with alpha: pictures stored with
         // a palette would otherwise be looked up pixel by pixel in every draw.
-        SDL_Surface* direct = SDL_ConvertSurfaceFormat(picture, textureFormat(surface_->format->format), 0);
-        t = SDL_CreateTextureFromSurface(renderer_, direct != nullptr ? direct : picture);
-        if (direct != nullptr) SDL_FreeSurface(direct);
+        t = textureOfPicture(renderer_, picture, textureFormat(surface_->format->format));
         SDL_FreeSurface(picture);
     }
     if (t == nullptr) console_.print("Image could not be loaded: " + path);

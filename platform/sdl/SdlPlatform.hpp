@@ -36,11 +36,23 @@ struct PlatformOptions {
 
 // Sound and music on SDL_mixer, rumble on SDL's haptics. Without an audio
 // device the game runs on, silent.
+//
+// AudioStart::inBackground opens the sound only once the mixer's libraries
+// have loaded on a thread of their own (see MixerLibrary; the window begins
+// the load once it is open), so the first frame does not wait for them;
+// update() once a frame opens the sound then.
+// Until that moment the track asked for, whether it plays, sounds asked for
+// and pausing are kept and take effect when the sound opens.
+enum class AudioStart { now, inBackground };
+
+struct MixerLibrary;
+
 class SdlAudio : public Backend {
 public:
-    SdlAudio(DataFolder data, Console& console, bool wantDevice = true);
+    SdlAudio(DataFolder data, Console& console, bool wantDevice = true, AudioStart start = AudioStart::now);
     ~SdlAudio() override;
     bool available() const { return open_; }
+    void update();
 
     void playSound(const std::string& name, const std::string& file) override;
     void setMusic(const std::string& file) override;
@@ -50,14 +62,24 @@ public:
     void pause(bool paused);
 
 private:
+    void open();
+    bool waiting() const { return loading_; }  // until update() has opened the sound
+
     DataFolder data_;
     Console& console_;
+    const MixerLibrary* mix_ = nullptr;  // set while the sound is open
     bool open_ = false;
+    bool loading_ = false;
     _Mix_Music* music_ = nullptr;
     std::string musicFile_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, bool> reported_;
     _SDL_Haptic* haptic_ = nullptr;
+    // Asked for while the library loads.
+    std::string laterMusic_;
+    bool laterMusicPlays_ = false;
+    bool laterPaused_ = false;
+    std::vector<std::pair<std::string, std::string>> laterSounds_;
 };
 
 // The desktop window (or an offscreen surface): draws the frame list,

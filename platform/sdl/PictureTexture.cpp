@@ -1,0 +1,67 @@
+#include "platform/sdl/PictureTexture.hpp"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+// The 256 colours of `picture`'s palette as the conversion to `format` makes
+// them: the conversion of a pixel depends on its index alone, so converting
+// one pixel of each index gives every pixel of the picture.
+SDL_Surface* convertedPalette(SDL_Surface* picture, Uint32 format) {
+    SDL_Surface* ramp = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 8, SDL_PIXELFORMAT_INDEX8);
+    if (ramp == nullptr) return nullptr;
+    auto* index = static_cast<Uint8*>(ramp->pixels);
+    for (int i = 0; i < 256; ++i) index[i] = static_cast<Uint8>(i);
+    Uint32 key = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(picture, &mode);
+    const bool ok = SDL_SetSurfacePalette(ramp, picture->format->palette) == 0 &&
+                    (SDL_GetColorKey(picture, &key) != 0 || SDL_SetColorKey(ramp, SDL_TRUE, key) == 0) &&
+                    SDL_SetSurfaceBlendMode(ramp, mode) == 0;
+    SDL_Surface* colours = ok ? SDL_ConvertSurfaceFormat(ramp, format, 0) : nullptr;
+    SDL_FreeSurface(ramp);
+    return colours;
+}
+
+SDL_Texture* throughTable(SDL_Renderer* renderer, SDL_Surface* picture, Uint32 format) {
+    SDL_Surface* colours = convertedPalette(picture, format);
+    if (colours == nullptr) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, picture->w, picture->h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (t != nullptr && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+        const auto* table = static_cast<const Uint32*>(colours->pixels);
+        if (SDL_MUSTLOCK(picture)) SDL_LockSurface(picture);
+        for (int y = 0; y < picture->h; ++y) {
+            const Uint8* from = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+            auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+            for (int x = 0; x < picture->w; ++x) to[x] = table[from[x]];
+        }
+        if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
+        SDL_UnlockTexture(t);
+    } else if (t != nullptr) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    SDL_FreeSurface(colours);
+    return t;
+}
+
+}  // namespace
+
+SDL_Texture* textureOfPicture(SDL_Renderer* renderer, SDL_Surface* picture, std::uint32_t format) {
+    if (picture->format->format == SDL_PIXELFORMAT_INDEX8 && picture->format->palette != nullptr &&
+        SDL_BYTESPERPIXEL(format) == 4) {
+        if (SDL_Texture* t = throughTable(renderer, picture, format)) return t;
+    }
+    SDL_Surface* direct = SDL_ConvertSurfaceFormat(picture, format, 0);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, direct != nullptr ? direct : picture);
+    if (direct != nullptr) SDL_FreeSurface(direct);
+    return t;
+}
+
+}  // namespace qv

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace qv {
+
+// A texture of `renderer` in `format` with the pixels SDL_ConvertSurfaceFormat
+// gives for `picture`, colour key and all. A picture with a palette (all of
+// the game's art) is written straight into the texture through a table of its
+// 256 colours: no converted copy of the whole picture is made, which for the
+// menu's wide sky is megabytes and most of its load. Others go through a
+// converted copy. nullptr when the texture cannot be made.
+SDL_Texture* textureOfPicture(SDL_Renderer* renderer, SDL_Surface* picture, std::uint32_t format);
+
+}  // namespace qv
