@@ -143,12 +143,12 @@ level(3,
             "Du stürzt von der Brücke in das weiche Netz darunter. Vektor schaut nicht einmal "
             "hinunter."))
 level(4,
-      ("Oh! A visitor in my garden! I am Colorful. Careful, my paint pots are flying today.",
-       "Oh! Besuch in meinem Garten! Ich bin Colorful. Vorsicht, meine Farbtöpfe fliegen heute."),
-      win=("Colorful is covered in paint and grinning. \"You did not get a single drop on you! "
-           "Shall we go on together?\"",
-           "Colorful ist voller Farbe und grinst. \"Du hast keinen einzigen Tropfen abbekommen! "
-           "Gehen wir zusammen weiter?\""),
+      ("Back in my garden, courier? Good. Careful, my paint pots are flying today.",
+       "Wieder in meinem Garten, Bote? Schön. Vorsicht, meine Farbtöpfe fliegen heute."),
+      win=("Colorful is covered in paint and grinning. \"Not a single drop on you! Come on, "
+           "the road goes on.\"",
+           "Colorful ist voller Farbe und grinst. \"Kein einziger Tropfen auf dir! Komm, der Weg "
+           "geht weiter.\""),
       lose=("Splash. Your craft is bright pink now. Colorful giggles and hands you a towel.",
             "Platsch. Dein Gleiter ist jetzt knallrosa. Colorful kichert und reicht dir ein "
             "Handtuch."))
