@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
             return 1;
         }
-        // The mixer's libraries load while the first frame is drawn: the
+        // The mixer's libraries load once the first frame is on screen: the
         // picture does not wait for them, the music joins a moment later.
         backend = std::make_unique<qv::SdlAudio>(qv::DataFolder(dataDir), console, true,
                                                  qv::AudioStart::inBackground);

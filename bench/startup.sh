@@ -61,14 +61,20 @@ summary() {
 clear=$(summary "$saves/clear.txt")
 bare=$(summary "$saves/bare.txt")
 game=$(summary "$saves/game.txt")
-rm -rf "$saves"
 echo "bare SDL2 window, cleared:           $clear"
 echo "bare SDL2 window, the same picture:  $bare"
 echo "quorvantel, first frame:             $game"
+# Each round's game against the same round's yardstick, then the median of
+# those ratios: a busy stretch of the machine weighs on both of a pair.
 ratio() {
-  awk -v b="$1" -v g="$2" -v what="$3" 'BEGIN {
-    split(b, x, " "); split(g, y, " ");
-    printf "ratio to the %s: time %.2f, memory %.2f\n", what, y[1] / x[1], y[3] / x[3] }'
+  paste -d' ' "$1" "$saves/game.txt" | awk -v what="$2" '
+    { t[NR] = $3 / $1; m[NR] = $4 / $2 }
+    function median(v, n,   i, j, x) {
+      for (i = 2; i <= n; i++) { x = v[i]; for (j = i - 1; j >= 1 && v[j] > x; j--) v[j + 1] = v[j]; v[j + 1] = x }
+      return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }
+    END { printf "ratio to the %s: time %.2f, memory %.2f\n", what, median(t, NR), median(m, NR) }'
 }
-ratio "$bare" "$game" "same picture (goal: 1.1 or less on both; medians of the runs)"
-ratio "$clear" "$game" "cleared window"
+ratio "$saves/bare.txt" "same picture (goal: 1.1 or less on both; medians of the rounds)"
+ratio "$saves/clear.txt" "cleared window"
+rm -rf "$saves"

@@ -73,9 +73,15 @@ void SdlAudio::open() {
 
 // Only here, between frames, does the sound open: what a frame asks for goes
 // either all to the mixer or all to the list of what comes later.
+// The first call begins the mixer's load. The window calls this after each
+// frame, so the load starts once the first frame is on screen: earlier it
+// would slow the start down. Its dlopen holds the loader's lock, which the
+// GL driver's own loading and compiling take too; and once any thread has
+// run, the C library locks every read of a file, which the X input method
+// does a character at a time for its compose table while the window opens.
 void SdlAudio::update() {
     if (!loading_) return;
-    MixerLibrary::startLoading();  // where no window began it
+    MixerLibrary::startLoading();
     if (MixerLibrary::loaded()) open();
 }
 
@@ -305,11 +311,6 @@ bool SdlPlatform::openWindow() {
     }
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    // The mixer's libraries load while the first frame is drawn: after the GL
-    // driver's own (a load holds the loader's lock), and no thread runs before
-    // the window opens (the C library then locks every read of a file, and
-    // the X input method reads its compose table a character at a time).
-    MixerLibrary::startLoading();
     return renderer_ != nullptr;
 }
 

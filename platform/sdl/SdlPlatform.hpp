@@ -37,10 +37,10 @@ struct PlatformOptions {
 // Sound and music on SDL_mixer, rumble on SDL's haptics. Without an audio
 // device the game runs on, silent.
 //
-// AudioStart::inBackground opens the sound only once the mixer's libraries
-// have loaded on a thread of their own (see MixerLibrary; the window begins
-// the load once it is open), so the first frame does not wait for them;
-// update() once a frame opens the sound then.
+// AudioStart::inBackground loads the mixer's libraries on a thread of their
+// own (see MixerLibrary), begun by the first update(), which the window calls
+// after each frame: the first frame does not wait for them. A later update()
+// opens the sound once they are in.
 // Until that moment the track asked for, whether it plays, sounds asked for
 // and pausing are kept and take effect when the sound opens.
 enum class AudioStart { now, inBackground };
