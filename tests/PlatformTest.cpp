@@ -396,13 +396,19 @@ double peakOf(const std::vector<std::int16_t>& s, std::size_t from, std::size_t 
     return peak;
 }
 
-TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
-    TempDir dir;
-    const auto file = dir / "out.raw";
+// The next sound opened goes to `file` as raw 16-bit samples, as fast as a
+// device would play them.
+bool soundToDisk(const std::filesystem::path& file) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "10", 1);
-    ASSERT_EQ(SDL_Init(0), 0);
+    return SDL_Init(0) == 0;
+}
+
+TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
+    TempDir dir;
+    const auto file = dir / "out.raw";
+    ASSERT_TRUE(soundToDisk(file));
     qv::test::CapturedConsole out;
     {
         SdlAudio audio(DataFolder(DATA), out.console);
@@ -465,10 +471,7 @@ TEST(Sound, WhatIsAskedWhileTheMixerLoadsHappensWhenItOpens) {
     for (const auto& c : cases) {
         TempDir dir;
         const auto file = dir / "out.raw";
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "10", 1);
-        ASSERT_EQ(SDL_Init(0), 0);
+        ASSERT_TRUE(soundToDisk(file));
         qv::test::CapturedConsole out;
         {
             SdlAudio audio(DataFolder(DATA), out.console, true, AudioStart::inBackground);
