@@ -71,14 +71,14 @@ void SdlAudio::open() {
     if (laterPaused_) pause(true);
 }
 
-// Only here, between frames, does the sound open: what a frame asks for goes
+// The window calls this after each frame. The first call begins the mixer's
+// load, so it starts once the first frame is on screen: earlier it would slow
+// the start down (its dlopen holds the loader's lock, which the GL driver's
+// own loading and first compile take too; and once any thread has run, the C
+// library locks every read of a file, which the X input method makes a
+// character at a time for its compose table while the window opens). Only
+// here, between frames, does the sound open: what one frame asks for goes
 // either all to the mixer or all to the list of what comes later.
-// The first call begins the mixer's load. The window calls this after each
-// frame, so the load starts once the first frame is on screen: earlier it
-// would slow the start down. Its dlopen holds the loader's lock, which the
-// GL driver's own loading and compiling take too; and once any thread has
-// run, the C library locks every read of a file, which the X input method
-// does a character at a time for its compose table while the window opens.
 void SdlAudio::update() {
     if (!loading_) return;
     MixerLibrary::startLoading();
