@@ -87,13 +87,7 @@ TEST(CommandLine, TheMenuIsHeardWithTheMixerLoadedBesideTheWindow) {
                            "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIODELAY=10 SDL_DISKAUDIOFILE='" +
                                raw.string() + "'");
     ASSERT_EQ(r.code, 0) << r.output;
-    const std::string bytes = qv::test::readFile(raw);
-    ASSERT_GT(bytes.size(), 44100u) << "a second and a half of frames writes more than a quarter second";
-    int peak = 0;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
-                                                      (static_cast<unsigned char>(bytes[i + 1]) << 8));
-        peak = std::max(peak, std::abs(static_cast<int>(sample)));
-    }
-    EXPECT_GT(peak, 1000) << "the menu's music";
+    const auto samples = qv::test::readSamples(raw);
+    ASSERT_GT(samples.size(), 22050u) << "a second and a half of frames writes more than a quarter second";
+    EXPECT_GT(qv::test::peakOf(samples, 0, samples.size()), 1000) << "the menu's music";
 }

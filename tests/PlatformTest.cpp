@@ -383,19 +383,6 @@ TEST(Goldens, ScreensAPlayerSees) {
 
 // ---------------------------------------------------------------- sound
 
-std::vector<std::int16_t> readSamples(const std::filesystem::path& file) {
-    const std::string bytes = qv::test::readFile(file);
-    std::vector<std::int16_t> s(bytes.size() / 2);
-    std::memcpy(s.data(), bytes.data(), s.size() * 2);
-    return s;
-}
-
-double peakOf(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
-    double peak = 0;
-    for (std::size_t i = from; i < to && i < s.size(); ++i) peak = std::max(peak, std::fabs(static_cast<double>(s[i])));
-    return peak;
-}
-
 // The next sound opened goes to `file` as raw 16-bit samples, as fast as a
 // device would play them.
 bool soundToDisk(const std::filesystem::path& file) {
@@ -417,13 +404,13 @@ TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         audio.stopMusic();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const std::size_t stoppedAt = readSamples(file).size();
+        const std::size_t stoppedAt = qv::test::readSamples(file).size();
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        const auto samples = readSamples(file);
+        const auto samples = qv::test::readSamples(file);
         ASSERT_GT(stoppedAt, 22050u) << "the disk driver wrote too little";
-        EXPECT_GT(peakOf(samples, 0, stoppedAt), 1000) << "the track is heard";
+        EXPECT_GT(qv::test::peakOf(samples, 0, stoppedAt), 1000) << "the track is heard";
         ASSERT_GT(samples.size(), stoppedAt + 4000);
-        EXPECT_EQ(peakOf(samples, stoppedAt, samples.size()), 0) << "silence after stop";
+        EXPECT_EQ(qv::test::peakOf(samples, stoppedAt, samples.size()), 0) << "silence after stop";
 
         // A missing file: one console line and silence, no crash.
         audio.setMusic("Assets/Sound/Music/none.mp3");
@@ -483,12 +470,12 @@ TEST(Sound, WhatIsAskedWhileTheMixerLoadsHappensWhenItOpens) {
             }
             ASSERT_TRUE(audio.available()) << c.name << ": " << (out.lines.empty() ? "" : out.lines[0]);
             std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            const auto samples = readSamples(file);
+            const auto samples = qv::test::readSamples(file);
             ASSERT_GT(samples.size(), 11025u) << c.name << ": the disk driver wrote too little";
             if (c.heard) {
-                EXPECT_GT(peakOf(samples, 0, samples.size()), 1000) << c.name;
+                EXPECT_GT(qv::test::peakOf(samples, 0, samples.size()), 1000) << c.name;
             } else {
-                EXPECT_EQ(peakOf(samples, 0, samples.size()), 0) << c.name;
+                EXPECT_EQ(qv::test::peakOf(samples, 0, samples.size()), 0) << c.name;
             }
         }
         SDL_Quit();

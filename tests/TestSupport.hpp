@@ -1,4 +1,8 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -38,6 +42,21 @@ inline std::string readFile(const std::filesystem::path& file) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+// The raw 16-bit samples that SDL's disk audio driver wrote to `file`.
+inline std::vector<std::int16_t> readSamples(const std::filesystem::path& file) {
+    const std::string bytes = readFile(file);
+    std::vector<std::int16_t> s(bytes.size() / 2);
+    std::memcpy(s.data(), bytes.data(), s.size() * 2);
+    return s;
+}
+
+// The loudest of samples [from, to) of `s`.
+inline double peakOf(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
+    double peak = 0;
+    for (std::size_t i = from; i < to && i < s.size(); ++i) peak = std::max(peak, std::fabs(static_cast<double>(s[i])));
+    return peak;
 }
 
 inline void writeFile(const std::filesystem::path& file, const std::string& bytes) {
