@@ -35,11 +35,12 @@ bool sixtyHertz(SDL_Window* w) {
 SDL_Texture* loadPicture(SDL_Window* w, SDL_Renderer* r, const char* picture) {
     SDL_Surface* loaded = IMG_Load(picture);
     if (loaded == nullptr) return nullptr;
+    const Uint32 own = SDL_GetWindowPixelFormat(w);
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(r, &info) == 0) {
         for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-            if (info.texture_formats[i] == SDL_GetWindowPixelFormat(w)) format = SDL_GetWindowPixelFormat(w);
+            if (info.texture_formats[i] == own) format = own;
         }
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
