@@ -11,8 +11,9 @@
 # Settings (environment):
 #   QV_SLOW_SYNC_MS  the delay of one sync (200)     QV_ROUNDS     rounds (3)
 #   QV_TAPS          toggles, each a save (30)        QV_TAP_EVERY  frames from tap to tap (10)
-#   QV_SAVE_ROOT     where the save folders go (first of it, /tmp, /var/tmp that is on a disk)
-# Needs a display: under Xvfb when there is none, and cc for the shim.
+#   QV_SAVE_ROOT     where the save folders go: the first of it, /tmp and /var/tmp
+#                    that is on a disk, not in memory (where a sync costs nothing)
+# Needs a display (Xvfb when there is none) and cc for the shim.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 [ $# -ge 1 ] && [ $# -le 2 ] || { sed -n '2,16p' "$0"; exit 2; }
