@@ -29,7 +29,9 @@ int openRegular(const fs::path& file, FileRead& result) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
-        result.status = error == ENOENT || error == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::Failed;
+        result.status = error == ENOENT || error == ENOTDIR ? FileRead::Status::Missing
+                        : error == EACCES || error == EPERM    ? FileRead::Status::Denied
+                                                               : FileRead::Status::Failed;
         result.reason = errnoText(error);
         return -1;
     }
@@ -197,6 +199,13 @@ FolderLock::~FolderLock() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+bool FolderLock::holds(const fs::path& file) const {
+    if (fd_ < 0) return false;
+    struct stat held {}, named {};
+    if (::fstat(fd_, &held) != 0 || ::lstat(file.c_str(), &named) != 0) return false;
+    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 fs::path UserFolder::defaultRoot(const std::string& app) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
         return fs::path(xdg) / app;
@@ -272,8 +281,6 @@ FileWrite UserFolder::writeLine(const std::string& name, const std::string& line
 FileWrite UserFolder::stageLine(const std::string& name, const std::string& line, StagedWrite& into) const {
     into = StagedWrite();
     FileWrite result;
-    std::error_code ec;
-    fs::create_directories(root_, ec);
     // A name of its own for every write: two writers never share a temp
     // file, and O_EXCL never follows a link planted at the name.
     std::string temp = (root_ / (name + TEMP_SUFFIX + "XXXXXX")).string();

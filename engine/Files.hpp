@@ -7,7 +7,9 @@ namespace qv {
 
 // A whole file read from outside: its bytes, or why there are none.
 struct FileRead {
-    enum class Status { Ok, Missing, NotRegular, TooLarge, Failed };
+    // Denied: the file is there but may not be read (its permissions): not
+    // broken, and not ours to replace.
+    enum class Status { Ok, Missing, Denied, NotRegular, TooLarge, Failed };
     Status status = Status::Missing;
     std::string bytes;
     std::string reason;  // for a console line: "not a regular file", "Permission denied", ...
@@ -95,6 +97,9 @@ public:
     ~FolderLock();
 
     bool held() const { return fd_ >= 0; }
+    // True while `file` is still the very file this lock holds: false once
+    // it was deleted, or its folder deleted and made anew.
+    bool holds(const std::filesystem::path& file) const;
 
 private:
     int fd_ = -1;
@@ -127,7 +132,8 @@ public:
     FileRead readLine(const std::string& name, std::size_t maxBytes) const;
     // Replaces the file with `line` and a line feed, through a temp file of
     // its own that is created exclusively (never through a link) and renamed
-    // over the file. On failure the old file is untouched.
+    // over the file. On failure the old file is untouched. The folder must
+    // be there: a write never makes it (so never past its lock).
     FileWrite writeLine(const std::string& name, const std::string& line) const;
     // The first half of writeLine: the temp file, written, in `into`.
     // Written when it is staged; Failed (the old file untouched) otherwise.

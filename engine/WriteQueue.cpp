@@ -1,12 +1,16 @@
 #include "engine/WriteQueue.hpp"
 
+#include <utility>
+
 namespace qv {
 
 #ifdef __EMSCRIPTEN__
 
 WriteQueue::~WriteQueue() = default;
 
-void WriteQueue::push(StagedWrite write) { results_.push_back(write.commit()); }
+void WriteQueue::push(const UserFolder& folder, const std::string& name, std::string line) {
+    results_.push_back(folder.writeLine(name, line));
+}
 
 void WriteQueue::finish() {}
 
@@ -24,14 +28,14 @@ WriteQueue::~WriteQueue() {
         stop_ = true;
     }
     wake_.notify_one();
-    // The worker commits what is left before it stops.
+    // The worker writes what is left before it stops.
     if (worker_.joinable()) worker_.join();
 }
 
-void WriteQueue::push(StagedWrite write) {
+void WriteQueue::push(const UserFolder& folder, const std::string& name, std::string line) {
     {
         std::lock_guard<std::mutex> hold(mutex_);
-        pending_.push_back(std::move(write));
+        pending_ = Job{folder, name, std::move(line)};
         if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
     }
     wake_.notify_one();
@@ -39,7 +43,7 @@ void WriteQueue::push(StagedWrite write) {
 
 void WriteQueue::finish() {
     std::unique_lock<std::mutex> hold(mutex_);
-    idle_.wait(hold, [this] { return pending_.empty() && !busy_; });
+    idle_.wait(hold, [this] { return !pending_ && !busy_; });
 }
 
 std::vector<FileWrite> WriteQueue::takeResults() {
@@ -52,13 +56,13 @@ std::vector<FileWrite> WriteQueue::takeResults() {
 void WriteQueue::work() {
     std::unique_lock<std::mutex> hold(mutex_);
     for (;;) {
-        wake_.wait(hold, [this] { return stop_ || !pending_.empty(); });
-        if (pending_.empty()) return;  // stopping, and nothing is left
-        StagedWrite write = std::move(pending_.front());
-        pending_.pop_front();
+        wake_.wait(hold, [this] { return stop_ || pending_; });
+        if (!pending_) return;  // stopping, and nothing is left
+        Job job = std::move(*pending_);
+        pending_.reset();
         busy_ = true;
         hold.unlock();
-        FileWrite result = write.commit();
+        FileWrite result = job.folder.writeLine(job.name, job.line);
         hold.lock();
         busy_ = false;
         results_.push_back(std::move(result));

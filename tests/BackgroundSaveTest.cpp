@@ -3,7 +3,9 @@
 // are still reported.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -87,21 +89,39 @@ TEST_F(BackgroundSaveTest, AWriteThatFailsInTheBackgroundIsStillReported) {
     EXPECT_EQ(tempFiles(), 0) << "the temp file of a failed save is removed";
 }
 
-TEST(WriteQueue, CommitsEveryWriteInOrderAndReportsEach) {
+TEST(WriteQueue, TheNewestLineLandsLastAndTheFileIsAlwaysWhole) {
     TempDir dir;
     const UserFolder folder(dir.path());
+    ASSERT_TRUE(folder.writeLine("f", "line start").written());
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    // A reader beside the writes: every read is one whole line ever pushed.
+    std::thread reader([&] {
+        while (!done) {
+            const std::string bytes = readFile(dir / "f");
+            const bool whole = bytes == "line start\n" ||
+                               (bytes.rfind("line ", 0) == 0 && bytes.back() == '\n' &&
+                                bytes.find('\n') == bytes.size() - 1);
+            if (!whole) ++torn;
+        }
+    });
     WriteQueue queue;
-    for (int i = 0; i < 20; ++i) {
-        StagedWrite w;
-        ASSERT_TRUE(folder.stageLine("f", "line " + std::to_string(i), w).written());
-        queue.push(std::move(w));
-    }
+    constexpr int PUSHES = 300;
+    for (int i = 0; i < PUSHES; ++i) queue.push(folder, "f", "line " + std::to_string(i));
     queue.finish();
+    done = true;
+    reader.join();
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(readFile(dir / "f"), "line " + std::to_string(PUSHES - 1) + "\n");
     const auto results = queue.takeResults();
-    ASSERT_EQ(results.size(), 20u);
+    // Writes asked for while one was on its way were replaced by newer ones.
+    ASSERT_GE(results.size(), 1u);
+    ASSERT_LE(results.size(), static_cast<std::size_t>(PUSHES));
     for (const FileWrite& r : results) EXPECT_TRUE(r.written()) << r.reason;
-    EXPECT_EQ(readFile(dir / "f"), "line 19\n");
     EXPECT_TRUE(queue.takeResults().empty()) << "each result is handed out once";
+    int temps = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) temps += e.path().filename() != "f";
+    EXPECT_EQ(temps, 0) << "no temp file is left behind";
 }
 
 }  // namespace

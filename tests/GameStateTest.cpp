@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -87,11 +88,12 @@ TEST_F(SaveFileTest, SaveThenLoadGivesBackEveryField) {
         auto s = start();
         s->language = "german";
         s->chapter = 5;
-        s->nChapter = 9;
+        s->nChapter = 7;
         s->isMusic = false;
-        for (int i = 0; i < 15; ++i) s->acts[i] = 10 + i;
+        // Values the story can give, different from their neighbours.
+        for (int i = 0; i < 15; ++i) s->acts[i] = 1 + (i * 3) % 8;
         for (int i = 0; i < 15; ++i) s->decisions[i] = i % 3;
-        for (int i = 0; i < 20; ++i) s->items[i] = 100 + i;
+        for (int i = 0; i < 20; ++i) s->items[i] = 1 + i % 3;
         for (int i = 0; i < 100; ++i) s->cache[i] = -i;
         s->isColInTeam = true;
         s->isCudInTeam = true;
@@ -100,11 +102,11 @@ TEST_F(SaveFileTest, SaveThenLoadGivesBackEveryField) {
     auto s = start();
     EXPECT_EQ(s->language, "german");
     EXPECT_EQ(s->chapter, 5);
-    EXPECT_EQ(s->nChapter, 9);
+    EXPECT_EQ(s->nChapter, 7);
     EXPECT_FALSE(s->isMusic);
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(s->acts[i], 10 + i);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(s->acts[i], 1 + (i * 3) % 8);
     for (int i = 0; i < 15; ++i) EXPECT_EQ(s->decisions[i], i % 3);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(s->items[i], 100 + i);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(s->items[i], 1 + i % 3);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(s->cache[i], -i);
     EXPECT_TRUE(s->isColInTeam);
     EXPECT_TRUE(s->isCudInTeam);
@@ -311,6 +313,18 @@ TEST_F(SaveFileTest, BadFilesNeverCrashAndNeverVanish) {
     huge["7"] = -5;
     json outOfRange = defaultsObject();
     outOfRange["1"] = 8;
+    json outsideTheStory = defaultsObject();
+    outsideTheStory["1"] = 3;
+    outsideTheStory["34"] = 2147483647;  // items[0]
+    outsideTheStory["35"] = -2147483647 - 1;
+    outsideTheStory["36"] = 4;           // no such item
+    outsideTheStory["37"] = 3;           // the pliers: kept
+    outsideTheStory["21"] = 3;           // decisions[2], a choice of two
+    outsideTheStory["26"] = 2;           // decisions[7], the thought sent: 0 or 1
+    outsideTheStory["32"] = 5;           // decisions[13], lives plus one: 0 to 4
+    outsideTheStory["4"] = 0;            // acts[0]: chapter 1 starts at act 1
+    outsideTheStory["5"] = 9;            // acts[1]: no chapter has nine acts
+    outsideTheStory["18"] = -1;
     json negativeChapter = defaultsObject();
     negativeChapter["1"] = -1;
     json fraction = defaultsObject();
@@ -335,8 +349,13 @@ TEST_F(SaveFileTest, BadFilesNeverCrashAndNeverVanish) {
         {"object on the second line only", "\n{\"1\":3}\n", true, 0, "english", true, {}},
         {"truncated object", defaultsObject().dump().substr(0, 100), true, 0, "english", true, {}},
         {"wrong types", wrongTypes.dump() + "\n", false, 0, "english", true, {"\"1\"", "\"3\"", "\"4\"", "\"19\"", "\"54\""}},
-        {"members missing", "{\"0\":\"german\",\"1\":2,\"3\":false}\n", false, 2, "german", false, {}},
-        {"huge and negative numbers", huge.dump() + "\n", false, 0, "english", true, {"\"1\"", "\"5\"", "\"6\""}},
+        {"members missing", "{\"0\":\"german\",\"1\":2,\"3\":false}\n", false, 2, "german", false,
+         {"members 2, 4 to 155 missing"}},
+        {"huge and negative numbers", huge.dump() + "\n", false, 0, "english", true,
+         {"\"1\"", "\"5\"", "\"6\"", "\"7\""}},
+        // Values the game never writes: an edited save.
+        {"items and decisions out of range", outsideTheStory.dump() + "\n", false, 3, "english", true,
+         {"\"34\"", "\"35\"", "\"36\"", "\"21\"", "\"26\"", "\"32\"", "\"4\"", "\"5\"", "\"18\""}},
         {"1e400 in one member", overflowLine + "\n", false, 3, "english", true, {"\"5\""}},
         {"chapter 8", outOfRange.dump() + "\n", false, 0, "english", true, {"\"1\""}},
         {"chapter -1", negativeChapter.dump() + "\n", false, 0, "english", true, {"\"1\""}},
@@ -498,7 +517,9 @@ TEST_F(SaveFileTest, OnlyLanguageAndSoundStillLoadsAndTheNextSaveStoresProgress)
     auto s = start();
     EXPECT_EQ(s->language, "german");
     EXPECT_FALSE(s->isMusic);
-    EXPECT_TRUE(out.lines.empty()) << "missing members are no fault";
+    // No fault, but said: one line names what took its first-start value.
+    ASSERT_EQ(out.lines.size(), 1u);
+    EXPECT_TRUE(out.saw("members 1 to 2, 4 to 155 missing"));
     s->chapter = 3;
     s->saveData();
     const json saved = savedObject();
@@ -516,9 +537,14 @@ TEST_F(SaveFileTest, AFolderThatCannotBeMadeIsReportedAsSuch) {
     expectDefaultProgress(s);
     EXPECT_TRUE(s.isMusic);
     EXPECT_TRUE(console.saw("Save folder could not be created"));
+    EXPECT_TRUE(console.saw("progress will not be kept"));
     EXPECT_FALSE(console.saw("moved aside")) << "there was no file to move";
+    EXPECT_EQ(s.takeTroubles(), std::vector{qv::SaveTrouble::NotKept}) << "the player is told";
+    // Each save tries the folder again, and says nothing new while it fails.
     s.saveData();
-    EXPECT_TRUE(console.saw("could not be written"));
+    s.saveMusicPref();
+    EXPECT_EQ(console.lines.size(), 1u);
+    EXPECT_TRUE(s.takeTroubles().empty()) << "told once";
 }
 
 TEST_F(SaveFileTest, JsonCorpusNeverCrashesAndRejectsEveryBrokenFile) {
@@ -580,6 +606,193 @@ TEST_F(SaveFileTest, KilledWriterAlwaysLeavesACompleteSave) {
         previousChapterWritten = saved["1"].get<int>();
     }
     EXPECT_GE(previousChapterWritten, 0);
+}
+
+// Runs `check` as a user whom file permissions bind (root reads and writes
+// every file): in a child under the nobody account when the tests run as
+// root. `check` returns what went wrong, empty when nothing did.
+std::string asOrdinaryUser(const std::function<std::string()>& check) {
+    if (geteuid() != 0) return check();
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child < 0) return "no fork";
+    if (child == 0) {
+        close(fds[0]);
+        const std::string result = setgid(65534) != 0 || setuid(65534) != 0 ? "cannot become nobody" : check();
+        const ssize_t written = write(fds[1], result.data(), result.size());
+        _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string got;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) got += " (the child failed)";
+    return got;
+}
+
+std::string linesOf(const CapturedConsole& c) {
+    std::string all;
+    for (const std::string& l : c.lines) all += "\n  " + l;
+    return all;
+}
+
+json chapterThreeSave() {
+    json o = defaultsObject();
+    o["1"] = 3;
+    o["4"] = 6;
+    return o;
+}
+
+TEST_F(SaveFileTest, ASaveThatMayNotBeReadIsLeftAloneAndNeverWrittenOver) {
+    const std::string stored = chapterThreeSave().dump() + "\n";
+    writeSave(stored);
+    chmod(savePath().c_str(), 0);
+    chmod(dir.path().c_str(), 0777);
+    const std::string failures = asOrdinaryUser([&] {
+        CapturedConsole c;
+        GlobalLifes s(UserFolder(dir.path()), c.console);
+        std::string f;
+        if (s.chapter != 0 || s.acts[0] != 1) f += " not the first-start values;";
+        if (!c.saw("Permission denied") || !c.saw("left as it is")) f += " not said:" + linesOf(c);
+        if (s.takeTroubles() != std::vector{qv::SaveTrouble::NotKept}) f += " the player is not told;";
+        // Nothing the game does writes over it.
+        s.chapter = 5;
+        s.saveData();
+        s.isMusic = false;
+        s.saveMusicPref();
+        s.saveLanguagePref();
+        s.deleteGameData();
+        s.loadData();
+        if (c.lines.size() != 1) f += " said more than once:" + linesOf(c);
+        return f;
+    });
+    EXPECT_EQ(failures, "");
+    chmod(savePath().c_str(), 0600);
+    EXPECT_EQ(readFile(savePath()), stored);
+    EXPECT_FALSE(std::filesystem::exists(dir / GlobalLifes::BROKEN_NAME)) << "it is not broken";
+    EXPECT_EQ(start()->chapter, 3) << "readable again, it is all there";
+}
+
+TEST_F(SaveFileTest, ASettingSavedAfterTheFileWentKeepsTheProgress) {
+    struct Setting {
+        const char* name;
+        const char* member;
+        std::function<void(GlobalLifes&)> tap;
+        json stored;
+    };
+    const Setting settings[] = {
+        {"sound", "3", [](GlobalLifes& s) { s.isMusic = false; s.saveMusicPref(); }, false},
+        {"language", "0", [](GlobalLifes& s) { s.language = "german"; s.saveLanguagePref(); }, "german"},
+        {"text speed", "156", [](GlobalLifes& s) { s.textSpeed = qv::TextSpeed::Instant; s.saveTextSpeedPref(); },
+         "instant"},
+    };
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> mishaps[] = {
+        {"deleted", [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
+        {"unreadable", [](const std::filesystem::path& f) { chmod(f.c_str(), 0); }},
+        {"replaced by junk", [](const std::filesystem::path& f) { writeFile(f, "junk\n"); }},
+    };
+    for (const auto& [mishap, spoil] : mishaps) {
+        for (const Setting& setting : settings) {
+            SCOPED_TRACE(std::string(mishap) + ", " + setting.name);
+            TempDir d;
+            chmod(d.path().c_str(), 0777);
+            const std::string failures = asOrdinaryUser([&] {
+                CapturedConsole c;
+                GlobalLifes s(UserFolder(d.path()), c.console);
+                s.chapter = 3;
+                s.acts[0] = 6;
+                s.saveData();
+                s.decisions[2] = 1;  // since the last save: stays unsaved
+                spoil(d / GlobalLifes::SAVE_NAME);
+                setting.tap(s);
+                s.settleSaves();
+                return c.lines.empty() ? std::string() : "said:" + linesOf(c);
+            });
+            EXPECT_EQ(failures, "");
+            const json saved = json::parse(readFile(d / GlobalLifes::SAVE_NAME));
+            EXPECT_EQ(saved["1"], 3) << "the progress of the last save, not the first-start values";
+            EXPECT_EQ(saved["4"], 6);
+            EXPECT_EQ(saved["21"], 0);
+            EXPECT_EQ(saved[setting.member], setting.stored);
+            EXPECT_EQ(saved.size(), 157u);
+        }
+    }
+}
+
+TEST_F(SaveFileTest, AFolderDeletedWhileTheGameRunsIsLockedAgainBeforeItIsUsed) {
+    // The game saves first: it makes the folder anew and holds it.
+    {
+        auto s = start();
+        std::filesystem::remove_all(dir.path());
+        s->chapter = 2;
+        s->saveData();
+        EXPECT_EQ(savedObject()["1"], 2);
+        EXPECT_TRUE(out.saw("locked again")) << linesOf(out);
+        CapturedConsole second;
+        GlobalLifes other(UserFolder(dir.path()), second.console);
+        EXPECT_TRUE(other.saveFolderInUse()) << "one game on the folder";
+        EXPECT_EQ(other.chapter, 2);
+    }
+    // A second game comes first into the new folder: this one stops saving.
+    out.lines.clear();
+    auto s = start();
+    s->chapter = 4;
+    s->saveData();
+    std::filesystem::remove_all(dir.path());
+    CapturedConsole second;
+    GlobalLifes other(UserFolder(dir.path()), second.console);
+    ASSERT_FALSE(other.saveFolderInUse());
+    s->takeTroubles();
+    s->chapter = 5;
+    s->saveData();
+    s->saveMusicPref();
+    EXPECT_TRUE(s->saveFolderInUse());
+    EXPECT_TRUE(out.saw("this game will not save")) << linesOf(out);
+    EXPECT_EQ(s->takeTroubles(), std::vector{qv::SaveTrouble::NotKept});
+    EXPECT_EQ(savedObject()["1"], 0) << "the other game's save stays";
+    other.chapter = 6;
+    other.saveData();
+    EXPECT_EQ(savedObject()["1"], 6);
+}
+
+TEST_F(SaveFileTest, AFolderThatCannotBeWrittenIsReportedOnceAtTheStart) {
+    chmod(dir.path().c_str(), 0555);
+    const std::string failures = asOrdinaryUser([&] {
+        CapturedConsole c;
+        GlobalLifes s(UserFolder(dir.path()), c.console);
+        int notWritten = 0;
+        for (const std::string& l : c.lines) notWritten += l.find("could not be written") != std::string::npos;
+        std::string f;
+        if (notWritten != 1) f += " \"could not be written\" " + std::to_string(notWritten) + " times:" + linesOf(c);
+        if (s.takeTroubles() != std::vector{qv::SaveTrouble::NotSaved}) f += " the player is not told;";
+        return f;
+    });
+    chmod(dir.path().c_str(), 0755);
+    EXPECT_EQ(failures, "");
+    EXPECT_FALSE(std::filesystem::exists(savePath()));
+}
+
+TEST_F(SaveFileTest, ThePlayerIsToldOfEachTroubleOnce) {
+    writeSave("not a save\n");
+    auto s = start();
+    EXPECT_EQ(s->takeTroubles(), std::vector{qv::SaveTrouble::Broken});
+    // A folder where the save should be: every write fails until it goes.
+    std::filesystem::remove(savePath());
+    std::filesystem::create_directory(savePath());
+    s->saveData();
+    s->saveData();
+    EXPECT_EQ(s->takeTroubles(), std::vector{qv::SaveTrouble::NotSaved});
+    std::filesystem::remove(savePath());
+    s->saveData();
+    EXPECT_TRUE(s->takeTroubles().empty());
+    std::filesystem::remove(savePath());
+    std::filesystem::create_directory(savePath());
+    s->saveData();
+    EXPECT_EQ(s->takeTroubles(), std::vector{qv::SaveTrouble::NotSaved}) << "failing again after a good save is news";
 }
 
 }  // namespace

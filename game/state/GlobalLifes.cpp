@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/JsonInput.hpp"
+#include "game/state/SaveRanges.hpp"
 
 namespace qv {
 
@@ -65,20 +66,30 @@ void toJson(Json& image, const SavedFields& f) {
 
 // Reads the image into the fields. A key sets its field only when it is
 // present and holds a value of the right type and range; a bad value is
-// reported and leaves the field alone.
+// reported and leaves the field alone. Missing members of the first 156 are
+// named in one line at the end (a save from before a later member was added
+// simply lacks it).
 class VarReader {
 public:
     VarReader(const Json& image, Console& console) : image_(image), console_(console) {}
+    ~VarReader() {
+        if (!missing_.empty()) {
+            console_.print("Save file: " + std::string(missing_.find(' ') == std::string::npos ? "member " : "members ") +
+                           missing_ + " missing, first-start values used");
+        }
+    }
+    VarReader(const VarReader&) = delete;
+    VarReader& operator=(const VarReader&) = delete;
 
-    void number(int k, int& field, long lo = std::numeric_limits<int32_t>::min(),
-                long hi = std::numeric_limits<int32_t>::max()) {
+    void number(int k, int& field, SaveRanges::Range range = {std::numeric_limits<int32_t>::min(),
+                                                               std::numeric_limits<int32_t>::max()}) {
         const Json* value = find(k);
         if (value == nullptr) {
             return;
         }
         const std::optional<long> whole = wholeNumber(*value);
-        if (!whole || *whole < lo || *whole > hi) {
-            reject(k, "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+        if (!whole || *whole < range.first || *whole > range.second) {
+            reject(k, "a whole number from " + std::to_string(range.first) + " to " + std::to_string(range.second));
             return;
         }
         field = static_cast<int>(*whole);
@@ -122,17 +133,36 @@ public:
         field = *s;
     }
 
-    template <typename List>
-    void list(int firstKey, List& list) {
+    // Entry i of the list takes its range from rangeOf(i).
+    template <typename List, typename RangeOf>
+    void list(int firstKey, List& list, RangeOf rangeOf) {
         for (std::size_t i = 0; i < list.size(); ++i) {
-            number(firstKey + static_cast<int>(i), list[i]);
+            number(firstKey + static_cast<int>(i), list[i], rangeOf(static_cast<int>(i)));
         }
     }
 
 private:
-    const Json* find(int k) const {
+    const Json* find(int k) {
         const auto it = image_.find(key(k));
-        return it == image_.end() ? nullptr : &*it;
+        if (it == image_.end()) {
+            if (k < TEXT_SPEED_KEY) noteMissing(k);
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    // Keeps the missing keys as ranges: "4 to 18, 54".
+    void noteMissing(int k) {
+        if (k == lastMissing_ + 1 && !missing_.empty()) {
+            missing_.resize(runStart_);
+            missing_ += key(firstOfRun_) + " to " + key(k);
+        } else {
+            if (!missing_.empty()) missing_ += ", ";
+            runStart_ = missing_.size();
+            firstOfRun_ = k;
+            missing_ += key(k);
+        }
+        lastMissing_ = k;
     }
 
     static std::optional<long> wholeNumber(const Json& value) {
@@ -162,6 +192,10 @@ private:
 
     const Json& image_;
     Console& console_;
+    std::string missing_;
+    std::size_t runStart_ = 0;
+    int firstOfRun_ = -2;
+    int lastMissing_ = -2;
 };
 
 }  // namespace
@@ -183,13 +217,7 @@ GlobalLifes::GlobalLifes(UserFolder folder, Console& console)
 GlobalLifes::~GlobalLifes() { settleSaves(); }
 
 void GlobalLifes::reportSaves() {
-    for (const FileWrite& w : writes_.takeResults()) {
-        if (!w.written()) {
-            console_.print("Save file could not be written: " + path + " (" + w.reason + ")");
-        } else if (w.status == FileWrite::Status::NotSynced) {
-            console_.print("Save file written, but " + w.reason);
-        }
-    }
+    for (const FileWrite& w : writes_.takeResults()) noteWrite(w);
 }
 
 void GlobalLifes::settleSaves() {
@@ -197,12 +225,46 @@ void GlobalLifes::settleSaves() {
     reportSaves();
 }
 
+void GlobalLifes::reportTrouble(SaveTrouble trouble) {
+    bool& told = told_[static_cast<std::size_t>(trouble)];
+    if (told) return;
+    told = true;
+    troubles_.push_back(trouble);
+}
+
+std::vector<SaveTrouble> GlobalLifes::takeTroubles() {
+    std::vector<SaveTrouble> out;
+    out.swap(troubles_);
+    return out;
+}
+
+bool GlobalLifes::noteWrite(const FileWrite& w) {
+    if (!w.written()) {
+        console_.print("Save file could not be written: " + path + " (" + w.reason + ")");
+        reportTrouble(SaveTrouble::NotSaved);
+        return false;
+    }
+    if (w.status == FileWrite::Status::NotSynced) {
+        console_.print("Save file written, but " + w.reason);
+    }
+    // A later failure is news again.
+    told_[static_cast<std::size_t>(SaveTrouble::NotSaved)] = false;
+    return true;
+}
+
+void GlobalLifes::folderProblem(const std::string& text) {
+    // Said once while it lasts, not at every save.
+    if (text == lastFolderProblem_) return;
+    lastFolderProblem_ = text;
+    console_.print(text);
+}
+
 void GlobalLifes::claimFolder() {
     const std::string root = folder_.root().string();
     std::string reason;
     if (!folder_.create(reason)) {
-        folderMissing_ = true;
-        console_.print("Save folder could not be created: " + root + " (" + reason + "); progress will not be kept");
+        folderProblem("Save folder could not be created: " + root + " (" + reason + "); progress will not be kept");
+        reportTrouble(SaveTrouble::NotKept);
         return;
     }
     switch (folder_.lock(LOCK_NAME, lock_, reason)) {
@@ -214,9 +276,53 @@ void GlobalLifes::claimFolder() {
             console_.print("Save folder " + root + " is in use by another running game; this game will not save");
             return;
         case UserFolder::LockStatus::Unavailable:
+            lockUnavailable_ = true;
             console_.print("Save folder could not be locked (" + reason + "); a second game on it would go unnoticed");
             return;
     }
+}
+
+bool GlobalLifes::readyToWrite() {
+    if (inUse_) {
+        console_.print("Not saved: another running game uses the save folder " + folder_.root().string());
+        return false;
+    }
+    if (readDenied_) return false;  // said when it was found
+    const std::filesystem::path lockFile = folder_.pathOf(LOCK_NAME);
+    if (lock_.held() && lock_.holds(lockFile)) return true;
+    std::error_code ec;
+    const bool folderThere = std::filesystem::is_directory(folder_.root(), ec);
+    if (lockUnavailable_ && folderThere) return true;  // no locks here, as at the start
+    // The folder went away while the game ran (or was never made): make it
+    // again, and lock it again before anything is written into it, so that
+    // a second game started meanwhile cannot share it.
+    const std::string root = folder_.root().string();
+    std::string reason;
+    if (!folder_.create(reason)) {
+        folderProblem("Save folder could not be created: " + root + " (" + reason + "); progress will not be kept");
+        reportTrouble(SaveTrouble::NotKept);
+        return false;
+    }
+    FolderLock fresh;
+    switch (folder_.lock(LOCK_NAME, fresh, reason)) {
+        case UserFolder::LockStatus::Locked:
+            if (lock_.held()) console_.print("Save folder " + root + " had gone; it was made anew and locked again");
+            lock_ = std::move(fresh);
+            lockUnavailable_ = false;
+            lastFolderProblem_.clear();
+            return true;
+        case UserFolder::LockStatus::InUse:
+            inUse_ = true;
+            console_.print("Save folder " + root + " was made anew by another running game, which holds it now; "
+                           "this game will not save");
+            reportTrouble(SaveTrouble::NotKept);
+            return false;
+        case UserFolder::LockStatus::Unavailable:
+            lockUnavailable_ = true;
+            folderProblem("Save folder could not be locked (" + reason + "); a second game on it would go unnoticed");
+            return true;
+    }
+    return false;
 }
 
 bool GlobalLifes::isPlainName(const std::string& name) {
@@ -285,15 +391,17 @@ void GlobalLifes::defaultsInto(Json& image) {
 void GlobalLifes::convertToVar() {
     VarReader read(saveState, console_);
     read.name(0, language);
-    read.number(1, chapter, 0, 7);
-    read.number(2, nChapter);
+    read.number(1, chapter, SaveRanges::CHAPTER);
+    read.number(2, nChapter, SaveRanges::CHAPTER_COUNT);
     read.flag(3, isMusic);
-    read.list(ACTS_KEY, acts);
-    read.list(DECISIONS_KEY, decisions);
-    read.list(ITEMS_KEY, items);
+    read.list(ACTS_KEY, acts, SaveRanges::act);
+    read.list(DECISIONS_KEY, decisions, SaveRanges::decision);
+    read.list(ITEMS_KEY, items, [](int) { return SaveRanges::ITEM; });
     read.flag(COL_KEY, isColInTeam);
     read.flag(CUD_KEY, isCudInTeam);
-    read.list(CACHE_KEY, cache);
+    read.list(CACHE_KEY, cache, [](int) {
+        return SaveRanges::Range{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    });
     read.speed(TEXT_SPEED_KEY, textSpeed);
 }
 
@@ -312,26 +420,15 @@ void GlobalLifes::applyDefaults() {
 }
 
 bool GlobalLifes::writeObject(const Json& object) {
-    if (inUse_) {
-        console_.print("Not saved: another running game uses the save folder " + folder_.root().string());
-        return false;
-    }
+    if (!readyToWrite()) return false;
     reportSaves();
-    // The temp file is written here; its sync and the rename over the save
-    // (the waiting) happen now, or in the background after any earlier save.
-    StagedWrite staged;
-    FileWrite w = folder_.stageLine(SAVE_NAME, object.dump(-1, ' ', false, Json::error_handler_t::replace), staged);
-    if (w.written() && background_) {
-        writes_.push(std::move(staged));
-    } else if (w.written()) {
-        w = staged.commit();
-    }
-    if (!w.written()) {
-        console_.print("Save file could not be written: " + path + " (" + w.reason + ")");
+    std::string line = object.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (background_) {
+        // The worker writes it; one asked for meanwhile replaces it, so the
+        // frame never waits for the disk.
+        writes_.push(folder_, SAVE_NAME, std::move(line));
+    } else if (!noteWrite(folder_.writeLine(SAVE_NAME, line))) {
         return false;
-    }
-    if (w.status == FileWrite::Status::NotSynced) {
-        console_.print("Save file written, but " + w.reason);
     }
     if (onSaved) {
         onSaved();
@@ -339,22 +436,50 @@ bool GlobalLifes::writeObject(const Json& object) {
     return true;
 }
 
-std::optional<Json> GlobalLifes::readSaveObject() {
+void GlobalLifes::loadFromDisk() {
+    settleSaves();  // read what was saved last
     const FileRead line = folder_.readLine(SAVE_NAME, MAX_LINE_BYTES);
-    if (line.status == FileRead::Status::Missing) {
-        return std::nullopt;
-    }
     std::string why = line.reason;
     if (line.ok()) {
         // A number too large for a double is one bad member, not a broken file.
         std::optional<Json> parsed = parseJsonInput<Json>(nullOverflowingNumbers(line.bytes), why);
         if (parsed && parsed->is_object()) {
-            return parsed;
+            saveState = std::move(*parsed);
+            // Members that are missing or bad take their first-start values;
+            // the image then holds what the game plays with.
+            applyDefaults();
+            convertToVar();
+            convertToJson();
+            return;
         }
         if (parsed) why = "not a JSON object";
     }
-    keepAside(why);
-    return std::nullopt;
+    // Nothing readable: play on as from a first start.
+    applyDefaults();
+    saveState = Json::object();
+    convertInitToJson();
+    switch (line.status) {
+        case FileRead::Status::Missing:
+            break;
+        case FileRead::Status::Denied:
+            // Not broken, only not ours to read: it stays as it is, and
+            // nothing is written over it.
+            readDenied_ = true;
+            console_.print("Save file could not be read (" + why + "): " + path +
+                           "; it is left as it is, and this game plays without saving");
+            reportTrouble(SaveTrouble::NotKept);
+            return;
+        default:
+            keepAside(why);
+            break;
+    }
+    // A fresh file once the old one is out of the way.
+    if (!inUse_ && !folder_.exists(SAVE_NAME)) saveInitData();
+}
+
+void GlobalLifes::saveInitData() {
+    convertInitToJson();
+    writeObject(saveState);
 }
 
 void GlobalLifes::keepAside(const std::string& why) {
@@ -363,6 +488,7 @@ void GlobalLifes::keepAside(const std::string& why) {
         console_.print(unreadable + ", left as it is: " + path);
         return;
     }
+    reportTrouble(SaveTrouble::Broken);
     // Keep the player's bytes under the first free name; a kept file is
     // never replaced.
     constexpr int MAX_KEPT = 10000;
@@ -382,11 +508,6 @@ void GlobalLifes::keepAside(const std::string& why) {
                    " unreadable saves are kept already): " + path);
 }
 
-void GlobalLifes::saveInitData() {
-    convertInitToJson();
-    writeObject(saveState);
-}
-
 void GlobalLifes::saveData() {
     if (isRememberMode) {
         return;
@@ -399,63 +520,36 @@ void GlobalLifes::loadData() {
     if (isRememberMode) {
         return;
     }
-    settleSaves();  // read what was saved last
-    const bool mayWrite = !inUse_ && !folderMissing_;
-    if (mayWrite && !folder_.exists(SAVE_NAME)) {
-        saveInitData();
-        settleSaves();
-    }
-    std::optional<Json> object = readSaveObject();
-    if (!object) {
-        // Nothing readable: play on as from a first start, with a fresh file
-        // when the old one is out of the way.
-        saveState = Json::object();
-        if (mayWrite && !folder_.exists(SAVE_NAME)) {
-            saveInitData();
-        } else {
-            convertInitToJson();
-        }
-        applyDefaults();
+    // The first load, and a game that only reads what another one writes,
+    // read the file; otherwise this game alone has written it since, and
+    // what it wrote last is held in memory (whatever became of the file).
+    if (!loaded_ || inUse_) {
+        loaded_ = true;
+        loadFromDisk();
         return;
     }
-    saveState = std::move(*object);
-    // Members that are missing or bad take their first-start values.
     applyDefaults();
     convertToVar();
 }
 
 void GlobalLifes::deleteGameData() {
-    saveInitData();
-    settleSaves();
-    Json object = Json::object();
-    if (folder_.exists(SAVE_NAME)) {
-        if (std::optional<Json> read = readSaveObject()) {
-            object = std::move(*read);
-        }
-    }
-    if (object.empty()) {
-        object = saveState;
-    }
-    object["0"] = language;
-    object["3"] = isMusic;
-    object[key(TEXT_SPEED_KEY)] = textSpeedName(textSpeed);
-    writeObject(object);
+    // The progress at its first-start values; the settings, and members the
+    // game does not know, stay.
+    Json image = saveState;
+    defaultsInto(image);
+    image["0"] = language;
+    image["3"] = isMusic;
+    image[key(TEXT_SPEED_KEY)] = textSpeedName(textSpeed);
+    saveState = std::move(image);
+    writeObject(saveState);
     loadData();
 }
 
 void GlobalLifes::writeMember(const char* member, const Json& value) {
-    settleSaves();
-    std::optional<Json> object;
-    if (folder_.exists(SAVE_NAME)) {
-        object = readSaveObject();
-    }
-    if (!object) {
-        // Nothing readable on disk: store the member over the defaults.
-        object = Json::object();
-        defaultsInto(*object);
-    }
-    (*object)[member] = value;
-    writeObject(*object);
+    // The last save with this one member changed: progress made since then
+    // stays unsaved, and nothing waits for the disk.
+    saveState[member] = value;
+    writeObject(saveState);
 }
 
 void GlobalLifes::saveMusicPref() { writeMember("3", isMusic); }

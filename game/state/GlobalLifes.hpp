@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,14 @@ using Decisions = std::array<int, 15>;
 using Items = std::array<int, 20>;
 using Cache = std::array<int, 100>;
 
+// What went wrong with the save that the player should be told about (the
+// game shows a short notice for each).
+enum class SaveTrouble {
+    NotKept,   // this run's progress cannot be kept: no folder, a save that may not be read, storage refused
+    NotSaved,  // a save could not be written
+    Broken,    // the save could not be read: it was kept aside and a new game starts
+};
+
 // The game state that lives for the whole run and survives every scene
 // switch, with the save file it is loaded from and stored to.
 class GlobalLifes {
@@ -31,7 +40,9 @@ public:
     static constexpr std::size_t MAX_LINE_BYTES = 4u << 20;
 
     // Loads the save file from `folder`, writing it from the defaults first
-    // when it is missing.
+    // when it is missing. From then on the game holds the save in memory
+    // (`saveState`, what it wrote last): a later load reads that, and every
+    // write writes all of it, whatever happened to the file meanwhile.
     GlobalLifes(UserFolder folder, Console& console);
     // A save still on its way to the disk is completed first.
     ~GlobalLifes();
@@ -52,6 +63,12 @@ public:
     // Another running game holds the save folder: this one reads the save
     // but never writes or moves it.
     bool saveFolderInUse() const { return inUse_; }
+
+    // The troubles met since the last call, each once (a failed write again
+    // only after a write went through). The page of the web build reports
+    // its own storage's troubles here too.
+    void reportTrouble(SaveTrouble trouble);
+    std::vector<SaveTrouble> takeTroubles();
 
     // Coordination flags.
     bool pause = false;
@@ -157,11 +174,18 @@ private:
     // The saved fields at their first-start values.
     void applyDefaults();
 
-    // Reads the first line of the save file as an object; a file that cannot
-    // be read or is not an object is moved aside and reported.
-    std::optional<nlohmann::ordered_json> readSaveObject();
+    // Reads the save file into the state and the image. A file that cannot
+    // be read or is not an object is moved aside and reported; one that may
+    // not be read (its permissions) is left alone and never written over.
+    void loadFromDisk();
     void keepAside(const std::string& why);
+    // The folder is there and locked by this game: made and locked again
+    // when it went away while the game ran. False when no save may be written.
+    bool readyToWrite();
+    void folderProblem(const std::string& text);
     bool writeObject(const nlohmann::ordered_json& object);
+    // Reports a finished write; false when it failed.
+    bool noteWrite(const FileWrite& w);
     void writeMember(const char* key, const nlohmann::ordered_json& value);
 
     UserFolder folder_;
@@ -171,7 +195,14 @@ private:
     WriteQueue writes_;
     bool background_ = false;
     bool inUse_ = false;
-    bool folderMissing_ = false;
+    bool loaded_ = false;
+    // The save is there but may not be read: it is never written over.
+    bool readDenied_ = false;
+    // No lock can be taken on this folder's file system: saves go on without.
+    bool lockUnavailable_ = false;
+    std::string lastFolderProblem_;
+    std::vector<SaveTrouble> troubles_;
+    std::array<bool, 3> told_ = {};
 };
 
 }  // namespace qv

@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "game/state/GlobalLifes.hpp"
+#include "game/state/SaveRanges.hpp"
 
 namespace qv {
+
+// A save may hold only what the story can give out.
+static_assert(StoryProgress::PLIERS == SaveRanges::LAST_ITEM, "a new item widens the saved items' range");
+static_assert(StoryProgress::LAST_ACT == SaveRanges::LAST_ACT);
+static_assert(SaveRanges::decision(StoryProgress::THOUGHT_SENT).second == 1);
 
 std::string StoryProgress::actPath(int act) {
     return "Scenes/Chapter1Act" + std::to_string(std::clamp(act, 1, LAST_ACT));
