@@ -64,7 +64,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         };
         long long n = 0;
         if (arg == "--data") { if (!value(o.dataDir)) return std::nullopt; }
-        else if (arg == "--save-dir") { if (!value(o.saveDir)) return std::nullopt; }
+        else if (arg == "--save-dir") {
+            if (!value(o.saveDir)) return std::nullopt;
+            // Left out, the option means the default folder; given empty, it
+            // is a slip (an unset variable) that must not play on the real save.
+            if (o.saveDir.empty()) {
+                error = "--save-dir needs a folder, not an empty value";
+                return std::nullopt;
+            }
+        }
         else if (arg == "--scene") { if (!value(o.scene)) return std::nullopt; }
         else if (arg == "--trace") { if (!value(o.trace)) return std::nullopt; }
         else if (arg == "--record") { if (!value(o.record)) return std::nullopt; }

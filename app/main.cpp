@@ -119,6 +119,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
             return 1;
         }
+        // Before the save folder is claimed: a game that cannot be seen
+        // must not hold it.
+        std::string why;
+        if (!qv::startVideo(why)) {
+            std::fprintf(stderr, "No display found for the window (%s); --headless runs the game without one.\n",
+                         why.c_str());
+            SDL_Quit();
+            return 1;
+        }
         // The mixer's libraries load once the first frame is on screen: the
         // picture does not wait for them, the music joins a moment later.
         backend = std::make_unique<qv::SdlAudio>(qv::DataFolder(dataDir), console, true,

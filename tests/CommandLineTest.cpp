@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "game/state/GlobalLifes.hpp"
 #include "tests/TestSupport.hpp"
@@ -53,12 +54,58 @@ TEST(CommandLine, ExitCodesAndMessages) {
          "not a regular file"},
         {"a scene outside the data folder", "--headless --scene ../../x " + saves, 1, "leaves the data folder"},
         {"a scene that is not there", "--headless --scene Scenes/Nope " + saves, 1, "Scene not found"},
+        {"an empty save folder, not the default one", "--headless --save-dir ''", 2,
+         "--save-dir needs a folder, not an empty value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const GameRun r = game(c.args);
         EXPECT_EQ(r.code, c.code) << r.output;
         EXPECT_NE(r.output.find(c.mentions), std::string::npos) << r.output;
+    }
+}
+
+// SDL falls back on a video driver that shows nothing when no display opens;
+// the game takes one only when SDL_VIDEODRIVER asks for it. Without a display
+// it says so and stops before it claims the save folder. (--frames: a game
+// that ran on unseen would still end.)
+TEST(CommandLine, WithoutADisplayTheWindowIsRefusedUnlessAnUnseenDriverIsAskedFor) {
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    struct Case {
+        const char* name;
+        std::string env;
+        std::string args;
+        int code;
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {
+        {"no display at all", noDisplay, "--frames 30", 1,
+         {"No display found", "neither DISPLAY nor WAYLAND_DISPLAY is set", "--headless runs the game without"}},
+        {"a display that does not open", noDisplay + " DISPLAY=:7731", "--frames 30", 1,
+         {"No display found", "DISPLAY=:7731"}},
+        {"a driver asked for that does not start", noDisplay + " SDL_VIDEODRIVER=x11", "--frames 30", 1,
+         {"No display found", "SDL_VIDEODRIVER=x11", "neither DISPLAY nor WAYLAND_DISPLAY is set"}},
+        {"the offscreen driver asked for", noDisplay + " SDL_VIDEODRIVER=offscreen", "--frames 3", 0, {}},
+        {"the dummy driver asked for", noDisplay + " SDL_VIDEODRIVER=dummy", "--frames 3", 0, {}},
+        {"headless", noDisplay, "--headless --frames 3", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto saves = dir / "saves";
+        const GameRun r = game(c.args + " --save-dir '" + saves.string() + "'", "/", c.env);
+        EXPECT_EQ(r.code, c.code) << r.output;
+        // One line says it all (libwayland may print its own before it).
+        const std::size_t at = r.output.find("No display found");
+        const std::string line = at == std::string::npos ? "" : r.output.substr(at, r.output.find('\n', at) - at);
+        for (const std::string& text : c.mentions) EXPECT_NE(line.find(text), std::string::npos) << r.output;
+        if (c.code == 0) {
+            EXPECT_TRUE(line.empty()) << r.output;
+            EXPECT_TRUE(std::filesystem::exists(saves)) << "the game ran on its save folder";
+        } else {
+            EXPECT_EQ(r.output.find("display found", at + line.size()), std::string::npos) << "said once:\n" << r.output;
+            EXPECT_FALSE(std::filesystem::exists(saves)) << "refused before the save folder was claimed";
+        }
     }
 }
 

@@ -193,6 +193,57 @@ void reportFirstFrame() {
     std::fprintf(stderr, "first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
 }
 
+namespace {
+
+// SDL's video drivers that draw into memory only.
+bool showsNothing(const char* driver) {
+    return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
+
+// Whether SDL_VIDEODRIVER (a name, or several with commas) names `driver`.
+bool askedFor(const char* driver) {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (hint == nullptr) return false;
+    const std::size_t length = std::strlen(driver);
+    for (const char* name = hint; *name != '\0';) {
+        const char* end = std::strchr(name, ',');
+        const std::size_t n = end != nullptr ? static_cast<std::size_t>(end - name) : std::strlen(name);
+        if (n == length && SDL_strncasecmp(name, driver, n) == 0) return true;
+        if (end == nullptr) break;
+        name = end + 1;
+    }
+    return false;
+}
+
+// The display variables as they are, for the reason of a failure.
+std::string displayVariables() {
+    std::string text;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        text += (text.empty() ? "" : ", ") + std::string(name) + "=" + value;
+    }
+    return text.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : text + " did not open";
+}
+
+}  // namespace
+
+bool startVideo(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        why = (asked != nullptr ? "SDL_VIDEODRIVER=" + std::string(asked) + ": " : std::string()) + SDL_GetError() +
+              "; " + displayVariables();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && showsNothing(driver) && !askedFor(driver)) {
+        why = displayVariables();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
 SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& console, const PlatformOptions& options)
     : engine_(engine), data_(data), console_(console), options_(options), sizes_(data, &console) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -258,8 +309,9 @@ Uint32 frameFormat(SDL_Window* window, SDL_Renderer* screen) {
 }  // namespace
 
 bool SdlPlatform::openWindow() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        console_.print(std::string("No window: ") + SDL_GetError());
+    std::string why;
+    if (!startVideo(why)) {
+        console_.print("No window, no display found: " + why);
         return false;
     }
     // The largest whole factor up to the asked one that fits the screen.

@@ -26,6 +26,13 @@ namespace qv {
 // Prints "first-frame-ns N" (wall clock) when QV_REPORT_FIRST_FRAME is set.
 void reportFirstFrame();
 
+// Starts SDL's video for a window. SDL tries the drivers of real displays
+// first (x11, wayland, kmsdrm, ...) and, when none opens, falls back on one
+// that shows nothing to anybody (offscreen); such a driver is taken only when
+// SDL_VIDEODRIVER asks for it (the tests, CI). Otherwise false, with the
+// reason in `why`, and the video is left stopped.
+bool startVideo(std::string& why);
+
 struct PlatformOptions {
     int scale = 3;
     bool fullscreen = false;
