@@ -8,12 +8,23 @@ namespace {
 // Presents this many frames in a row under 3/4 of a frame apart mean the
 // display does not hold us to 60 Hz.
 constexpr int EARLY_LIMIT = 8;
+
+bool isDummy(const char* driver) { return driver != nullptr && SDL_strcasecmp(driver, "dummy") == 0; }
+
+// The video driver is the one running; the sound may still be loading, but
+// SDL takes its dummy audio driver only when SDL_AUDIODRIVER names it.
+bool nobodyFollows() { return isDummy(SDL_GetCurrentVideoDriver()) && isDummy(SDL_GetHint(SDL_HINT_AUDIODRIVER)); }
 }  // namespace
 
 FramePacer::FramePacer(bool vsync)
-    : vsync_(vsync), tick_(SDL_GetPerformanceFrequency() / 60), next_(SDL_GetPerformanceCounter()), last_(next_) {}
+    : paced_(!nobodyFollows()),
+      vsync_(vsync),
+      tick_(SDL_GetPerformanceFrequency() / 60),
+      next_(SDL_GetPerformanceCounter()),
+      last_(next_) {}
 
 void FramePacer::afterFrame(bool presented) {
+    if (!paced_) return;
     const std::uint64_t now = SDL_GetPerformanceCounter();
     if (vsync_ && !presented) {
         next_ = last_;  // the timer takes over from the last vertical blank
