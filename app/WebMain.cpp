@@ -49,6 +49,12 @@ void animationFrame() {
     } else {
         r.owed -= steps * FRAME_MS;
     }
+    // What the page met with the browser's storage, told as the desktop's
+    // troubles with its folder are.
+    for (const web::StorageTrouble trouble : web::takeStorageTroubles()) {
+        r.game->state().reportTrouble(trouble == web::StorageTrouble::Unavailable ? SaveTrouble::NotKept
+                                                                                  : SaveTrouble::NotSaved);
+    }
     r.window->frame(steps);
 }
 

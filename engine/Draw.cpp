@@ -289,6 +289,7 @@ std::vector<DrawItem> buildDrawList(const SceneTree& tree, TextureSizes& texture
     for (LayerContent& content : contents) {
         if (content.layer->visible) paint(screen, content.entries);
     }
+    out.insert(out.end(), tree.overlay.begin(), tree.overlay.end());
     return out;
 }
 

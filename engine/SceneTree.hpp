@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Collision.hpp"
+#include "engine/Draw.hpp"
 #include "engine/KeyFocus.hpp"
 #include "engine/Node.hpp"
 #include "engine/SceneLoader.hpp"
@@ -65,6 +66,10 @@ public:
     Camera* currentCamera() const;
     // The keyboard and gamepad focus.
     const KeyFocus& focus() const { return focus_; }
+
+    // Drawn above every scene and layer, in screen pixels, whatever scene is
+    // open: the game's own notices. Empty draws nothing.
+    std::vector<DrawItem> overlay;
 
     // Bookkeeping called by the nodes.
     void queueFree(Node* node);

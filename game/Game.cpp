@@ -12,9 +12,19 @@ Game::Game(const std::string& dataDir, const std::string& saveDir, Backend& back
         UserFolder(saveDir.empty() ? UserFolder::defaultRoot("quorvantel") : std::filesystem::path(saveDir)),
         console_);
     state_->onSaved = [this] { engine_->services().traceEvent("save", nlohmann::json::object()); };
-    engine_->onFrameStart = [this] { state_->reportSaves(); };
+    engine_->onFrameStart = [this] { tellSaveTroubles(); };
     context_ = std::make_unique<GameContext>(*state_, *texts_);
     engine_->tree().setContext(context_.get());
+}
+
+void Game::tellSaveTroubles() {
+    state_->reportSaves();
+    for (const SaveTrouble trouble : state_->takeTroubles()) {
+        const char* key = SaveNotice::key(trouble);
+        notice_.show(texts_->loadLanguage(state_->language, SaveNotice::SECTION)[key]);
+        engine_->services().traceEvent("notice", {{"key", key}});
+    }
+    if (notice_.step()) engine_->tree().overlay = notice_.items();
 }
 
 nlohmann::json Game::dumpState() const {

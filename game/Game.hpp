@@ -7,6 +7,7 @@
 #include "engine/Files.hpp"
 #include "engine/SceneLoader.hpp"
 #include "game/GameContext.hpp"
+#include "game/presentation/SaveNotice.hpp"
 
 namespace qv {
 
@@ -27,6 +28,9 @@ public:
     const DataFolder& data() const { return data_; }
     SceneLoader& loader() { return loader_; }
 
+    // The notice of save trouble on screen, if any.
+    const SaveNotice& notice() const { return notice_; }
+
     // The game state's fields as one JSON object.
     nlohmann::json dumpState() const;
 
@@ -38,6 +42,10 @@ private:
     std::unique_ptr<LanguageSupport> texts_;
     std::unique_ptr<GameContext> context_;
     std::unique_ptr<Engine> engine_;
+    SaveNotice notice_;
+
+    // At the start of each frame: how the saves went, told the player.
+    void tellSaveTroubles();
 };
 
 }  // namespace qv

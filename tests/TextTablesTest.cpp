@@ -137,7 +137,7 @@ protected:
                                             "Level4", "Level5", "Level6", "MiniGame1",
                                             "Chapter1Act1", "Chapter1Act2", "Chapter1Act3",
                                             "Chapter1Act4", "Chapter1Act5", "Chapter1Act6",
-                                            "Chapter1Act7", "Chapter1Act8", "Chapter1Act8a"};
+                                            "Chapter1Act7", "Chapter1Act8", "Chapter1Act8a", "Notices"};
 };
 
 TEST_F(ShippedTexts, BothLanguagesHoldTheSameSectionsAndKeys) {

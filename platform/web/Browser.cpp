@@ -20,6 +20,20 @@ void traceEvent(const std::string& line) {
     EM_ASM({ if (Module.qvTrace) Module.qvTrace.push(JSON.parse(UTF8ToString($0))); }, line.c_str());
 }
 
+std::vector<StorageTrouble> takeStorageTroubles() {
+    std::vector<StorageTrouble> out;
+    for (;;) {
+        // 0 when there is nothing (the usual frame: one test of a length).
+        const int next = EM_ASM_INT({
+            var q = Module.qvStorageTroubles;
+            if (!q || !q.length) return 0;
+            return q.shift() === 'unavailable' ? 1 : 2;
+        });
+        if (next == 0) return out;
+        out.push_back(next == 1 ? StorageTrouble::Unavailable : StorageTrouble::WriteFailed);
+    }
+}
+
 double now() { return emscripten_get_now(); }
 
 std::string musicFile(const std::string& file) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace qv::web {
 
@@ -15,6 +16,13 @@ void firstFrame();
 bool traceWanted();
 // Hands one trace event, as a JSON line, to the page.
 void traceEvent(const std::string& line);
+// What the page met with the browser's storage since the last call
+// (pre.js keeps it in Module.qvStorageTroubles).
+enum class StorageTrouble {
+    Unavailable,  // the stored save could not be read: nothing is written out this visit
+    WriteFailed,  // a write-out failed (the quota, ...)
+};
+std::vector<StorageTrouble> takeStorageTroubles();
 // Milliseconds of a monotonic clock.
 double now();
 // The file a music track is kept in on the web: the game names its tracks
