@@ -7,21 +7,15 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { spawn, spawnSync, execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { chromium } = require('playwright-core');
 const { decodePng, sampleTo, colourAgreement, colourOverlap } = require('./png');
+const { VIEW, PHONE, SAVE_FILE, startServer, launchBrowser, desktopRun, tap: tapOn } = require('./harness');
 
-const ROOT = path.resolve(__dirname, '..', '..');
-const SITE = process.env.QV_WEB_SITE || path.join(ROOT, 'build-web', 'site');
-const NATIVE = process.env.QV_NATIVE || path.join(ROOT, 'build', 'quorvantel');
-const VIEW = { w: 144, h: 320 };
 const PLAY = { x: 72, y: 115 };       // ButPla
 const LANGUAGE = { x: 72, y: 173 };   // ButLang
 const GERMAN = { x: 72, y: 137 };     // ButGer in the language dialog
-const SAVE_FILE = '/save/quorvantel/quorvantel.save';
 // Pictures are compared in colours, not pixel for pixel: the whole picture by
 // the colours it holds (the city below moves, so no two frames are alike),
 // and the still part above (title and buttons) pixel by pixel within a
@@ -41,37 +35,15 @@ const temp = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-web-'));
 let server, url, browser, context, page;
 const problems = [];
 
-function chromiumPath() {
-  if (process.env.QV_CHROMIUM) return process.env.QV_CHROMIUM;
-  const found = spawnSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).stdout.trim();
-  return found || '/usr/bin/chromium';
-}
-
 // The desktop build's picture of the menu, with the save file given (or a fresh one).
 function desktopMenu(name, saveLine) {
-  const dir = path.join(temp, name);
-  fs.mkdirSync(dir, { recursive: true });
-  if (saveLine) fs.writeFileSync(path.join(dir, 'quorvantel.save'), saveLine);
   const shot = path.join(temp, name + '.png');
-  execFileSync(NATIVE, ['--headless', '--frames', '60', '--save-dir', dir, '--screenshot', shot],
-               { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+  desktopRun(path.join(temp, name), { saveLine: saveLine || undefined, shot });
   return decodePng(fs.readFileSync(shot));
 }
 
-function startServer() {
-  return new Promise((resolve, reject) => {
-    server = spawn('python3', [path.join(ROOT, 'tools', 'web', 'serve.py'), SITE, '--port', '0', '--quiet'],
-                   { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.on('error', reject);
-    server.stdout.on('data', (chunk) => {
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(chunk.toString());
-      if (m) resolve(m[0]);
-    });
-  });
-}
-
 function stopServer() {
-  if (server && server.exitCode === null) server.kill();
+  if (server) server.stop();
   server = null;
 }
 
@@ -93,11 +65,7 @@ async function waitForTrace(predicate, what, timeout = 20000) {
   assert.fail('no ' + what + ' within ' + timeout + ' ms');
 }
 
-// A tap with a finger at a point of the 144 x 320 view.
-async function tap(at) {
-  const box = await page.locator('#canvas').boundingBox();
-  await page.touchscreen.tap(box.x + (at.x + 0.5) * box.width / VIEW.w, box.y + (at.y + 0.5) * box.height / VIEW.h);
-}
+const tap = (at) => tapOn(page, at);
 
 async function canvasPicture() {
   return sampleTo(decodePng(await page.locator('#canvas').screenshot()), VIEW.w, VIEW.h);
@@ -122,16 +90,11 @@ function dump(a, b) {
 }
 
 before(async () => {
-  url = await startServer();
-  // (containers often have a small /dev/shm)
-  const args = ['--disable-dev-shm-usage'];
-  // The sandbox cannot start as root (CI containers); everyone else keeps it.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await chromium.launch({ executablePath: chromiumPath(), args });
+  server = await startServer();
+  url = server.url;
+  browser = await launchBrowser();
   browser.on('disconnected', () => console.error('# the browser went away'));
-  context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-  });
+  context = await browser.newContext(PHONE);
   // Vibrations, and the loudness of what the game sends to the speakers, are
   // kept where the test can read them.
   await context.addInitScript(() => {
