@@ -136,6 +136,16 @@ function writeRecords(records) {
   }), records);
 }
 
+// The records as writeRecords takes them.
+async function readRecordsAsStored() {
+  const records = {};
+  for (const [key, r] of Object.entries(await readRecords())) {
+    records[key] = { time: r.time, mode: r.mode };
+    if (r.bytes) records[key].text = Buffer.from(r.bytes).toString('utf8');
+  }
+  return records;
+}
+
 function deleteRecord(key) {
   return blank.evaluate((key) => new Promise((resolve, reject) => {
     const open = indexedDB.open('/save', 21);
@@ -165,8 +175,9 @@ const text = (record) => Buffer.from(record.bytes).toString('utf8');
 
 // Faults put into the page before its scripts run:
 //   open: { fails: N, how }  the first N calls of indexedDB.open fail: "throws"
-//                            (a SecurityError) or "errors" (the request fails
+//                            (a SecurityError), "errors" (the request fails
 //                            later, as when the browser cannot open its store)
+//                            or "hangs" (the request never answers)
 //   storage: "blocked"       indexedDB throws at the first touch (SecurityError)
 //   storage: "absent"        there is no indexedDB
 // and window.qvPutFault, which the test sets while the game runs: "throws"
@@ -187,7 +198,7 @@ function faults(f) {
         value: new DOMException('Internal error opening backing store for indexedDB.open.', 'UnknownError'),
       });
       request.addEventListener('error', (e) => { if (request.onerror) request.onerror(e); });
-      setTimeout(() => request.dispatchEvent(new Event('error', { cancelable: true })), 10);
+      if (f.open.how === 'errors') setTimeout(() => request.dispatchEvent(new Event('error', { cancelable: true })), 10);
       return request;
     };
   }
@@ -279,7 +290,7 @@ test('a first open that fails is tried again, and the stored save is read', asyn
   };
   const menu3 = reference('chapter3', chapter3);
   const menu0 = reference('chapter0', undefined);
-  for (const how of ['throws', 'errors']) {
+  for (const how of ['throws', 'errors', 'hangs']) {
     await storeSave(chapter3);
     const stored = await readRecords();
     await visit({ open: { fails: 1, how } });
@@ -333,7 +344,10 @@ test('a visit that cannot read the storage plays in memory and leaves the stored
 test('a save whose folder lost its record is read, and the folder is stored again', async () => {
   await storeSave(chapter3);
   await deleteRecord(FOLDER);
-  assert.deepEqual(Object.keys(await readRecords()), [SAVE_FILE]);
+  // (beside it a record of a kind the page does not make: a link)
+  const link = FOLDER + '/link';
+  await writeRecords({ ...await readRecordsAsStored(), [link]: { time: SAVED_AT, mode: 0o120777 } });
+  assert.deepEqual(Object.keys(await readRecords()).sort(), [link, SAVE_FILE]);
   await visit();
   assert.deepEqual((await state()).troubles, []);
   assert.equal((await savedInMemory())['1'], 3, 'chapter 3 was read');
@@ -351,6 +365,7 @@ test('a save whose folder lost its record is read, and the folder is stored agai
   const line = await game.evaluate((file) => FS.readFile(file, { encoding: 'utf8' }), SAVE_FILE);
   assert.equal(text(save), line, 'the new save is stored');
   assert.equal(JSON.parse(line)['1'], 3);
+  assert.deepEqual(records[link], { date: true, time: SAVED_AT, mode: 0o120777, bytes: null }, 'the link is left as it was');
 });
 
 test('a write-out that fails is counted as failed and told, and the next one stores the save', async () => {
