@@ -690,14 +690,18 @@ TEST_F(SaveFileTest, ASettingSavedAfterTheFileWentKeepsTheProgress) {
         {"text speed", "156", [](GlobalLifes& s) { s.textSpeed = qv::TextSpeed::Instant; s.saveTextSpeedPref(); },
          "instant"},
     };
-    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> mishaps[] = {
+    struct Mishap {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> spoil;
+    };
+    const Mishap mishaps[] = {
         {"deleted", [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
         {"unreadable", [](const std::filesystem::path& f) { chmod(f.c_str(), 0); }},
         {"replaced by junk", [](const std::filesystem::path& f) { writeFile(f, "junk\n"); }},
     };
-    for (const auto& [mishap, spoil] : mishaps) {
+    for (const Mishap& mishap : mishaps) {
         for (const Setting& setting : settings) {
-            SCOPED_TRACE(std::string(mishap) + ", " + setting.name);
+            SCOPED_TRACE(std::string(mishap.name) + ", " + setting.name);
             TempDir d;
             chmod(d.path().c_str(), 0777);
             const std::string failures = asOrdinaryUser([&] {
@@ -707,7 +711,7 @@ TEST_F(SaveFileTest, ASettingSavedAfterTheFileWentKeepsTheProgress) {
                 s.acts[0] = 6;
                 s.saveData();
                 s.decisions[2] = 1;  // since the last save: stays unsaved
-                spoil(d / GlobalLifes::SAVE_NAME);
+                mishap.spoil(d / GlobalLifes::SAVE_NAME);
                 setting.tap(s);
                 s.settleSaves();
                 return c.lines.empty() ? std::string() : "said:" + linesOf(c);
