@@ -5,6 +5,7 @@
 # save file byte for byte.
 #   bench/trace_check.sh record [dir]   recordings and their reference output
 #   bench/trace_check.sh check  [dir]   replay and compare (exit 1 on a difference)
+# QV_GAME names another game binary (default build/quorvantel).
 # Runs: the bot's whole game from a fresh save, and a seeded wander of random
 # taps and drags through menus, dialogs and levels. With QV_TRACE_WINDOW=1 the
 # check also replays the first 1500 frames of each in a window (Xvfb when
@@ -13,7 +14,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 mode="${1:-check}"
 dir="${2:-$root/build/trace-check}"
-game="$root/build/quorvantel"
+game="${QV_GAME:-$root/build/quorvantel}"
 [ -x "$game" ] || { echo "build first: scripts/test"; exit 1; }
 export SDL_AUDIODRIVER=dummy
 frames=30000
