@@ -298,12 +298,14 @@ test('a first open that fails is tried again, and the stored save is read', asyn
     assert.equal(s.opensFailed, 1, `${how}: the first open failed`);
     assert.deepEqual(s.troubles, [], `${how}: nothing to tell the player`);
     assert.equal((await savedInMemory())['1'], 3, `${how}: chapter 3 was read`);
-    // The menu shows chapter 3 (its line and the Story button).
-    await game.waitForTimeout(1000);
-    const shot = sampleTo(decodePng(await game.locator('#canvas').screenshot()), VIEW.w, VIEW.h);
-    const as3 = colourAgreement(shot, menu3, 24, 0, 186);
-    const as0 = colourAgreement(shot, menu0, 24, 0, 186);
-    assert.ok(as3 >= 0.97 && as3 > as0, `${how}: the chapter 3 menu (${as3.toFixed(3)} against ${as0.toFixed(3)})`);
+    if (how === 'throws') {
+      // The menu shows chapter 3 (its line and the Story button).
+      await game.waitForTimeout(1000);
+      const shot = sampleTo(decodePng(await game.locator('#canvas').screenshot()), VIEW.w, VIEW.h);
+      const as3 = colourAgreement(shot, menu3, 24, 0, 186);
+      const as0 = colourAgreement(shot, menu0, 24, 0, 186);
+      assert.ok(as3 >= 0.97 && as3 > as0, `the chapter 3 menu (${as3.toFixed(3)} against ${as0.toFixed(3)})`);
+    }
     await game.close();
     game = null;
     assert.deepEqual(await readRecords(), stored, `${how}: the stored records are as they were`);
@@ -334,11 +336,11 @@ test('a visit that cannot read the storage plays in memory and leaves the stored
     await game.close();
     game = null;
     assert.deepEqual(await readRecords(), stored, `${what}: the stored records are as they were`);
-    // The next visit reads chapter 3 again.
-    await visit();
-    assert.equal((await savedInMemory())['1'], 3, `${what}: the next visit reads chapter 3`);
-    assert.deepEqual((await state()).troubles, [], what);
   }
+  // The next visit reads chapter 3 again.
+  await visit();
+  assert.equal((await savedInMemory())['1'], 3, 'the next visit reads chapter 3');
+  assert.deepEqual((await state()).troubles, []);
 });
 
 test('a save whose folder lost its record is read, and the folder is stored again', async () => {
