@@ -11,7 +11,11 @@ stb="$(ls -d "$root"/build-web/libs/src/libsdl2-mixer-*/src/codecs/stb_vorbis | 
 g++ -std=c++17 -O2 -Wall -Wextra -Werror -isystem "$stb" "$root/tests/web/music_loop_check.cpp" \
   -o "$root/build-web/music_loop_check"
 "$root/build-web/music_loop_check" "$root/build-web/data-build/data" "$root/audio/music"
-# The reference pictures come from the desktop build.
+# The reference pictures come from the desktop build (configured here when
+# this runs before any other build).
+if [ ! -f "$root/build/build.ninja" ]; then
+  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
 cmake --build "$root/build" -j"$(nproc)" --target quorvantel
 
 npm_dir="$root/build-web/npm"
