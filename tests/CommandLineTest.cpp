@@ -85,7 +85,10 @@ TEST(CommandLine, WithoutADisplayTheWindowIsRefusedUnlessAnUnseenDriverIsAskedFo
          {"No display found", "DISPLAY=:7731"}},
         {"a driver asked for that does not start", noDisplay + " SDL_VIDEODRIVER=x11", "--frames 30", 1,
          {"No display found", "SDL_VIDEODRIVER=x11", "neither DISPLAY nor WAYLAND_DISPLAY is set"}},
-        {"the offscreen driver asked for", noDisplay + " SDL_VIDEODRIVER=offscreen", "--frames 3", 0, {}},
+        // (Its window loads Mesa's EGL, which SDL unloads at exit: what that
+        // still held looks leaked to a sanitizer build's leak check.)
+        {"the offscreen driver asked for", noDisplay + " SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0",
+         "--frames 3", 0, {}},
         {"the dummy driver asked for", noDisplay + " SDL_VIDEODRIVER=dummy", "--frames 3", 0, {}},
         {"headless", noDisplay, "--headless --frames 3", 0, {}},
     };
