@@ -47,7 +47,7 @@ replay() {
   rm -rf "$saves"
   mkdir -p "$saves"
   "$game" --frames "$frames" --seed 7 --save-dir "$saves" --replay "$dir/$name.rec" \
-    --trace "$out/$name.trace" --dump-state "$@" >"$out/$name.state"
+    --trace "$out/$name.trace" --dump-state "$@" | sed "s#$dir/#<dir>/#g" >"$out/$name.state"
   cp "$saves/quorvantel.save" "$out/$name.save"
   rm -rf "$saves"
 }

@@ -12,6 +12,7 @@
 
 #include "game/state/GlobalLifes.hpp"
 #include "game/state/ListIndex.hpp"
+#include "game/state/SaveRanges.hpp"
 #include "tests/TestSupport.hpp"
 
 using nlohmann::json;
@@ -92,7 +93,7 @@ TEST_F(SaveFileTest, SaveThenLoadGivesBackEveryField) {
         s->isMusic = false;
         // Values the story can give, different from their neighbours.
         for (int i = 0; i < 15; ++i) s->acts[i] = 1 + (i * 3) % 8;
-        for (int i = 0; i < 15; ++i) s->decisions[i] = i % 3;
+        for (int i = 0; i < 15; ++i) s->decisions[i] = i % (qv::SaveRanges::decision(i).second + 1);
         for (int i = 0; i < 20; ++i) s->items[i] = 1 + i % 3;
         for (int i = 0; i < 100; ++i) s->cache[i] = -i;
         s->isColInTeam = true;
@@ -105,7 +106,7 @@ TEST_F(SaveFileTest, SaveThenLoadGivesBackEveryField) {
     EXPECT_EQ(s->nChapter, 7);
     EXPECT_FALSE(s->isMusic);
     for (int i = 0; i < 15; ++i) EXPECT_EQ(s->acts[i], 1 + (i * 3) % 8);
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(s->decisions[i], i % 3);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(s->decisions[i], i % (qv::SaveRanges::decision(i).second + 1));
     for (int i = 0; i < 20; ++i) EXPECT_EQ(s->items[i], 1 + i % 3);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(s->cache[i], -i);
     EXPECT_TRUE(s->isColInTeam);

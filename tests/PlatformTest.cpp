@@ -21,6 +21,7 @@
 #include "engine/Visuals.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "game/minigame/UIMazeResultScreen.hpp"
+#include "game/state/GameFacts.hpp"
 #include "tests/GameHarness.hpp"
 #include "tools/assetgen/Loudness.hpp"
 
@@ -30,6 +31,16 @@ using qv::test::GameHarness;
 using qv::test::TempDir;
 
 namespace {
+
+// The game's music by name ("gpu", "MiniGames/miniGame1"), from its facts.
+std::vector<std::string> trackNames() {
+    const std::string prefix = "Assets/Sound/Music/", suffix = ".mp3";
+    std::vector<std::string> names;
+    for (const std::string path : qv::facts::TRACKS) {
+        names.push_back(path.substr(prefix.size(), path.size() - prefix.size() - suffix.size()));
+    }
+    return names;
+}
 
 const std::filesystem::path DATA = QV_DATA_DIR;
 
@@ -115,8 +126,16 @@ TEST(Assets, EveryNamedPathExistsAndDecodes) {
     std::set<std::string> sounds;
     std::set<std::string> shapes = {"Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v1",
                                     "Assets/Themes/MiniGames/miniGame1/miniGameObstacle1v2"};
-    const std::set<std::string> tracks = {"ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "outerRoad",
-                                          "MiniGames/miniGame1"};
+    // The game's tracks are its facts; the data folder holds those and no other.
+    std::set<std::string> tracks;
+    for (const std::string& t : trackNames()) tracks.insert(t);
+    std::set<std::string> shipped;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(DATA / "Assets/Sound/Music")) {
+        if (e.path().extension() != ".mp3") continue;
+        const std::string relative = std::filesystem::relative(e.path(), DATA / "Assets/Sound/Music").replace_extension().string();
+        shipped.insert(relative);
+    }
+    EXPECT_EQ(shipped, tracks);
     std::size_t scenes = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(DATA / "Scenes")) {
         if (e.path().extension() != ".json") continue;
@@ -618,7 +637,6 @@ double bpmOf(const std::string& track) {
     return 0;
 }
 
-const char* const TRACKS[] = {"ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "MiniGames/miniGame1"};
 
 // The loop as the player hears it: the last sample runs into the first. The
 // file is a whole number of bars, and the seam changes the sound no more
@@ -626,9 +644,9 @@ const char* const TRACKS[] = {"ram1", "ram2", "gpu", "colorfulshouse", "cudaAlte
 TEST(Music, EveryTrackLoopsSeamlesslyOnABarLine) {
     Decoder d;
     ASSERT_TRUE(d.ok) << Mix_GetError();
-    for (const char* track : TRACKS) {
+    for (const std::string& track : trackNames()) {
         SCOPED_TRACE(track);
-        const auto s = d.load(std::string("Assets/Sound/Music/") + track + ".mp3");
+        const auto s = d.load("Assets/Sound/Music/" + track + ".mp3");
         ASSERT_GT(s.size(), 22050u * 30);
         const double bar = 4 * 60.0 / bpmOf(track) * 22050;
         const double bars = static_cast<double>(s.size()) / bar;
@@ -653,8 +671,8 @@ TEST(Music, TracksAreEquallyLoud) {
     Decoder d;
     ASSERT_TRUE(d.ok) << Mix_GetError();
     double quietest = 0, loudest = -100;
-    for (const char* track : TRACKS) {
-        const double lufs = loudness::integrated(d.load(std::string("Assets/Sound/Music/") + track + ".mp3"), 22050);
+    for (const char* track : qv::facts::TRACKS) {
+        const double lufs = loudness::integrated(d.load(track), 22050);
         quietest = std::min(quietest, lufs);
         loudest = std::max(loudest, lufs);
     }
@@ -696,8 +714,8 @@ TEST(Sound, EffectsEndSilentAndTheMixKeepsHeadroom) {
     }
     EXPECT_EQ(thuds, 5);
     EXPECT_LE(loudness::peakDb(death), -1.0) << "the death";
-    for (const char* track : TRACKS) {
-        const double music = loudness::peakDb(d.load(std::string("Assets/Sound/Music/") + track + ".mp3"));
+    for (const char* track : qv::facts::TRACKS) {
+        const double music = loudness::peakDb(d.load(track));
         const double sum = std::pow(10, music / 20) + std::pow(10, loudness::peakDb(hit) / 20);
         EXPECT_LE(loudness::toDb(sum), -1.0) << "a hit at the loudest moment of " << track;
     }

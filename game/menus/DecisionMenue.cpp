@@ -2,6 +2,7 @@
 
 #include "game/menus/MenuKit.hpp"
 #include "game/presentation/BGMusic.hpp"
+#include "game/state/GameFacts.hpp"
 
 namespace qv {
 
@@ -17,27 +18,27 @@ std::string DecisionMenue::pathPath(int k) {
 
 void DecisionMenue::enter() {
     click(*this);
-    if (auto* music = find<BGMusic>("BGMusic")) music->setCustomMusic("Assets/Sound/Music/ram1.mp3");
+    if (auto* music = find<BGMusic>("BGMusic")) music->setCustomMusic(facts::MENU_TRACK);
     drawTree();
     loadTexts();
-    for (int k = 0; k <= 6; ++k) {
+    for (int k = 0; k < facts::CHAPTERS; ++k) {
         onPressed(*this, chapPath(k), [this, k] { chapterPressed(k); });
     }
     onPressed(*this, "UI/ButBack", [this] { _on_ButBack_pressed(); });
 }
 
 void DecisionMenue::drawTree() {
-    for (int k = 0; k <= 6; ++k) {
+    for (int k = 0; k < facts::CHAPTERS; ++k) {
         if (auto* c = find<CanvasItem>(chapPath(k))) c->hide();
         if (auto* p = find<CanvasItem>(pathPath(k))) p->hide();
     }
     const int chapter = stateOf(*this).chapter;
-    for (int k = 0; k <= 6; ++k) {
+    for (int k = 0; k < facts::CHAPTERS; ++k) {
         if (chapter < k) continue;
         if (auto* c = find<CanvasItem>(chapPath(k))) c->show();
         if (auto* p = find<CanvasItem>(pathPath(k))) p->show();
     }
-    for (int k = 0; k <= 6; ++k) {
+    for (int k = 0; k < facts::CHAPTERS; ++k) {
         if (auto* p = find<TextureRect>(pathPath(k))) p->frame = 1;
     }
 }

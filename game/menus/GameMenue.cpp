@@ -4,6 +4,7 @@
 #include "game/menus/Dialogs.hpp"
 #include "game/menus/MenuKit.hpp"
 #include "game/presentation/BGMusic.hpp"
+#include "game/state/GameFacts.hpp"
 #include "game/state/ListIndex.hpp"
 #include "game/story/StoryProgress.hpp"
 
@@ -22,7 +23,7 @@ const char* textSpeedKey(TextSpeed speed) {
 
 void GameMenue::enter() {
     click(*this);
-    if (auto* music = find<BGMusic>("BGMusic")) music->setCustomMusic("Assets/Sound/Music/ram1.mp3");
+    if (auto* music = find<BGMusic>("BGMusic")) music->setCustomMusic(facts::MENU_TRACK);
     GlobalLifes& g = stateOf(*this);
     g.menue = true;
     g.pause = g.actInit = g.anyEvent = false;

@@ -2,12 +2,13 @@
 
 #include "game/menus/MenuKit.hpp"
 #include "game/presentation/BGMusic.hpp"
+#include "game/state/GameFacts.hpp"
 
 namespace qv {
 
 void SaveStateMenue::enter() {
     const GlobalLifes& g = stateOf(*this);
-    if (auto* music = find<BGMusic>("BGMusic")) music->setCustomMusic("Assets/Sound/Music/ram1.mp3");
+    if (auto* music = find<BGMusic>("BGMusic")) music->setCustomMusic(facts::MENU_TRACK);
     const TextTable t = gameOf(*this).texts.loadLanguage(g.language, "GameMenue");
     setCaption(*this, "UI/Panel/LabTitle", t["restartTitle"]);
     setCaption(*this, "UI/Panel/LabQuestion", t["restartQuestion"]);

@@ -44,7 +44,7 @@ void UIMazeResultScreen::loadTexts(const std::string& levelname) {
 
 void UIMazeResultScreen::showResult(const std::string& messageKey, bool won) {
     if (auto* music = find<BGMusic>("../BGMusic")) {
-        music->setCustomMusic("Assets/Sound/Music/ram2.mp3");
+        music->setCustomMusic(facts::RESULT_TRACK);
         music->startMusic();
     }
     if (auto* c = find<CanvasItem>("MargConWin")) c->visible = won;
@@ -75,7 +75,7 @@ void UIMazeResultScreen::_on_ButYes_pressed() {
 
 void UIMazeResultScreen::_on_ButNo_pressed() {
     if (!boxClosed()) return;
-    if (setup_.recordsDecision) stateOf(*this).decisions[OUTCOME_DECISION] = 2;
+    if (setup_.recordsDecision) stateOf(*this).decisions[OUTCOME_DECISION] = facts::decision::MAZE_LOST;
     if (ZoomCamera* cam = craftCamera()) cam->setZoomNextAct(0.1, setup_.nextScene);
 }
 
@@ -83,7 +83,7 @@ void UIMazeResultScreen::_on_ButProceed_pressed() {
     if (!boxClosed()) return;
     GlobalLifes& g = stateOf(*this);
     if (setup_.recordsDecision) {
-        g.decisions[OUTCOME_DECISION] = 1;
+        g.decisions[OUTCOME_DECISION] = facts::decision::MAZE_WON;
     } else if (!proceeded_ && g.chapter <= g.officialChapter) {
         g.chapter += 1;
         g.saveData();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Node.hpp"
+#include "game/state/GameFacts.hpp"
 #include "game/text/LanguageSupport.hpp"
 
 namespace qv {
@@ -16,7 +17,7 @@ struct ResultSetup {
     std::string craft;       // the sibling whose camera makes the transition
     std::string retryScene;  // empty: the level of the current chapter
     std::string nextScene;   // where proceed and back lead
-    bool recordsDecision;    // the outcome goes into decisions[3]; the chapter stays
+    bool recordsDecision;    // the outcome goes into the maze decision; the chapter stays
 };
 
 // The overlay that ends a minigame: the message, then proceed (after a win)
@@ -28,8 +29,8 @@ public:
     UIMazeResultScreen();
     explicit UIMazeResultScreen(ResultSetup setup);
 
-    // The decision entry the story's screens write: 1 won, 2 lost and left.
-    static constexpr int OUTCOME_DECISION = 3;
+    // The decision entry the story's screens write: won, or lost and left.
+    static constexpr int OUTCOME_DECISION = facts::decision::MAZE;
 
     TextTable text;
 

@@ -10,12 +10,13 @@
 #include "engine/Console.hpp"
 #include "engine/Files.hpp"
 #include "engine/WriteQueue.hpp"
+#include "game/state/GameFacts.hpp"
 #include "game/state/TextSpeed.hpp"
 
 namespace qv {
 
 using Acts = std::array<int, 15>;
-using Decisions = std::array<int, 15>;
+using Decisions = std::array<int, facts::decision::COUNT>;
 using Items = std::array<int, 20>;
 using Cache = std::array<int, 100>;
 

@@ -1,16 +1,29 @@
 #include "game/story/StoryProgress.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/state/GlobalLifes.hpp"
-#include "game/state/SaveRanges.hpp"
 
 namespace qv {
 
-// A save may hold only what the story can give out.
-static_assert(StoryProgress::PLIERS == SaveRanges::LAST_ITEM, "a new item widens the saved items' range");
-static_assert(StoryProgress::LAST_ACT == SaveRanges::LAST_ACT);
-static_assert(SaveRanges::decision(StoryProgress::THOUGHT_SENT).second == 1);
+namespace {
+
+bool reached(const GlobalLifes& g, const facts::StoryStep& step) {
+    const int counter = g.acts[static_cast<std::size_t>(step.chapter - 1)];
+    if (step.act != 0 && counter < step.act) return false;
+    return step.mark < 0 || g.decisions[static_cast<std::size_t>(step.mark)] != 0;
+}
+
+// The last step reached; the first when none is (an act counter below 1).
+const facts::StoryStep& lastReached(const GlobalLifes& g) {
+    for (auto it = std::rbegin(facts::STORY); it != std::rend(facts::STORY); ++it) {
+        if (reached(g, *it)) return *it;
+    }
+    return facts::STORY[0];
+}
+
+}  // namespace
 
 std::string StoryProgress::actPath(int act) {
     return "Scenes/Chapter1Act" + std::to_string(std::clamp(act, 1, LAST_ACT));
@@ -18,14 +31,11 @@ std::string StoryProgress::actPath(int act) {
 
 std::string StoryProgress::scenePath(const GlobalLifes& g) {
     if (g.chapter < 1) return {};
-    if (g.decisions[THOUGHT_SENT] != 0) return "Scenes/Chapter2Act1";
-    const int act = g.acts[0];
-    if (act >= LAST_ACT && g.decisions[MAZE] != 0) return "Scenes/Chapter1Act8a";
-    return actPath(act);
+    return lastReached(g).scene;
 }
 
 bool StoryProgress::storyPending(const GlobalLifes& g) {
-    return g.chapter >= 1 && g.decisions[THOUGHT_SENT] == 0;
+    return g.chapter >= 1 && &lastReached(g) != &*std::rbegin(facts::STORY);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "engine/Visuals.hpp"
 #include "game/GameContext.hpp"
+#include "game/state/GameFacts.hpp"
 
 namespace qv {
 
@@ -14,7 +15,10 @@ void TDNPCBenzo::setUp() {
 void TDNPCBenzo::act() {
     GlobalLifes& g = stateOf(*this);
     if (isFollowing != g.isCudFollowing) g.isCudFollowing = isFollowing;
-    if (g.chapter != 1 || g.acts[0] != 8 || g.decisions[2] != 2) return;
+    // He walks by himself only in act 8, as the guide chosen.
+    if (g.chapter != 1 || g.acts[0] != facts::LAST_ACT || g.decisions[facts::decision::GUIDE] != facts::decision::GUIDE_BENZO) {
+        return;
+    }
     animation();
     slide();
 }

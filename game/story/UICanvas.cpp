@@ -3,6 +3,7 @@
 #include "engine/Ui.hpp"
 #include "game/GameContext.hpp"
 #include "game/menus/MenuKit.hpp"
+#include "game/state/GameFacts.hpp"
 
 namespace qv {
 
@@ -204,8 +205,13 @@ void UICanvas::openKnowledge() {
     g.pause = true;
     const int act1 = g.acts[0];
     if (act1 >= 6 || (act1 == 5 && g.isColFollowing)) setShown(BUT_COL, true);
-    if (act1 == 8 && g.decisions[2] == 1 && g.decisions[3] != 0) setShown(BUT_CUDA, true);
-    if (act1 == 8 && g.decisions[2] == 2 && g.decisions[3] == 2) setShown(BUT_BENZO, true);
+    // Cuda is known once she guided the maze; Benzo once he guided it and the
+    // courier came out beaten.
+    using namespace facts::decision;
+    const int guide = g.decisions[GUIDE];
+    const int maze = g.decisions[MAZE];
+    if (act1 == facts::LAST_ACT && guide == GUIDE_CUDA && maze != 0) setShown(BUT_CUDA, true);
+    if (act1 == facts::LAST_ACT && guide == GUIDE_BENZO && maze == MAZE_LOST) setShown(BUT_BENZO, true);
     // A panel with nobody in it says so.
     setShown("KnowCanvas/LabNone", !shown(BUT_COL) && !shown(BUT_CUDA) && !shown(BUT_BENZO));
 }

@@ -4,19 +4,22 @@
 # Run from the repository root.
 import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "facts"))
+import game_facts as F
 from common import write_scene as w
 from story_kit import *
 
 ACTS = "Scenes/Chapter1Act"
-MUSIC = "Assets/Sound/Music/"
 ME = "SidePlayer"          # the courier speaks through its own bubble
-STORY = {"CABLE": 4, "WIRE": 5, "PAINT": 6, "SENT": 7, "LETTER": 8, "COUNTED": 9, "MITE": 10,
-         "TALKED_BENZO": 11, "TALKED_CUDA": 12, "LIVES": 13}
 
 
 def d(name):
-    """The decisions entry of one of the story's own choices or marks."""
-    return "decisions[%d]" % STORY[name]
+    """The decisions entry of one of the story's choices or marks, by its name in the facts."""
+    return "decisions[%d]" % F.decision(name)
+
+
+# The items, by their names in the facts.
+BRASS_KEY, CABLE, PLIERS = F.item("BRASS_KEY"), F.item("CABLE"), F.item("PLIERS")
 
 
 # The story's own actions (Chapter1Scene); the rest come from story_kit.
@@ -119,7 +122,7 @@ def gate_body(name, rect):
 
 def story_scene(act, spots, size, music_track, on_enter, route, children, touch=()):
     cols, rows = size
-    props = {"section": "Chapter1Act" + act, "music": MUSIC + music_track,
+    props = {"section": "Chapter1Act" + act, "music": F.track(music_track),
              "limits": [0, 0, cols * TILE, rows * TILE], "onEnter": on_enter, "route": route}
     if touch:
         props["touch"] = list(touch)
@@ -144,14 +147,14 @@ def write_act(act, build):
 
 # --- Act 1 ------------------------------------------------------------------
 def act1(s, size):
-    return story_scene("1", s, size, "outerRoad.mp3",
+    return story_scene("1", s, size, "outerRoad",
         [{"do": "save"}, set_field("actInit", 1), tell("storyText"), say("sayNewLife"), tell("walkHint")],
         ["Cart", "Sign", "Exit"],
         [area("GateFront", s["GateFront"], [tell("gateText")]),
          # Each area's condition is tested when the courier walks in, so of
          # two areas on the same spot only one answers.
-         area("Cart", s["Cart"], [tell("cartText"), give(2)], when={"lacksItem": 2}),
-         area("CartAgain", s["Cart"], [tell("cartEmptyText")], when={"hasItem": 2}),
+         area("Cart", s["Cart"], [tell("cartText"), give(CABLE)], when={"lacksItem": CABLE}),
+         area("CartAgain", s["Cart"], [tell("cartEmptyText")], when={"hasItem": CABLE}),
          area("Sign", s["Sign"], [tell("signText")]),
          area("Exit", s["Exit"], [say("sayRoad")] + go(2))])
 
@@ -160,8 +163,8 @@ def act1(s, size):
 def act2(s, size):
     lamps = [prop("LampLit%d" % i, "Assets/Story/Props/LampLit.png", s["Lamp%d" % i], visible=False, z=2)
              for i in (1, 2, 3)]
-    answered = {d("CABLE"): ["!=", 0]}
-    return story_scene("2", s, size, "outerRoad.mp3",
+    answered = {d("CABLE_FOR_BENZO"): ["!=", 0]}
+    return story_scene("2", s, size, "outerRoad",
         [{"do": "save"}, tell("storyText")],
         ["AtBenzo", "Toolbox", "Exit"],
         lamps + [
@@ -169,16 +172,16 @@ def act2(s, size):
          area("AtBenzo", grow(s["Benzo"], 6), [
              say("sayBenzo1", "Benzo"),
              say("sayBenzo2", "Benzo"),
-             item(2,
-                  used=[take(2), say("sayBenzoThanks", "Benzo"), show("LampLit1"), show("LampLit2"),
-                        show("LampLit3"), give(3), set_field(d("CABLE"), 1), say("sayBenzoMira", "Benzo")],
-                  refused=[say("sayBenzoShrug", "Benzo"), set_field(d("CABLE"), 2)])], when={d("CABLE"): 0}),
+             item(CABLE,
+                  used=[take(CABLE), say("sayBenzoThanks", "Benzo"), show("LampLit1"), show("LampLit2"),
+                        show("LampLit3"), give(PLIERS), set_field(d("CABLE_FOR_BENZO"), 1), say("sayBenzoMira", "Benzo")],
+                  refused=[say("sayBenzoShrug", "Benzo"), set_field(d("CABLE_FOR_BENZO"), 2)])], when={d("CABLE_FOR_BENZO"): 0}),
          area("AtBenzoAgain", grow(s["Benzo"], 6), [say("sayBenzoBusy", "Benzo")], when=answered),
-         area("Toolbox", grow(s["Toolbox"], 2), [tell("toolboxText"), give(3)], when={"lacksItem": 3}),
-         area("ToolboxAgain", grow(s["Toolbox"], 2), [tell("toolboxEmptyText")], when={"hasItem": 3}),
+         area("Toolbox", grow(s["Toolbox"], 2), [tell("toolboxText"), give(PLIERS)], when={"lacksItem": PLIERS}),
+         area("ToolboxAgain", grow(s["Toolbox"], 2), [tell("toolboxEmptyText")], when={"hasItem": PLIERS}),
          area("Exit", s["Exit"], [
-             say("sayBenzoFirst", ME, {d("CABLE"): 0}),
-             say("sayRoadDark", ME, {d("CABLE"): 2})] +
+             say("sayBenzoFirst", ME, {d("CABLE_FOR_BENZO"): 0}),
+             say("sayRoadDark", ME, {d("CABLE_FOR_BENZO"): 2})] +
              [only(a, answered) for a in go(3)])])
 
 
@@ -187,7 +190,7 @@ def act3(s, size):
     gate = s["WireGate"]
     x, y, ww, hh = gate
     front = [x, y + hh, ww, 6]  # the courier touches the gate from the street below
-    return story_scene("3", s, size, "gpu.mp3",
+    return story_scene("3", s, size, "gpu",
         [{"do": "save"}, tell("storyText")],
         ["AtWireGate", "OpenDoor"],
         [gate_body("WireGate", gate),
@@ -197,9 +200,9 @@ def act3(s, size):
          area("AtClerk2", grow(s["Clerk2"], 4), [say("sayClerkSleep", "Clerk2")]),
          area("AtWireGate", front, [
              tell("gateText"),
-             item(3,
-                  used=[say("sayGateOpen"), remove("WireGate"), set_field(d("WIRE"), 1)],
-                  refused=[say("sayLongWay"), set_field(d("WIRE"), 2)])], when={d("WIRE"): 0}),
+             item(PLIERS,
+                  used=[say("sayGateOpen"), remove("WireGate"), set_field(d("WIRE_CUT"), 1)],
+                  refused=[say("sayLongWay"), set_field(d("WIRE_CUT"), 2)])], when={d("WIRE_CUT"): 0}),
          prop("Glove", "Assets/Story/Props/Glove.png", [s["Glove"][0] + 3, s["Glove"][1] + 4, 10, 8]),
          area("AtGlove", s["Glove"], [tell("gloveText"), hide("Glove")], once=True),
          area("OpenDoor", s["OpenDoor"], [say("sayOpenDoor")])])
@@ -208,18 +211,18 @@ def act3(s, size):
 # --- Act 4 ------------------------------------------------------------------
 def act4(s, size):
     shelf3 = s["Shelf3"]
-    return story_scene("4", s, size, "gpu.mp3",
-        [{"do": "save"}, set_field(d("LETTER"), 0), tell("storyText")],
+    return story_scene("4", s, size, "gpu",
+        [{"do": "save"}, set_field(d("LETTER_READ"), 0), tell("storyText")],
         ["Shelf1", "Shelf3", "MainEntrance"],
         [area("Shelf1", s["Shelf1"], [tell("shelf1Text")]),
          area("Shelf2", s["Shelf2"], [tell("shelf2Text")]),
          prop("Letter", "Assets/Story/Props/Letter.png", [shelf3[0] + 3, shelf3[1] - 6, 10, 7], z=2),
-         area("Shelf3", s["Shelf3"], [tell("letterText"), hide("Letter"), set_field(d("LETTER"), 1)],
-              when={d("LETTER"): 0}),
-         area("Shelf3Again", s["Shelf3"], [tell("letterAgainText")], when={d("LETTER"): 1}),
+         area("Shelf3", s["Shelf3"], [tell("letterText"), hide("Letter"), set_field(d("LETTER_READ"), 1)],
+              when={d("LETTER_READ"): 0}),
+         area("Shelf3Again", s["Shelf3"], [tell("letterAgainText")], when={d("LETTER_READ"): 1}),
          area("MainEntrance", s["MainEntrance"], [
-             say("sayLookFirst", ME, {d("LETTER"): 0}),
-             say("sayMainEntrance", ME, {d("LETTER"): 1})])])
+             say("sayLookFirst", ME, {d("LETTER_READ"): 0}),
+             say("sayMainEntrance", ME, {d("LETTER_READ"): 1})])])
 
 
 # --- Act 5 ------------------------------------------------------------------
@@ -234,7 +237,7 @@ SPOTS5 = {}
 def act5(s, size):
     SPOTS5.update(s)
     joined = {"isColFollowing": 1}
-    return story_scene("5", s, size, "gpu.mp3",
+    return story_scene("5", s, size, "gpu",
         [{"do": "save"}, set_field(d("COUNTED"), 0), tell("storyText")],
         ["AtColorful", "Workshop"],
         [character("NPCColorful", "Colorful", feet(s["Colorful"])),
@@ -255,9 +258,9 @@ def act5(s, size):
 
 # --- Act 6 ------------------------------------------------------------------
 def act6(s, size):
-    talked = {d("PAINT"): ["!=", 0]}
-    return story_scene("6", s, size, "colorfulshouse.mp3",
-        [{"do": "save"}, set_field(d("PAINT"), 0), tell("storyText")],
+    talked = {d("PACKET_PAINTED"): ["!=", 0]}
+    return story_scene("6", s, size, "colorfulshouse",
+        [{"do": "save"}, set_field(d("PACKET_PAINTED"), 0), tell("storyText")],
         ["AtColorful", "Exit"],
         [character("NPCColorful", "Colorful", feet(s["Colorful"])),
          character("Walker1", "Walker1", feet(s["Walker1"])),
@@ -267,22 +270,22 @@ def act6(s, size):
              say("sayColorfulKey", "Colorful"),
              call("Colorful", "reachOutLeftArm"),
              choice("choiceYes", "choiceNo",
-                    [set_field(d("PAINT"), 1), say("sayPainted", "Colorful")],
-                    [set_field(d("PAINT"), 2), say("sayNotPainted", "Colorful")]),
+                    [set_field(d("PACKET_PAINTED"), 1), say("sayPainted", "Colorful")],
+                    [set_field(d("PACKET_PAINTED"), 2), say("sayNotPainted", "Colorful")]),
              say("sayColorfulGo", "Colorful"),
-             follow("Colorful")], when={d("PAINT"): 0}),
+             follow("Colorful")], when={d("PACKET_PAINTED"): 0}),
          area("Paint", s["Paint"], [tell("paintText")]),
-         area("Exit", s["Exit"], [say("saySpeakFirst", ME, {d("PAINT"): 0})] + [only(a, talked) for a in go(7)])],
+         area("Exit", s["Exit"], [say("saySpeakFirst", ME, {d("PACKET_PAINTED"): 0})] + [only(a, talked) for a in go(7)])],
         touch=[{"node": "Walker1", "radius": 12, "cooldown": 240, "actions": [say("sayClerk", "Walker1")]}])
 
 
 # --- Act 7 ------------------------------------------------------------------
 def act7(s, size):
-    gone = {d("MITE"): 1}
+    gone = {d("MITE_GONE"): 1}
     gx, gy, gw, gh = s["Mite"]
     track = [gx, gy, 5 * TILE, gh]  # the mite runs along the garage's back wall
-    return story_scene("7", s, size, "cudaAlternative.mp3",
-        [{"do": "save"}, set_field(d("MITE"), 0), tell("storyText"), follow("Colorful")],
+    return story_scene("7", s, size, "cudaAlternative",
+        [{"do": "save"}, set_field(d("MITE_GONE"), 0), tell("storyText"), follow("Colorful")],
         ["Garage", "MiteTrack", "Exit"],
         [character("NPCColorful", "Colorful", feet(s["Player"])),
          character("NPCCuda", "Cuda", feet(s["Cuda"])),
@@ -290,28 +293,28 @@ def act7(s, size):
          character("Walker2", "Watch", feet(s["Watch"])),
          character("Walker1", "Walker1", feet(s["Walker1"])),
          character("Walker2", "Walker2", feet(s["Walker2"])),
-         area("Garage", grow(s["Garage"], 4), [say("sayCuda1", "Cuda")], when={d("MITE"): 0}),
+         area("Garage", grow(s["Garage"], 4), [say("sayCuda1", "Cuda")], when={d("MITE_GONE"): 0}),
          area("GarageAgain", grow(s["Garage"], 4), [say("sayCudaWait", "Cuda")], when=gone),
          area("MiteTrack", track, [
-             call("Mite", "onHit"), set_field(d("MITE"), 1), say("sayMiteGone"),
-             say("sayCuda2", "Cuda"), set_field("isCudInTeam", 1)], when={d("MITE"): 0}),
-         area("Exit", s["Exit"], [say("sayHelpCuda", ME, {d("MITE"): 0})] + [only(a, gone) for a in go(8)])],
+             call("Mite", "onHit"), set_field(d("MITE_GONE"), 1), say("sayMiteGone"),
+             say("sayCuda2", "Cuda"), set_field("isCudInTeam", 1)], when={d("MITE_GONE"): 0}),
+         area("Exit", s["Exit"], [say("sayHelpCuda", ME, {d("MITE_GONE"): 0})] + [only(a, gone) for a in go(8)])],
         touch=[{"node": "Watch", "radius": 22, "cooldown": 300, "actions": [
-            say("sayClerkPainted", "Watch", {d("PAINT"): 1}),
-            say("sayClerkPacket", "Watch", {d("PAINT"): ["!=", 1]})]}])
+            say("sayClerkPainted", "Watch", {d("PACKET_PAINTED"): 1}),
+            say("sayClerkPacket", "Watch", {d("PACKET_PAINTED"): ["!=", 1]})]}])
 
 
 # --- Act 8 ------------------------------------------------------------------
 def act8(s, size):
-    chosen = {"decisions[2]": ["!=", 0]}
+    chosen = {d("GUIDE"): ["!=", 0]}
     ask = choice("choiceCuda", "choiceBenzo",
-                 [set_field("decisions[2]", 1), say("sayCudaGo", "Cuda"), set_field("isCudaAnimation", 1),
+                 [set_field(d("GUIDE"), 1), say("sayCudaGo", "Cuda"), set_field("isCudaAnimation", 1),
                   call("Cuda", "startWalkLeft"), wait_still("Cuda"), set_field("isCudaAnimation", 0)],
-                 [set_field("decisions[2]", 2), say("sayCudaAlone", "Cuda"), set_field("isCudaAnimation", 1),
+                 [set_field(d("GUIDE"), 2), say("sayCudaAlone", "Cuda"), set_field("isCudaAnimation", 1),
                   call("Cuda", "startWalkLeft"), wait_still("Cuda"), set_field("isCudaAnimation", 0),
                   say("sayBenzoGo", "Benzo"), follow("Benzo")])
-    return story_scene("8", s, size, "cudaAlternative.mp3",
-        [{"do": "save"}, set_field("decisions[2]", 0), set_field(d("TALKED_BENZO"), 0),
+    return story_scene("8", s, size, "cudaAlternative",
+        [{"do": "save"}, set_field(d("GUIDE"), 0), set_field(d("TALKED_BENZO"), 0),
          set_field(d("TALKED_CUDA"), 0), tell("storyText")],
         ["AtBenzo", "AtCuda", "Arch"],
         [character("NPCColorful", "Colorful", feet(s["Colorful"])),
@@ -319,34 +322,34 @@ def act8(s, size):
          character("CudaWalk", "Cuda", feet(s["Cuda"])),
          area("AtColorful", grow(s["Colorful"], 6), [say("sayColorful", "Colorful")]),
          area("AtBenzo", grow(s["Benzo"], 6), [
-             say("sayBenzoKind", "Benzo", {d("CABLE"): 1}),
-             say("sayBenzoCold", "Benzo", {d("CABLE"): ["!=", 1]}),
+             say("sayBenzoKind", "Benzo", {d("CABLE_FOR_BENZO"): 1}),
+             say("sayBenzoCold", "Benzo", {d("CABLE_FOR_BENZO"): ["!=", 1]}),
              set_field(d("TALKED_BENZO"), 1),
-             only(ask, {d("TALKED_CUDA"): 1})], when={"decisions[2]": 0}),
+             only(ask, {d("TALKED_CUDA"): 1})], when={d("GUIDE"): 0}),
          area("AtCuda", grow(s["Cuda"], 4), [
              say("sayCuda", "Cuda"),
              set_field(d("TALKED_CUDA"), 1),
-             only(ask, {d("TALKED_BENZO"): 1})], when={"decisions[2]": 0}),
-         area("Arch", s["Arch"], [say("sayTalkFirst", ME, {"decisions[2]": 0}),
+             only(ask, {d("TALKED_BENZO"): 1})], when={d("GUIDE"): 0}),
+         area("Arch", s["Arch"], [say("sayTalkFirst", ME, {d("GUIDE"): 0}),
                                   only(say("sayArch"), chosen),
                                   only(scene("Scenes/MiniGames/Maze"), chosen)])])
 
 
 # --- Act 8a -----------------------------------------------------------------
 def act8a(s, size):
-    won, lost = {"decisions[3]": 1}, {"decisions[3]": 2}
-    cuda, benzo = {"decisions[2]": 1}, {"decisions[2]": 2}
-    return story_scene("8a", s, size, "ram2.mp3",
+    won, lost = {d("MAZE"): 1}, {d("MAZE"): 2}
+    cuda, benzo = {d("GUIDE"): 1}, {d("GUIDE"): 2}
+    return story_scene("8a", s, size, "ram2",
         [{"do": "noteLives", "field": d("LIVES"), "when": {d("LIVES"): 0}}, {"do": "save"},
-         {"do": "music", "path": MUSIC + "gpu.mp3", "when": lost},
-         hide("Cuda", {"decisions[2]": ["!=", 1]}), hide("Benzo", {"decisions[2]": ["!=", 2]}),
+         {"do": "music", "path": F.track("gpu"), "when": lost},
+         hide("Cuda", {d("GUIDE"): ["!=", 1]}), hide("Benzo", {d("GUIDE"): ["!=", 2]}),
          tell("storyTextWon", won), tell("storyTextLost", lost),
-         say("sayCudaWon", "Cuda", {"decisions[2]": 1, "decisions[3]": 1}),
-         say("sayCudaLost", "Cuda", {"decisions[2]": 1, "decisions[3]": 2}),
-         say("sayBenzoWon", "Benzo", {"decisions[2]": 2, "decisions[3]": 1}),
-         say("sayBenzoLost", "Benzo", {"decisions[2]": 2, "decisions[3]": 2}),
+         say("sayCudaWon", "Cuda", {d("GUIDE"): 1, d("MAZE"): 1}),
+         say("sayCudaLost", "Cuda", {d("GUIDE"): 1, d("MAZE"): 2}),
+         say("sayBenzoWon", "Benzo", {d("GUIDE"): 2, d("MAZE"): 1}),
+         say("sayBenzoLost", "Benzo", {d("GUIDE"): 2, d("MAZE"): 2}),
          hide("Benzo"),
-         tell("benzoLeftText", {"decisions[2]": 2, "decisions[3]": 2})],
+         tell("benzoLeftText", {d("GUIDE"): 2, d("MAZE"): 2})],
         ["AtHeart", "AtTable"],
         [character("NPCCuda", "Cuda", feet(s["Companion"])),
          character("NPCBenzo", "Benzo", feet(s["Companion"])),
@@ -355,7 +358,7 @@ def act8a(s, size):
          area("AtHeart", grow(s["Heart"], 4), [tell("heartText", {d("LIVES"): 4}), tell("heartLostText", {d("LIVES"): ["<", 4]})]),
          area("BoltedDoor", s["BoltedDoor"], [say("sayDoorLocked")]),
          area("AtTable", grow(s["Table"], 8), [
-             call("Table", "show"), tell("tableText"), say("sayTable"), set_field(d("SENT"), 1),
+             call("Table", "show"), tell("tableText"), say("sayTable"), set_field(d("THOUGHT_SENT"), 1),
              scene("Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame")], once=True)])
 
 

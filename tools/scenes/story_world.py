@@ -3,6 +3,8 @@
 # Run from the repository root: python3 tools/scenes/story_world.py
 import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "facts"))
+import game_facts as F
 from common import write_scene as w
 from story_kit import *
 
@@ -229,13 +231,13 @@ w("data/Scenes/UI/ItemUseScreen.json", {
 spots = read_map("chapter2act1")
 w("data/Scenes/Chapter2Act1.json", {
     "name": "Chapter2Act1", "class": "ChapterCoreCode",
-    "properties": {"section": "Chapter2Act1", "music": "Assets/Sound/Music/gpu.mp3",
+    "properties": {"section": "Chapter2Act1", "music": F.track("gpu"),
                    "route": ["Terminal", "Crates", "KeyDoor", "Stair", "Pond"]},
     "children": [
         story_map("Chapter2Act1"),
         area("Terminal", spots["Terminal"], [text("terminalText")], once=True),
-        area("Crates", spots["Crates"], [text("keyFoundText"), give(1)], once=True),
-        area("KeyDoor", spots["KeyDoor"], [item(1, used=[text("doorOpenText")])]),
+        area("Crates", spots["Crates"], [text("keyFoundText"), give(F.item("BRASS_KEY"))], once=True),
+        area("KeyDoor", spots["KeyDoor"], [item(F.item("BRASS_KEY"), used=[text("doorOpenText")])]),
         area("Stair", spots["Stair"], [text("stairText")]),
         area("Pond", spots["Pond"], [speech("NPCColorful", "pondText")], once=True),
         character("Walker1", "Walker1", feet(spots["Walker1"])),

@@ -1,0 +1,102 @@
+// Written by tools/facts/write_facts.py from tools/facts/game_facts.py: edit those and run it.
+// CI checks that this file is what they write.
+#pragma once
+
+namespace qv::facts {
+
+// The chapter levels, 0 to CHAPTERS - 1; `chapter` CHAPTERS means the game is won.
+inline constexpr int CHAPTERS = 7;
+// The acts of a chapter's story, 1 to LAST_ACT at most.
+inline constexpr int LAST_ACT = 8;
+
+// The items the story hands out (an inventory slot holds 0 or one of them).
+namespace item {
+inline constexpr int BRASS_KEY = 1;  // the brass key, found in the archive (chapter 2)
+inline constexpr int CABLE = 2;  // the cable, found on the outer road (act 1), handed to Benzo in act 2
+inline constexpr int PLIERS = 3;  // the pliers, from Benzo or his toolbox (act 2), for the wired gate (act 3)
+inline constexpr int LAST = 3;
+}  // namespace item
+
+// The entries of `decisions`, and the values the code tests.
+namespace decision {
+inline constexpr int UNUSED_0 = 0;  // nothing
+inline constexpr int WENT_INSIDE = 1;  // 1 by the open-door sentence (act 3)
+inline constexpr int GUIDE = 2;  // act 8 choice: 1 Cuda, 2 Benzo
+inline constexpr int GUIDE_CUDA = 1;
+inline constexpr int GUIDE_BENZO = 2;
+inline constexpr int MAZE = 3;  // maze result screen: 1 won, 2 lost; later the thought-transfer result
+inline constexpr int MAZE_WON = 1;
+inline constexpr int MAZE_LOST = 2;
+inline constexpr int CABLE_FOR_BENZO = 4;  // act 2: 1 cable given to Benzo, 2 not
+inline constexpr int WIRE_CUT = 5;  // act 3: 1 wire cut, 2 the long way round
+inline constexpr int PACKET_PAINTED = 6;  // act 6: 1 Colorful painted the packet, 2 not
+inline constexpr int THOUGHT_SENT = 7;  // act 8a: 1 when the thought-transfer table is used
+inline constexpr int LETTER_READ = 8;  // act 4: 1 once Mira's letter is read (cleared on entering)
+inline constexpr int COUNTED = 9;  // act 5: 1 when a clerk has counted the courier (cleared on entering)
+inline constexpr int MITE_GONE = 10;  // act 7: 1 when the glitch mite is gone (cleared on entering)
+inline constexpr int TALKED_BENZO = 11;  // act 8: 1 once Benzo has spoken (cleared on entering)
+inline constexpr int TALKED_CUDA = 12;  // act 8: 1 once Cuda has spoken (cleared on entering)
+inline constexpr int LIVES = 13;  // act 8a: the lives the maze left plus one, noted on the first entry
+inline constexpr int UNUSED_14 = 14;  // nothing
+inline constexpr int COUNT = 15;
+}  // namespace decision
+
+struct ValueRange {
+    int lo;
+    int hi;
+};
+// What each entry may hold; a saved value outside is a bad member.
+inline constexpr ValueRange DECISION_RANGES[decision::COUNT] = {
+    {0, 2},  // UNUSED_0
+    {0, 2},  // WENT_INSIDE
+    {0, 2},  // GUIDE
+    {0, 2},  // MAZE
+    {0, 2},  // CABLE_FOR_BENZO
+    {0, 2},  // WIRE_CUT
+    {0, 2},  // PACKET_PAINTED
+    {0, 1},  // THOUGHT_SENT
+    {0, 1},  // LETTER_READ
+    {0, 1},  // COUNTED
+    {0, 1},  // MITE_GONE
+    {0, 1},  // TALKED_BENZO
+    {0, 1},  // TALKED_CUDA
+    {0, 4},  // LIVES
+    {0, 2},  // UNUSED_14
+};
+
+// The story's scenes in the order they are reached: a step is reached when
+// acts[chapter - 1] is at least `act` (0: whatever it is) and the decision
+// `mark` (-1: none) is not 0. The Story button opens the last one reached.
+struct StoryStep {
+    const char* scene;
+    int chapter;
+    int act;
+    int mark;
+};
+inline constexpr StoryStep STORY[] = {
+    {"Scenes/Chapter1Act1", 1, 1, -1},
+    {"Scenes/Chapter1Act2", 1, 2, -1},
+    {"Scenes/Chapter1Act3", 1, 3, -1},
+    {"Scenes/Chapter1Act4", 1, 4, -1},
+    {"Scenes/Chapter1Act5", 1, 5, -1},
+    {"Scenes/Chapter1Act6", 1, 6, -1},
+    {"Scenes/Chapter1Act7", 1, 7, -1},
+    {"Scenes/Chapter1Act8", 1, 8, -1},
+    {"Scenes/Chapter1Act8a", 1, 8, decision::MAZE},
+    {"Scenes/Chapter2Act1", 1, 0, decision::THOUGHT_SENT},
+};
+
+// The music tracks, as the game asks for them.
+inline constexpr const char* TRACKS[] = {
+    "Assets/Sound/Music/ram1.mp3",
+    "Assets/Sound/Music/ram2.mp3",
+    "Assets/Sound/Music/gpu.mp3",
+    "Assets/Sound/Music/colorfulshouse.mp3",
+    "Assets/Sound/Music/cudaAlternative.mp3",
+    "Assets/Sound/Music/outerRoad.mp3",
+    "Assets/Sound/Music/MiniGames/miniGame1.mp3",
+};
+inline constexpr const char* MENU_TRACK = "Assets/Sound/Music/ram1.mp3";
+inline constexpr const char* RESULT_TRACK = "Assets/Sound/Music/ram2.mp3";
+
+}  // namespace qv::facts

@@ -1,0 +1,97 @@
+# -*- coding: utf-8 -*-
+# The facts of the game that its C++, its scene writers and its docs share:
+# what each entry of `decisions` means and may hold, the items, the story's
+# scenes in the order they are reached, the chapters and the music tracks.
+# Edit them here only; tools/facts/write_facts.py writes them out
+# (game/state/GameFacts.hpp, cmake/Tracks.cmake and the tables of
+# docs/story.md), and the scene writers import this module.
+
+# The chapter levels, Scenes/MiniGames/Level0 to Level<CHAPTERS - 1>;
+# `chapter` counts the levels won, so CHAPTERS means the game is won.
+CHAPTERS = 7
+
+# The acts of a chapter's story: Scenes/Chapter<c>Act1 to Act<LAST_ACT> at most.
+LAST_ACT = 8
+
+# number, name in code, what it is.
+ITEMS = [
+    (1, "BRASS_KEY", "the brass key, found in the archive (chapter 2)"),
+    (2, "CABLE", "the cable, found on the outer road (act 1), handed to Benzo in act 2"),
+    (3, "PLIERS", "the pliers, from Benzo or his toolbox (act 2), for the wired gate (act 3)"),
+]
+
+# Each entry of `decisions`: index, name in code, the values it may hold
+# (lowest, highest) with names for those the code tests, who sets it, and
+# what it is read for. A saved value outside its range is a bad member.
+DECISIONS = [
+    (0, "UNUSED_0", (0, 2), {}, "nothing", "free"),
+    (1, "WENT_INSIDE", (0, 2), {}, "1 by the open-door sentence (act 3)", "the courier went inside"),
+    (2, "GUIDE", (0, 2), {1: "CUDA", 2: "BENZO"}, "act 8 choice: 1 Cuda, 2 Benzo", "the guide into the maze"),
+    (3, "MAZE", (0, 2), {1: "WON", 2: "LOST"},
+     "maze result screen: 1 won, 2 lost; later the thought-transfer result",
+     "read by act 8a and the HUD's knowledge panel"),
+    (4, "CABLE_FOR_BENZO", (0, 2), {}, "act 2: 1 cable given to Benzo, 2 not",
+     "Benzo's light on the road; his line in act 8"),
+    (5, "WIRE_CUT", (0, 2), {}, "act 3: 1 wire cut, 2 the long way round", "which way led to the open door"),
+    (6, "PACKET_PAINTED", (0, 2), {}, "act 6: 1 Colorful painted the packet, 2 not",
+     "what the clerk at the tower says in act 7"),
+    (7, "THOUGHT_SENT", (0, 1), {}, "act 8a: 1 when the thought-transfer table is used",
+     "the story has reached chapter 2"),
+    (8, "LETTER_READ", (0, 1), {}, "act 4: 1 once Mira's letter is read (cleared on entering)",
+     "the main entrance lets the courier out"),
+    (9, "COUNTED", (0, 1), {}, "act 5: 1 when a clerk has counted the courier (cleared on entering)",
+     "what Colorful says"),
+    (10, "MITE_GONE", (0, 1), {}, "act 7: 1 when the glitch mite is gone (cleared on entering)",
+     "Cuda joins; the street opens"),
+    (11, "TALKED_BENZO", (0, 1), {}, "act 8: 1 once Benzo has spoken (cleared on entering)",
+     "the choice comes after both"),
+    (12, "TALKED_CUDA", (0, 1), {}, "act 8: 1 once Cuda has spoken (cleared on entering)",
+     "the choice comes after both"),
+    (13, "LIVES", (0, 4), {}, "act 8a: the lives the maze left plus one, noted on the first entry",
+     "the heart lamp's text"),
+    (14, "UNUSED_14", (0, 2), {}, "nothing", "free"),
+]
+
+# The story's scenes in the order they are reached. The Story button opens
+# the last one reached: a scene is reached when the act counter of its
+# chapter (`acts[chapter - 1]`) is at least its act (0: whatever the counter)
+# and its mark (a decision by name, or None) is not 0.
+STORY = [
+    ("Scenes/Chapter1Act1", 1, 1, None),
+    ("Scenes/Chapter1Act2", 1, 2, None),
+    ("Scenes/Chapter1Act3", 1, 3, None),
+    ("Scenes/Chapter1Act4", 1, 4, None),
+    ("Scenes/Chapter1Act5", 1, 5, None),
+    ("Scenes/Chapter1Act6", 1, 6, None),
+    ("Scenes/Chapter1Act7", 1, 7, None),
+    ("Scenes/Chapter1Act8", 1, 8, None),
+    ("Scenes/Chapter1Act8a", 1, 8, "MAZE"),
+    ("Scenes/Chapter2Act1", 1, 0, "THOUGHT_SENT"),
+]
+
+# The music, as the game names it under Assets/Sound/Music/ (the build
+# makes each from audio/music/<name>.txt).
+TRACKS = ["ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "outerRoad", "MiniGames/miniGame1"]
+MENU_TRACK = "ram1"        # the menus and the decision tree
+RESULT_TRACK = "ram2"      # a minigame's result screen
+
+
+def track(name):
+    """The path the game asks for."""
+    assert name in TRACKS, name
+    return "Assets/Sound/Music/%s.mp3" % name
+
+
+def decision(name):
+    """The index of a decision by its name in code."""
+    for index, code, *_ in DECISIONS:
+        if code == name:
+            return index
+    raise KeyError(name)
+
+
+def item(name):
+    for number, code, _ in ITEMS:
+        if code == name:
+            return number
+    raise KeyError(name)

@@ -1,0 +1,118 @@
+# -*- coding: utf-8 -*-
+# Writes the shared facts of tools/facts/game_facts.py where the game and its
+# docs read them: game/state/GameFacts.hpp, cmake/Tracks.cmake and the tables
+# between the "facts" markers of docs/story.md. Run from the repository root
+# (scripts/regen-data runs it with the other writers).
+import os, re, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import game_facts as F
+
+HEADER = "Written by tools/facts/write_facts.py from tools/facts/game_facts.py: edit those and run it."
+
+
+def cpp():
+    out = ["// " + HEADER,
+           "// CI checks that this file is what they write.",
+           "#pragma once",
+           "",
+           "namespace qv::facts {",
+           "",
+           "// The chapter levels, 0 to CHAPTERS - 1; `chapter` CHAPTERS means the game is won.",
+           "inline constexpr int CHAPTERS = %d;" % F.CHAPTERS,
+           "// The acts of a chapter's story, 1 to LAST_ACT at most.",
+           "inline constexpr int LAST_ACT = %d;" % F.LAST_ACT,
+           "",
+           "// The items the story hands out (an inventory slot holds 0 or one of them).",
+           "namespace item {"]
+    for number, code, what in F.ITEMS:
+        out.append("inline constexpr int %s = %d;  // %s" % (code, number, what))
+    out += ["inline constexpr int LAST = %d;" % max(n for n, _, _ in F.ITEMS), "}  // namespace item", "",
+            "// The entries of `decisions`, and the values the code tests.",
+            "namespace decision {"]
+    for index, code, _, values, setBy, _ in F.DECISIONS:
+        out.append("inline constexpr int %s = %d;  // %s" % (code, index, setBy))
+        for value, name in sorted(values.items()):
+            out.append("inline constexpr int %s_%s = %d;" % (code, name, value))
+    out += ["inline constexpr int COUNT = %d;" % len(F.DECISIONS), "}  // namespace decision", "",
+            "struct ValueRange {",
+            "    int lo;",
+            "    int hi;",
+            "};",
+            "// What each entry may hold; a saved value outside is a bad member.",
+            "inline constexpr ValueRange DECISION_RANGES[decision::COUNT] = {"]
+    out += ["    {%d, %d},  // %s" % (lo, hi, code) for _, code, (lo, hi), _, _, _ in F.DECISIONS]
+    out += ["};", "",
+            "// The story's scenes in the order they are reached: a step is reached when",
+            "// acts[chapter - 1] is at least `act` (0: whatever it is) and the decision",
+            "// `mark` (-1: none) is not 0. The Story button opens the last one reached.",
+            "struct StoryStep {",
+            "    const char* scene;",
+            "    int chapter;",
+            "    int act;",
+            "    int mark;",
+            "};",
+            "inline constexpr StoryStep STORY[] = {"]
+    for scene, chapter, act, mark in F.STORY:
+        out.append('    {"%s", %d, %d, %s},' % (scene, chapter, act,
+                                                 "decision::" + mark if mark else "-1"))
+    out += ["};", "",
+            "// The music tracks, as the game asks for them.",
+            "inline constexpr const char* TRACKS[] = {"]
+    out += ['    "%s",' % F.track(t) for t in F.TRACKS]
+    out += ["};",
+            'inline constexpr const char* MENU_TRACK = "%s";' % F.track(F.MENU_TRACK),
+            'inline constexpr const char* RESULT_TRACK = "%s";' % F.track(F.RESULT_TRACK),
+            "",
+            "}  // namespace qv::facts",
+            ""]
+    return "\n".join(out)
+
+
+def cmake():
+    return "\n".join(["# " + HEADER,
+                      "# The music tracks the build makes from audio/music/.",
+                      "set(QV_TRACKS %s)" % " ".join(F.TRACKS), ""])
+
+
+def doc_tables():
+    decisions = ["| Entry | Values | Set where | Read for |", "|---|---|---|---|"]
+    for index, code, (lo, hi), values, setBy, readFor in F.DECISIONS:
+        if code.startswith("UNUSED"):
+            continue
+        decisions.append("| `decisions[%d]` %s | %d to %d | %s | %s |" % (index, code, lo, hi, setBy, readFor))
+    story = ["| Scene | Reached when |", "|---|---|"]
+    names = {i: c for i, c, *_ in F.DECISIONS}
+    for scene, chapter, act, mark in F.STORY:
+        parts = []
+        if act:
+            parts.append("`acts[%d]` ≥ %d" % (chapter - 1, act))
+        if mark:
+            parts.append("`decisions[%d]` (%s) not 0" % (F.decision(mark), mark))
+        story.append("| `%s` | %s |" % (scene, " and ".join(parts)))
+    items = ["| Item | Name | What |", "|---|---|---|"]
+    items += ["| %d | %s | %s |" % (n, c, w) for n, c, w in F.ITEMS]
+    return {"decisions": "\n".join(decisions), "story": "\n".join(story), "items": "\n".join(items)}
+
+
+def fill_doc(path, tables):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    for name, table in tables.items():
+        pattern = re.compile(r"(<!-- facts:%s -->\n).*?(<!-- /facts -->)" % name, re.S)
+        if not pattern.search(text):
+            sys.exit("%s: no <!-- facts:%s --> ... <!-- /facts --> markers" % (path, name))
+        text = pattern.sub(lambda m: m.group(1) + table + "\n" + m.group(2), text)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    write("game/state/GameFacts.hpp", cpp())
+    write("cmake/Tracks.cmake", cmake())
+    fill_doc("docs/story.md", doc_tables())
