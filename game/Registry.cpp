@@ -36,20 +36,12 @@ void registerGameClasses(SceneLoader& loader) {
     loader.registerType<ZoomCamera>("ZoomCamera");
     loader.registerType<BGMusic>("BGMusic");
 
-    loader.registerType<Level0>("Level0");
-    loader.registerType<Level1>("Level1");
-    loader.registerType<Level2>("Level2");
-    loader.registerType<Level3>("Level3");
-    loader.registerType<Level4>("Level4");
-    loader.registerType<Level5>("Level5");
-    loader.registerType<Level6>("Level6");
-    loader.registerType<MazeEnemy0>("MazeEnemy0");
-    loader.registerType<MazeEnemy1>("MazeEnemy1");
-    loader.registerType<MazeEnemy2>("MazeEnemy2");
-    loader.registerType<MazeEnemy3>("MazeEnemy3");
-    loader.registerType<MazeEnemy4>("MazeEnemy4");
-    loader.registerType<MazeEnemy5>("MazeEnemy5");
-    loader.registerType<MazeEnemy6>("MazeEnemy6");
+    // One level class and one dropper class, configured by their scene
+    // files; each chapter's scenes name them by the chapter's number.
+    for (const char* n : {"0", "1", "2", "3", "4", "5", "6"}) {
+        loader.registerType<Level>(std::string("Level") + n);
+        loader.registerType<MazeEnemy>(std::string("MazeEnemy") + n);
+    }
     loader.registerType<MazeObstacle1>("MazeObstacle1");
     loader.registerType<MazePlayer>("MazePlayer");
     loader.registerType<Hearts>("Hearts");

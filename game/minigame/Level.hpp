@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/Node.hpp"
@@ -11,41 +12,39 @@ namespace qv {
 struct LevelSetup {
     std::string section;  // the text table of the opening line (and of a chapter's result screen)
     std::string track;
-    std::string craft;    // under Act1Node
+    std::string craft;    // under Act1Node (its borders come from the chapter)
     std::string dropper;  // under Act1Node
-    double dropperY;
-    bool loadsResultTexts;  // the chapter result screen takes the level's section
+    std::optional<double> dropperY;  // else where its scene puts it
+    bool loadsResultTexts;           // the chapter result screen takes the level's section
 };
 
+// A chapter level's setup from its scene file: {"texts", "track", "dropper"},
+// every member needed and no other. A slip throws std::invalid_argument
+// naming the member.
+LevelSetup levelSetupFrom(const Json& j);
+
 // A minigame scene: sets the level up when it starts and opens the
-// dropper's opening line in its first frame.
+// dropper's opening line in its first frame. The chapter levels (the scene
+// classes Level0, Level1, ...) take their setup from the scene's "setup"
+// property; the story's minigames hand theirs to the constructor.
 class Level : public Node2D {
 public:
-    explicit Level(int number);
+    Level() = default;
     explicit Level(LevelSetup setup);
 
-    const std::string LEVEL_NAME;
+    std::string LEVEL_NAME;
     int screenWidth = 144;
     int animationCount = 0;
     TextTable text;
 
+    bool setProperty(const std::string& key, const Json& value) override;
     void enter() override;
     void step() override;
 
-    static const char* track(int number);
-    // The setup of chapter level 0 to 6.
-    static LevelSetup chapter(int number);
+    const std::optional<LevelSetup>& setup() const { return setup_; }
 
 private:
-    const LevelSetup setup_;
+    std::optional<LevelSetup> setup_;
 };
-
-class Level0 : public Level { public: Level0() : Level(0) {} };
-class Level1 : public Level { public: Level1() : Level(1) {} };
-class Level2 : public Level { public: Level2() : Level(2) {} };
-class Level3 : public Level { public: Level3() : Level(3) {} };
-class Level4 : public Level { public: Level4() : Level(4) {} };
-class Level5 : public Level { public: Level5() : Level(5) {} };
-class Level6 : public Level { public: Level6() : Level(6) {} };
 
 }  // namespace qv

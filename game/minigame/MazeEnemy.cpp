@@ -1,7 +1,9 @@
 #include "game/minigame/MazeEnemy.hpp"
 
 #include <cmath>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/Visuals.hpp"
 #include "game/GameContext.hpp"
@@ -11,87 +13,184 @@
 
 namespace qv {
 
+namespace {
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// "-8", "70": a whole number and nothing else.
+bool wholeNumber(const std::string& s, int& out) {
+    std::size_t used = 0;
+    try {
+        out = std::stoi(s, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == s.size();
+}
+
+int versionFrom(const std::string& letter) {
+    if (letter == "V") return MazeEnemy::V;
+    if (letter == "H") return MazeEnemy::H;
+    throw std::invalid_argument("\"" + letter + "\" is no version, it is V or H");
+}
+
+}  // namespace
+
 void parseDropSequence(const std::string& seq, const std::map<std::string, int>& columns, std::vector<int>& xs,
                        std::vector<int>& versions) {
-    std::istringstream in(seq);
-    std::string column, version;
-    while (in >> column >> version) {
-        if (!version.empty() && version.back() == ',') version.pop_back();
+    std::istringstream items(seq);
+    std::string item;
+    for (int n = 1; std::getline(items, item, ','); ++n) {
+        const std::string drop = trimmed(item);
+        auto fail = [&](const std::string& why) {
+            return std::invalid_argument("drop " + std::to_string(n) + " \"" + drop + "\": " + why);
+        };
+        std::istringstream words(drop);
+        std::string column, version, more;
+        if (!(words >> column >> version) || (words >> more)) throw fail("expected a column and V or H");
         const auto it = columns.find(column);
-        xs.push_back(it != columns.end() ? it->second : std::stoi(column));
-        versions.push_back(version == "V" ? 1 : 0);
+        int x = 0;
+        if (it != columns.end()) x = it->second;
+        else if (!wholeNumber(column, x)) throw fail("no column \"" + column + "\"");
+        try {
+            versions.push_back(versionFrom(version));
+        } catch (const std::invalid_argument& e) {
+            throw fail(e.what());
+        }
+        xs.push_back(x);
     }
 }
 
 namespace {
 
-DropperSetup make(double speed, double growth, const char* section, int offset,
-                  const std::map<std::string, int>& columns, const std::string& seq) {
-    DropperSetup s{speed, growth, section, offset, {}, {}};
-    parseDropSequence(seq, columns, s.xPositions, s.versions);
-    return s;
+const Json& member(const Json& j, const char* name) {
+    const auto it = j.find(name);
+    if (it == j.end()) throw std::invalid_argument(std::string("missing \"") + name + "\"");
+    return *it;
+}
+
+// f(the member `name` of j); a slip in it is named by the member.
+template <typename F>
+auto read(const Json& j, const char* name, F&& f) -> decltype(f(j)) {
+    const Json& v = member(j, name);
+    try {
+        return f(v);
+    } catch (const std::exception& e) {
+        throw std::invalid_argument(std::string("\"") + name + "\": " + e.what());
+    }
+}
+
+std::string stringFrom(const Json& v) {
+    if (!v.is_string()) throw std::invalid_argument("expected text");
+    return v.get<std::string>();
+}
+
+// How far a side drop may lie beside the 144 px field.
+constexpr int FIELD_MARGIN = 144;
+
+std::map<std::string, int> columnsFrom(const Json& v) {
+    if (!v.is_object()) throw std::invalid_argument("expected {\"NAME\": x, ...}");
+    std::map<std::string, int> columns;
+    for (const auto& [column, x] : v.items()) {
+        if (column.empty() || column.find_first_of(" ,") != std::string::npos) {
+            throw std::invalid_argument("\"" + column + "\" cannot name a column");
+        }
+        columns[column] = intFrom(x, 0, 144);
+    }
+    return columns;
 }
 
 }  // namespace
 
-DropperSetup dropperSetup(int level) {
-    const std::map<std::string, int> three = {{"LEFT", 40}, {"MID", 72}, {"RIGHT", 104}};
-    const std::map<std::string, int> five3 = {{"LEFT", 40}, {"LM", 56}, {"MID", 72}, {"RM", 88}, {"RIGHT", 104}};
-    const std::map<std::string, int> five4 = {{"LEFT", 40}, {"LM", 52}, {"MID", 64}, {"RM", 76}, {"RIGHT", 88}};
-    const std::map<std::string, int> five5 = {{"LEFT", 24}, {"LM", 48}, {"MID", 72}, {"RM", 96}, {"RIGHT", 120}};
-    switch (level) {
-        case 0:
-            return make(20, 0, "Level0", 16, three,
-                        "MID V, LEFT H, MID V, RIGHT V, LEFT H, MID V, RIGHT H, MID V, LEFT H, MID V, "
-                        "RIGHT H, LEFT H, RIGHT H, MID H, LEFT H, 70 V, 100 H");
-        case 1:
-            return make(21, 0.1, "Level1", 16, three,
-                        "LEFT V, MID V, RIGHT V, MID H, LEFT H, RIGHT V, LEFT V, MID H, RIGHT V, LEFT H, "
-                        "RIGHT H, MID H, LEFT H, MID H, RIGHT H, MID H, LEFT H, MID H, RIGHT H, MID H, LEFT H");
-        case 2:
-            return make(22, 0.1, "Level1", 16, three,
-                        "LEFT V, RIGHT H, LEFT H, RIGHT V, MID H, RIGHT V, LEFT H, RIGHT V, LEFT V, RIGHT H, "
-                        "LEFT V, MID H, LEFT V, MID H, RIGHT V, LEFT H, RIGHT H, LEFT V, RIGHT H, MID H, LEFT H");
-        case 3:
-            return make(23, 0.1, "Level3", 16, five3,
-                        "LEFT H, LM H, MID H, RM H, RIGHT H, LEFT H, LM H, MID H, RM H, RIGHT H, "
-                        "LEFT V, MID V, LM V, LEFT V, RIGHT V, LEFT H, RIGHT H, LEFT H, RIGHT H, LEFT V, "
-                        "MID V, LM V, LEFT H, LM H, MID H, RM H, RIGHT H, MID H");
-        case 4:
-            return make(24, 0.1, "Level5", 16, five4,
-                        "LEFT H, RM V, MID H, LM V, RIGHT H, LEFT V, MID H, RIGHT V, LM H, LEFT H, "
-                        "RIGHT H, MID V, RIGHT H, MID H, LEFT V, RIGHT H, LEFT V, RIGHT H, MID H, RIGHT V, "
-                        "LEFT V, RIGHT V, RM H, MID H, LM H, LEFT H, RIGHT H, LEFT H, RIGHT H, LEFT H, "
-                        "RIGHT H, MID V, RIGHT H, LEFT V, RIGHT H");
-        case 5:
-            return make(25, 0.1, "Level5", 16, five5,
-                        "MID H, LEFT V, RIGHT V, LM V, RM V, MID H, LM V, LEFT H, LM V, RIGHT H, "
-                        "RM H, MID H, LM H, LEFT H, LM H, MID V, RM H, RIGHT H, MID V, LM H, "
-                        "LEFT V, LM H, MID H, LM H, LEFT V, LM H, MID H, RM H, RIGHT H, RM H, "
-                        "RIGHT V, RM H, MID V, LM H, LEFT V, LM H, LEFT H, LM V, MID H, RM H, "
-                        "MID V, RM H, MID V, RM H, MID V, LM H, RM H, MID V, LM H, LEFT H");
-        default:
-            return make(31, 0.1, "Level6", 48, five5,
-                        "LEFT H, LM V, MID V, RM V, RIGHT H, MID H, RM V, RIGHT V, LM H, RIGHT H, "
-                        "RM H, MID H, LM H, LEFT H, LM H, MID H, RM H, RIGHT H, MID V, LM V, "
-                        "MID V, RM V, RIGHT H, MID H, LEFT H, MID H, RIGHT H, RM V, MID H, LM H, "
-                        "LEFT H, LM H, MID V, RM V, RIGHT V, RM V, MID V, LM V, LEFT V, LM V, "
-                        "MID H, RM V, RIGHT V, MID H, LM V, LEFT V, MID H, RIGHT H, RM V, MID V, "
-                        "LM V, LEFT V, LM V, MID V, RM V, RIGHT H, RM V, MID V, LM V, LEFT H");
+DropperSetup dropperSetupFrom(const Json& j) {
+    if (!j.is_object()) throw std::invalid_argument("expected an object");
+    static const std::set<std::string> known = {"texts",    "speed",   "speedGrowth", "dropBelow",
+                                                "columns",  "sequence", "opening",    "sideDrops"};
+    for (const auto& [key, value] : j.items()) {
+        if (known.count(key) == 0) throw std::invalid_argument("unknown member \"" + key + "\"");
     }
+    DropperSetup s{};
+    s.section = read(j, "texts", [](const Json& v) {
+        std::string t = stringFrom(v);
+        if (t.empty()) throw std::invalid_argument("expected a section name");
+        return t;
+    });
+    // A dropper that does not glide never reaches its column.
+    s.speed = read(j, "speed", [](const Json& v) {
+        const double speed = realFrom(v, 0, 144);
+        if (speed == 0) throw std::invalid_argument("expected a number above 0");
+        return speed;
+    });
+    s.growth = read(j, "speedGrowth", [](const Json& v) { return realFrom(v, 0, 144); });
+    s.dropOffset = read(j, "dropBelow", [](const Json& v) { return intFrom(v, -320, 320); });
+    const auto columns = read(j, "columns", columnsFrom);
+    read(j, "sequence", [&](const Json& v) {
+        parseDropSequence(stringFrom(v), columns, s.xPositions, s.versions);
+        for (const int x : s.xPositions) {
+            if (x < 0 || x > 144) throw std::invalid_argument("x " + std::to_string(x) + " lies outside the field");
+        }
+        if (s.xPositions.empty()) throw std::invalid_argument("expected one drop at least");
+    });
+    if (j.contains("opening")) {
+        read(j, "opening", [&](const Json& v) {
+            parseDropSequence(stringFrom(v), columns, s.openingXs, s.openingVersions);
+            if (s.openingXs.empty()) throw std::invalid_argument("expected one drop at least");
+        });
+    }
+    if (j.contains("sideDrops")) {
+        s.sideDrops = read(j, "sideDrops", [&](const Json& v) {
+            if (!v.is_array()) throw std::invalid_argument("expected a list");
+            std::vector<SideDrop> drops;
+            for (const Json& d : v) {
+                if (!d.is_object() || d.size() != 3) {
+                    throw std::invalid_argument("expected {\"afterDrop\", \"at\", \"version\"}");
+                }
+                const int last = static_cast<int>(s.xPositions.size());
+                const Vec2 at = read(d, "at", vec2From);
+                if (at.x < -FIELD_MARGIN || at.x > 144 + FIELD_MARGIN || at.y < -800 || at.y > 0) {
+                    throw std::invalid_argument("\"at\" lies far outside the field");
+                }
+                drops.push_back({read(d, "afterDrop", [&](const Json& n) { return intFrom(n, 1, last); }), at,
+                                 read(d, "version", [](const Json& l) { return versionFrom(stringFrom(l)); })});
+            }
+            return drops;
+        });
+    }
+    return s;
 }
 
-MazeEnemy::MazeEnemy(DropperSetup setup)
-    : SPEED(setup.speed),
-      xPositions(setup.xPositions),
-      ObstacleVersions(setup.versions),
-      threshold(setup.threshold),
-      setup_(std::move(setup)) {}
+MazeEnemy::MazeEnemy() : SPEED(0), threshold(1), setup_{} {}
+
+MazeEnemy::MazeEnemy(DropperSetup setup) : SPEED(0), threshold(1), setup_{} {
+    apply(std::move(setup));
+    configured_ = true;
+}
+
+void MazeEnemy::apply(DropperSetup setup) {
+    setup_ = std::move(setup);
+    SPEED = setup_.speed;
+    xPositions = setup_.xPositions;
+    ObstacleVersions = setup_.versions;
+    threshold = setup_.threshold;
+    obstaclesCreated = setup_.openingXs.empty() ? 0 : -1;
+}
+
+bool MazeEnemy::setProperty(const std::string& key, const Json& value) {
+    if (key != "setup") return Node2D::setProperty(key, value);
+    apply(dropperSetupFrom(value));
+    configured_ = true;
+    return true;
+}
 
 CharacterTextBox* MazeEnemy::charTB() const { return find<CharacterTextBox>("CharTB"); }
 
 void MazeEnemy::enter() {
     hideStompParticles(*this);
+    if (!configured_) servicesOf(*this).print("Dropper " + name + ": its scene gives no \"setup\"");
     text = gameOf(*this).texts.loadLanguage(stateOf(*this).language, setup_.section);
     if (auto* cover = find<CanvasItem>("SpriteEyesCover")) cover->hide();
 }
@@ -111,10 +210,18 @@ void MazeEnemy::step() {
 
 void MazeEnemy::playStep() {
     idleRule();
-    if (obstaclesCreated < static_cast<int>(xPositions.size())) {
+    if (obstaclesCreated < 0) {
+        openingPhase();
+    } else if (obstaclesCreated < static_cast<int>(xPositions.size())) {
+        const int before = obstaclesCreated;
         sweepAndDrop();
+        if (obstaclesCreated == before) return;
+        for (const SideDrop& d : setup_.sideDrops) {
+            if (d.afterDrop == obstaclesCreated) createObstacle(d.at, d.version);
+        }
     } else {
-        closingPhase(1);
+        // After an opening line, the closing line is the second.
+        closingPhase(setup_.openingXs.empty() ? 1 : 2);
     }
 }
 
@@ -182,44 +289,20 @@ MazeObstacle1* MazeEnemy::createObstacle(Vec2 at, int version) {
     return obstacle;
 }
 
-MazeEnemy6Base::MazeEnemy6Base(DropperSetup setup) : MazeEnemy(std::move(setup)) { obstaclesCreated = -1; }
-
-void MazeEnemy6Base::playStep() {
-    idleRule();
-    if (obstaclesCreated >= 0) {
-        if (obstaclesCreated < static_cast<int>(xPositions.size())) {
-            sweepAndDrop();
-            if (obstaclesCreated == 1 && obsts.size() == 3) {
-                // The side pair, right after the first drop of the sequence.
-                createObstacle({-8, -208}, V);
-                createObstacle({152, -208}, V);
-            }
-        } else {
-            closingPhase(2);
-        }
-        return;
-    }
-    const double y = position().y;
+void MazeEnemy::openingPhase() {
     if (obstaclesCreated == -1) {
-        createObstacle({46, y + 48}, H);
-        createObstacle({98, y + 48}, H);
+        const double y = position().y + setup_.dropOffset;
+        for (std::size_t i = 0; i < setup_.openingXs.size(); ++i) {
+            createObstacle({static_cast<double>(setup_.openingXs[i]), y}, setup_.openingVersions[i]);
+        }
         obstaclesCreated = -2;
     }
-    if (drained()) {
-        obstaclesCreated = 0;
-        if (animationCount == 0) {
-            if (CharacterTextBox* box = charTB()) box->setText(text["npcCudoText3"]);
-            animationCount = 1;
-        }
+    if (!drained()) return;
+    obstaclesCreated = 0;
+    if (animationCount == 0) {
+        if (CharacterTextBox* box = charTB()) box->setText(text["npcCudoText3"]);
+        animationCount = 1;
     }
 }
-
-MazeEnemy0::MazeEnemy0() : MazeEnemy(dropperSetup(0)) {}
-MazeEnemy1::MazeEnemy1() : MazeEnemy(dropperSetup(1)) {}
-MazeEnemy2::MazeEnemy2() : MazeEnemy(dropperSetup(2)) {}
-MazeEnemy3::MazeEnemy3() : MazeEnemy(dropperSetup(3)) {}
-MazeEnemy4::MazeEnemy4() : MazeEnemy(dropperSetup(4)) {}
-MazeEnemy5::MazeEnemy5() : MazeEnemy(dropperSetup(5)) {}
-MazeEnemy6::MazeEnemy6() : MazeEnemy6Base(dropperSetup(6)) {}
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import write_scene as w
+from levels import LEVELS, level_setup
 
 YELLOW = [255, 205, 117]
 
@@ -65,11 +66,15 @@ eye_clips = {
         {"path": "../SpriteEyesCover", "property": "visible", "keys": [key(0, False)]}]},
 }
 
-def enemy(name, cls, texture, y):
-    """A dropper with its speech bubble."""
+def enemy(name, cls, texture, y, setup=None):
+    """A dropper with its speech bubble; `setup` configures a chapter level's
+    dropper (the rows of levels.py)."""
+    properties = {"position": [72, y]}
+    if setup is not None:
+        properties["setup"] = setup
     return {
         "name": name, "class": cls, "groups": ["MazeEnemy"],
-        "properties": {"position": [72, y]}, "children": [
+        "properties": properties, "children": [
             {"name": "Sprite", "type": "Sprite", "properties": {"texture": texture}},
             {"name": "SpriteEyesCover", "type": "Sprite", "properties": {"texture": "Assets/MiniGames/EyesCover.png", "position": [0, -3]}},
             particles([0, 9], [239, 125, 87]),
@@ -112,13 +117,17 @@ def heart(i):
 THUMB_REST = {"name": "ThumbRest", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
     {"name": "SprNoSteer", "type": "TextureRect", "properties": {"texture": "Assets/UI/NoSteer.png", "position": [60, 293], "size": [24, 24]}}]}
 
-def level(name, cls, field, overlays=(), background="Assets/MiniGames/Background.png", thumb_rest=True):
+def level(name, cls, field, overlays=(), background="Assets/MiniGames/Background.png", thumb_rest=True, setup=None):
     """A level scene: the background, the play field and the overlays above it.
-    The field's picture reaches 8 px past the 144 x 800 field on every side."""
-    return {"name": name, "class": cls, "children": [
+    The field's picture reaches 8 px past the 144 x 800 field on every side.
+    `setup` configures a chapter level (levels.py)."""
+    scene = {"name": name, "class": cls}
+    if setup is not None:
+        scene["properties"] = {"setup": setup}
+    return dict(scene, children=[
         {"name": "Background", "type": "Sprite", "properties": {"texture": background, "centered": False, "position": [-8, -808], "z": -10}},
         {"name": "Act1Node", "type": "Node2D", "children": field},
-        {"instance": "Scenes/MiniGames/Hearts"}] + ([THUMB_REST] if thumb_rest else []) + list(overlays)}
+        {"instance": "Scenes/MiniGames/Hearts"}] + ([THUMB_REST] if thumb_rest else []) + list(overlays))
 
 CRAFT_BODY = {"type": "rect", "size": [14, 10]}
 CRAFT_HIT = [[0, -6], [7, 4], [-7, 4]]
@@ -126,14 +135,17 @@ CRAFT_HIT = [[0, -6], [7, 4], [-7, 4]]
 if __name__ == "__main__":
     w("data/Scenes/MiniGames/MazePlayer.json", player("MazePlayer", "MazePlayer", "Assets/MiniGames/MazePlayer.png", CRAFT_BODY, CRAFT_HIT))
     w("data/Scenes/MiniGames/MazeObstacle1.json", obstacle("MazeObstacle1", "MazeObstacle1", [115, 239, 247]))
-    for n in range(7):
+    # The chapter levels keep one class name each (Level<n>, MazeEnemy<n>):
+    # the game registers its one level class and one dropper class under them.
+    for n, row in enumerate(LEVELS):
         w("data/Scenes/MiniGames/MazeEnemy%d.json" % n,
-          enemy("MazeEnemy%d" % n, "MazeEnemy%d" % n, "Assets/MiniGames/Enemy%d.png" % n, -296 if n == 6 else -280))
+          enemy("MazeEnemy%d" % n, "MazeEnemy%d" % n, "Assets/MiniGames/%s.png" % row["picture"], row["dropper_y"],
+                setup=row["dropper"]))
     w("data/Scenes/MiniGames/UIMazeResultScreen.json", result_screen("UIMazeResultScreen", "UIMazeResultScreen"))
     w("data/Scenes/MiniGames/Hearts.json", {"name": "Hearts", "class": "Hearts", "properties": {"layer": 2}, "children": [heart(1), heart(2), heart(3)]})
-    for n in range(7):
+    for n in range(len(LEVELS)):
         w("data/Scenes/MiniGames/Level%d.json" % n, level("Level%d" % n, "Level%d" % n, [
             {"instance": "Scenes/MiniGames/MazePlayer"},
             {"instance": "Scenes/MiniGames/MazeEnemy%d" % n},
             {"name": "BGMusic", "class": "BGMusic"},
-            {"instance": "Scenes/MiniGames/UIMazeResultScreen"}]))
+            {"instance": "Scenes/MiniGames/UIMazeResultScreen"}], setup=level_setup(n)))
