@@ -153,7 +153,10 @@ long long wholeFrom(const Json& value, long long lo, long long hi) {
     const std::string expected = "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
     if (value.is_number_unsigned()) {
         const auto u = value.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(hi)) throw std::invalid_argument(expected);
+        // JSON reads every number from 0 up as unsigned: below `lo` too.
+        if (hi < 0 || u > static_cast<std::uint64_t>(hi) || static_cast<long long>(u) < lo) {
+            throw std::invalid_argument(expected);
+        }
         return static_cast<long long>(u);
     }
     if (value.is_number_integer()) {

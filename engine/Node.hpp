@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,17 @@
 namespace qv {
 
 using Json = nlohmann::json;
+class DataFolder;
 class SceneTree;
+
+// A scene file's value that a node cannot take, thrown from setProperty or
+// finishLoad. The message says where inside the property and what is wrong
+// ("onEnter[2].onFirst[0]: \"sett\" is no action"); the scene loader adds
+// the file and the node and refuses the scene.
+class PropertyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // A node of the scene tree: a name, a parent and ordered children. Children
 // are owned by their parent; a node leaves the tree only at the end of a frame
@@ -91,6 +102,11 @@ public:
     virtual bool call(const std::string& method, const Json& args);
     // A property from a scene file; false when the node has none of that name.
     virtual bool setProperty(const std::string& key, const Json& value);
+    // Called by the scene loader once the node's properties are set and its
+    // children built (again when an instance sets properties of its own):
+    // checks that need the whole node, or a file of the data folder. Throws
+    // PropertyError to refuse the scene.
+    virtual void finishLoad(const DataFolder&) {}
 
     bool wantsPhysicsStep() const { return physicsStep_; }
     void setPhysicsStep(bool on);

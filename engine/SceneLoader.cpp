@@ -48,10 +48,12 @@ const Json* SceneLoader::parsed(const std::string& path, std::string& error) con
 }
 
 std::unique_ptr<Node> SceneLoader::load(const std::string& path, std::string& error) const {
-    return loadFile(path, 0, error);
+    Budget budget;
+    return loadFile(path, 0, budget, error);
 }
 
-std::unique_ptr<Node> SceneLoader::loadFile(const std::string& path, int depth, std::string& error) const {
+std::unique_ptr<Node> SceneLoader::loadFile(const std::string& path, int depth, Budget& budget,
+                                            std::string& error) const {
     if (depth > MAX_INSTANCE_DEPTH) {
         error = "scene " + path + ": instances nested too deep (a cycle?)";
         return nullptr;
@@ -59,13 +61,13 @@ std::unique_ptr<Node> SceneLoader::loadFile(const std::string& path, int depth, 
     const std::string file = path + ".json";
     const Json* j = parsed(path, error);
     if (j == nullptr) return nullptr;
-    auto node = build(*j, file, "", depth, error);
+    auto node = build(*j, file, "", depth, budget, error);
     if (node) node->sceneFile = path;
     return node;
 }
 
 std::unique_ptr<Node> SceneLoader::build(const Json& j, const std::string& file, const std::string& parentPath,
-                                         int depth, std::string& error) const {
+                                         int depth, Budget& budget, std::string& error) const {
     if (!j.is_object()) {
         error = "scene " + file + ", under " + (parentPath.empty() ? "/" : parentPath) + ": a node must be an object";
         return nullptr;
@@ -81,6 +83,10 @@ std::unique_ptr<Node> SceneLoader::build(const Json& j, const std::string& file,
         if (known.count(key) == 0) return fail("unknown member \"" + key + "\"");
     }
 
+    if (++budget.nodes > MAX_SCENE_NODES) {
+        return fail("more than " + std::to_string(MAX_SCENE_NODES) + " nodes in one scene, instances included");
+    }
+
     std::unique_ptr<Node> node;
     if (j.contains("instance")) {
         if (!j["instance"].is_string()) return fail("\"instance\" must be a scene path");
@@ -88,7 +94,7 @@ std::unique_ptr<Node> SceneLoader::build(const Json& j, const std::string& file,
         if (!isSafeDataPath(inner + ".json")) return fail("instance \"" + inner + "\" leaves the data folder");
         if (!sceneExists(inner)) return fail("unknown instance \"" + inner + "\"");
         std::string innerError;
-        node = loadFile(inner, depth + 1, innerError);
+        node = loadFile(inner, depth + 1, budget, innerError);
         if (!node) return fail(innerError);
         if (!name.empty()) node->name = name;
     } else {
@@ -108,7 +114,9 @@ std::unique_ptr<Node> SceneLoader::build(const Json& j, const std::string& file,
         for (const auto& [key, value] : j["properties"].items()) {
             try {
                 if (!node->setProperty(key, value)) return fail("unknown property \"" + key + "\"");
-            } catch (const std::exception& e) {
+            } catch (const PropertyError& e) {
+                return fail(e.what());
+            } catch (const std::exception& e) {  // a JSON value of the wrong type among them
                 return fail("bad property \"" + key + "\": " + e.what());
             }
         }
@@ -123,10 +131,17 @@ std::unique_ptr<Node> SceneLoader::build(const Json& j, const std::string& file,
     if (j.contains("children")) {
         if (!j["children"].is_array()) return fail("\"children\" must be a list");
         for (const Json& c : j["children"]) {
-            auto child = build(c, file, nodePath.empty() ? node->name : nodePath, depth, error);
+            auto child = build(c, file, nodePath.empty() ? node->name : nodePath, depth, budget, error);
             if (!child) return nullptr;
             node->addChild(std::move(child));
         }
+    }
+    try {
+        node->finishLoad(data_);
+    } catch (const PropertyError& e) {
+        return fail(e.what());
+    } catch (const std::exception& e) {
+        return fail(std::string("cannot be loaded: ") + e.what());
     }
     return node;
 }

@@ -27,13 +27,25 @@ public:
     bool knows(const std::string& name) const { return factories_.count(name) != 0; }
     bool sceneExists(const std::string& path) const;
 
+    // The most nodes one scene may make, its instances included. The largest
+    // scene of the game, chapter 1's act 7, makes 287; a limit far above
+    // that still stops a file whose instances multiply (8 wide and 10 deep
+    // would be a billion nodes) before it eats the memory.
+    static constexpr int MAX_SCENE_NODES = 20000;
+
     // The tree of a scene, or nothing with `error` naming the file and node.
+    // A property a node refuses (a wrong type, a number out of range, a
+    // PropertyError) and a node's finishLoad that refuses are errors too.
     std::unique_ptr<Node> load(const std::string& path, std::string& error) const;
 
 private:
+    // The nodes one load has made so far, instances included.
+    struct Budget {
+        int nodes = 0;
+    };
     std::unique_ptr<Node> build(const Json& j, const std::string& file, const std::string& nodePath, int depth,
-                                std::string& error) const;
-    std::unique_ptr<Node> loadFile(const std::string& path, int depth, std::string& error) const;
+                                Budget& budget, std::string& error) const;
+    std::unique_ptr<Node> loadFile(const std::string& path, int depth, Budget& budget, std::string& error) const;
     // The parsed scene file. Parsed once for as long as its bytes stay the
     // same (an obstacle is instanced many times a level).
     const Json* parsed(const std::string& path, std::string& error) const;

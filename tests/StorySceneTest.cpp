@@ -5,7 +5,9 @@
 #include "engine/Ui.hpp"
 #include "game/minigame/AutoPlayer.hpp"
 #include "game/presentation/PagedTextBox.hpp"
+#include "game/story/StoryAction.hpp"
 #include "game/story/StoryArea.hpp"
+#include "game/story/StoryCondition.hpp"
 #include "game/story/StoryFields.hpp"
 #include "game/story/StoryScene.hpp"
 #include "tests/GameHarness.hpp"
@@ -40,7 +42,7 @@ TEST(StoryFields, NamesReachTheStateAndNothingElse) {
     EXPECT_EQ(g.lifes, 3);
 }
 
-TEST(StoryFields, Conditions) {
+TEST(StoryCondition, ConditionsHoldOrAreRefusedWhenTheSceneLoads) {
     GameHarness h;
     GlobalLifes& g = h.state();
     g.acts[0] = 5;
@@ -49,23 +51,44 @@ TEST(StoryFields, Conditions) {
     struct Case {
         const char* when;
         bool holds;
+        const char* error;  // what a refusal names, or nothing when it loads
     };
     const Case cases[] = {
-        {"null", true},
-        {R"({"acts[0]": 5})", true},
-        {R"({"acts[0]": 6})", false},
-        {R"({"acts[0]": [">=", 5], "isColFollowing": true})", true},
-        {R"({"acts[0]": ["<", 5]})", false},
-        {R"({"acts[0]": ["!=", 5]})", false},
-        {R"({"hasItem": 2})", true},
-        {R"({"hasItem": 1})", false},
-        {R"({"hasItem": 0})", false},
-        {R"({"nothing": 1})", false},
-        {R"({"acts[0]": ["~", 5]})", false},
-        {R"({"acts[0]": "5"})", false},
-        {R"([1])", false},
+        {"null", true, nullptr},
+        {R"({"acts[0]": 5})", true, nullptr},
+        {R"({"acts[0]": 6})", false, nullptr},
+        {R"({"acts[0]": [">=", 5], "isColFollowing": true})", true, nullptr},
+        {R"({"acts[0]": ["<", 5]})", false, nullptr},
+        {R"({"acts[0]": ["!=", 5]})", false, nullptr},
+        {R"({"acts[-15]": ["==", 5]})", true, nullptr},
+        {R"({"isColFollowing": 0})", false, nullptr},
+        {R"({"hasItem": 2})", true, nullptr},
+        {R"({"hasItem": 1})", false, nullptr},
+        {R"({"lacksItem": 1, "acts[0]": [">", 4]})", true, nullptr},
+        {R"({"hasItem": 0})", false, "when.hasItem: 0 is no whole number from 1 to 3"},
+        {R"({"lacksItem": "1"})", false, "when.lacksItem: \"1\" is no whole number"},
+        {R"({"nothing": 1})", false, "when.nothing: \"nothing\" is no story field"},
+        {R"({"isColInTeem": 1})", false, "when.isColInTeem: \"isColInTeem\" is no story field"},
+        {R"({"acts[15]": 1})", false, "when.acts[15]: \"acts[15]\" is no story field"},
+        {R"({"acts[0]": ["=>", 5]})", false, "when.acts[0]: \"=>\" is no comparison"},
+        {R"({"acts[0]": ["~", 5]})", false, "when.acts[0]: \"~\" is no comparison"},
+        {R"({"acts[0]": [">=", "5"]})", false, "when.acts[0][1]: \"5\" is no number"},
+        {R"({"acts[0]": [">=", 5, 6]})", false, "when.acts[0]: [\">=\",5,6] is no [comparison, number]"},
+        {R"({"acts[0]": "5"})", false, "when.acts[0]: \"5\" is no number"},
+        {R"({"acts[0]": 1e20})", false, "when.acts[0]: 1e+20 is no whole number"},
+        {R"([1])", false, "when: must be an object of tests"},
     };
-    for (const Case& c : cases) EXPECT_EQ(StoryFields::holds(g, Json::parse(c.when)), c.holds) << c.when;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        try {
+            const StoryCondition when = StoryCondition::parse(Json::parse(c.when), "when");
+            EXPECT_EQ(c.error, nullptr) << "loaded";
+            EXPECT_EQ(when.holds(g), c.holds);
+        } catch (const PropertyError& e) {
+            ASSERT_NE(c.error, nullptr) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+        }
+    }
 }
 
 // The bot plays the courtyard as a person would: each place of its route in
@@ -110,14 +133,14 @@ TEST(StoryScene, ActionsWaitForWhatTheyOpenAndItemAnswersChooseTheirBranch) {
     for (int guard = 0; guard < 50 && h.state().storyText; ++guard) h.tap({72, 200});
     h.frames(1);
     ASSERT_TRUE(scene->idle());
-    scene->run(Json::parse(R"([
+    scene->run(StoryAction::parseList(Json::parse(R"([
         {"do": "text", "key": "stairText"},
         {"do": "set", "field": "acts[1]", "value": 3},
         {"do": "item", "item": 1, "used": [{"do": "set", "field": "decisions[5]", "value": 1}],
                                   "refused": [{"do": "set", "field": "decisions[5]", "value": 2}]},
-        {"do": "give", "item": 4},
-        {"do": "set", "field": "acts[2]", "value": 9, "when": {"acts[1]": 4}},
-        {"do": "scene", "path": "Scenes/GameMenue", "zoom": false}])"));
+        {"do": "give", "item": 3},
+        {"do": "set", "field": "acts[2]", "value": 7, "when": {"acts[1]": 4}},
+        {"do": "scene", "path": "Scenes/GameMenue", "zoom": false}])"), "test"));
     h.frames(1);
     EXPECT_TRUE(h.state().storyText);
     h.frames(30);
@@ -137,7 +160,7 @@ TEST(StoryScene, ActionsWaitForWhatTheyOpenAndItemAnswersChooseTheirBranch) {
     }
     h.frames(2);
     EXPECT_EQ(h.state().decisions[5], 2);
-    EXPECT_EQ(h.state().items[0], 4);
+    EXPECT_EQ(h.state().items[0], 3);
     EXPECT_EQ(h.state().acts[2], 1);  // its condition did not hold
     EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue");
 }
@@ -188,7 +211,7 @@ TEST(StoryScene, AnActionThatOpensABoxWaitsForTheOneOpen) {
     auto* scene = dynamic_cast<StoryScene*>(h.root());
     auto* box = scene->find<StoryTextBox>("UICanvas/TextBox");
     auto shows = [box](const std::string& start) { return box->content()->text.rfind(start, 0) == 0; };
-    scene->run(Json::parse(R"([{"do": "text", "key": "stairText"}])"));
+    scene->run(StoryAction::parseList(Json::parse(R"([{"do": "text", "key": "stairText"}])"), "test"));
     h.frames(5);
     EXPECT_TRUE(shows("The gate"));
     for (int guard = 0; guard < 50 && !shows("The narrow"); ++guard) h.tap({72, 200});

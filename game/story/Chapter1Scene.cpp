@@ -9,6 +9,7 @@
 #include "game/story/SidePlayer.hpp"
 #include "game/story/StoryChoice.hpp"
 #include "game/story/StoryFields.hpp"
+#include "game/story/StoryInput.hpp"
 #include "game/story/TDNPCBenzo.hpp"
 #include "game/story/TDNPCVulcan.hpp"
 #include "game/story/ThoughtTransfer.hpp"
@@ -21,21 +22,37 @@ namespace {
 constexpr std::size_t TRAIL = 64;
 // Benzo walks a little faster than the courier, so he keeps up.
 constexpr double LEAD_SPEED = SidePlayer::SPEED * 1.25;
+// The longest a touch may rest before it can start again: ten minutes.
+constexpr int COOLDOWN_LIMIT = 60 * 60 * 10;
 }  // namespace
 
 bool Chapter1Scene::setProperty(const std::string& key, const Json& value) {
     if (key != "touch") return StoryScene::setProperty(key, value);
     touch.clear();
-    for (const Json& t : value) {
+    for (std::size_t i = 0; i < StoryInput::list(value, key).size(); ++i) {
+        const Json& t = value[i];
+        const std::string place = StoryInput::entry(key, i);
+        StoryInput::members(t, {"node", "radius", "cooldown", "actions", "when"}, place, "a touch");
         Touch one;
-        one.node = t.at("node").get<std::string>();
-        one.radius = t.value("radius", 12.0);
-        one.cooldown = t.value("cooldown", 60);
-        one.actions = t.value("actions", Json::array());
-        one.when = t.value("when", Json());
-        touch.push_back(one);
+        one.node = StoryInput::text(StoryInput::required(t, "node", place), StoryInput::member(place, "node"));
+        if (t.contains("radius")) {
+            one.radius = StoryInput::real(t["radius"], 0, MAX_COORDINATE, StoryInput::member(place, "radius"));
+        }
+        if (t.contains("cooldown")) {
+            one.cooldown = StoryInput::whole(t["cooldown"], 0, COOLDOWN_LIMIT, StoryInput::member(place, "cooldown"));
+        }
+        if (t.contains("actions")) one.actions = StoryAction::parseList(t["actions"], StoryInput::member(place, "actions"));
+        if (t.contains("when")) one.when = StoryCondition::parse(t["when"], StoryInput::member(place, "when"));
+        touch.push_back(std::move(one));
     }
     return true;
+}
+
+bool Chapter1Scene::performs(StoryAction::Kind) const { return true; }
+
+void Chapter1Scene::finishLoad(const DataFolder& data) {
+    StoryScene::finishLoad(data);
+    for (const Touch& t : touch) checkPerformed(t.actions, "");
 }
 
 void Chapter1Scene::enter() {
@@ -43,9 +60,9 @@ void Chapter1Scene::enter() {
         choice->chosen.connect(this, [this](int option) {
             if (!choosing_) return;
             choosing_ = false;
-            const Json branches = branches_;
-            branches_ = Json();
-            run(branches.value(option == 1 ? "onFirst" : "onSecond", Json::array()), true);
+            const StoryAction asked = std::move(asking_);
+            asking_ = StoryAction();
+            run(option == 1 ? asked.yes : asked.no, true);
         });
     }
     StoryScene::enter();
@@ -76,62 +93,69 @@ bool Chapter1Scene::bodyPlaying() const {
     return body != nullptr && body->isPlaying() && body->currentClip() == waitClip_;
 }
 
-bool Chapter1Scene::performMore(const Json& action) {
-    const std::string what = action.value("do", std::string());
-    const std::string node = action.value("node", std::string());
-    if (what == "show" || what == "hide") {
-        if (auto* item = find<CanvasItem>(node)) item->visible = what == "show";
-    } else if (what == "remove") {
-        if (Node* n = findNode(node)) n->queueFree();
-    } else if (what == "call") {
-        const std::string method = action.value("method", std::string());
-        Node* n = findNode(node);
-        if (auto* cuda = dynamic_cast<SideAnimationCuda*>(n); cuda != nullptr && method == "startWalkLeft") {
-            cuda->startWalkLeft();
-        } else if (auto* mite = dynamic_cast<WalkerEnemy*>(n); mite != nullptr && method == "onHit") {
-            if (mite->isAlive) mite->onHit();
-        } else if (auto* table = dynamic_cast<ThoughtTransfer*>(n); table != nullptr && method == "show") {
-            table->show();
-        } else if (table != nullptr && method == "hide") {
-            table->hide();
-        } else if (auto* someone = dynamic_cast<TopDownCharacter*>(n); someone != nullptr && someone->body() != nullptr) {
-            someone->playBody(method);  // a body animation, such as Colorful's reach
-            // One that ends by itself is seen whole before the story goes on.
-            const auto clip = someone->body()->clips.find(method);
-            if (clip != someone->body()->clips.end() && !clip->second.loop) {
-                waitBody_ = node;
-                waitClip_ = method;
-            }
-        } else {
-            servicesOf(*this).print("Story scene " + path() + ": cannot call " + method + " on " + node);
+bool Chapter1Scene::performMore(const StoryAction& action) {
+    using Kind = StoryAction::Kind;
+    const std::string& node = action.node;
+    switch (action.kind) {
+        case Kind::Show:
+        case Kind::Hide:
+            if (auto* item = find<CanvasItem>(node)) item->visible = action.kind == Kind::Show;
+            break;
+        case Kind::Remove:
+            if (Node* n = findNode(node)) n->queueFree();
+            break;
+        case Kind::Call: callOn(node, action.method); break;
+        case Kind::Follow: {
+            if (auto* someone = find<TopDownCharacter>(node)) someone->isFollowing = action.on;
+            followers_.erase(std::remove(followers_.begin(), followers_.end(), node), followers_.end());
+            if (action.on) followers_.push_back(node);
+            break;
         }
-    } else if (what == "follow") {
-        const bool on = action.value("value", true);
-        Node* n = findNode(node);
-        if (auto* someone = dynamic_cast<TopDownCharacter*>(n)) someone->isFollowing = on;
-        followers_.erase(std::remove(followers_.begin(), followers_.end(), node), followers_.end());
-        if (on) followers_.push_back(node);
-    } else if (what == "take") {
-        take(action.value("item", 0));
-    } else if (what == "choice") {
-        choose(action);
-    } else if (what == "place") {
-        if (SidePlayer* p = player()) p->setPosition(vec2From(action.at("at")));
-        trail_.clear();
-    } else if (what == "noteLives") {
-        // The lives the maze left, kept where conditions can read them: one
-        // more than the lives, so that 0 still means "not noted yet".
-        GlobalLifes& g = stateOf(*this);
-        StoryFields::set(g, action.value("field", std::string()), g.lifes + 1);
-    } else if (what == "waitStill") {
-        // Outside chapter 1 Cuda does not walk by herself: the story does
-        // not wait for her longer than she would need.
-        waitStill_ = node;
-        waitLeft_ = WAIT_STILL_LIMIT;
-    } else {
-        return false;
+        case Kind::Take: take(action.item); break;
+        case Kind::Choice: choose(action); break;
+        case Kind::Place:
+            if (SidePlayer* p = player()) p->setPosition(action.at);
+            trail_.clear();
+            break;
+        case Kind::NoteLives: {
+            // The lives the maze left, kept where conditions can read them: one
+            // more than the lives, so that 0 still means "not noted yet".
+            GlobalLifes& g = stateOf(*this);
+            StoryFields::set(g, action.field, g.lifes + 1);
+            break;
+        }
+        case Kind::WaitStill:
+            // Outside chapter 1 Cuda does not walk by herself: the story does
+            // not wait for her longer than she would need.
+            waitStill_ = node;
+            waitLeft_ = WAIT_STILL_LIMIT;
+            break;
+        default: return false;
     }
     return true;
+}
+
+void Chapter1Scene::callOn(const std::string& node, const std::string& method) {
+    Node* n = findNode(node);
+    if (auto* cuda = dynamic_cast<SideAnimationCuda*>(n); cuda != nullptr && method == "startWalkLeft") {
+        cuda->startWalkLeft();
+    } else if (auto* mite = dynamic_cast<WalkerEnemy*>(n); mite != nullptr && method == "onHit") {
+        if (mite->isAlive) mite->onHit();
+    } else if (auto* table = dynamic_cast<ThoughtTransfer*>(n); table != nullptr && method == "show") {
+        table->show();
+    } else if (table != nullptr && method == "hide") {
+        table->hide();
+    } else if (auto* someone = dynamic_cast<TopDownCharacter*>(n); someone != nullptr && someone->body() != nullptr) {
+        someone->playBody(method);  // a body animation, such as Colorful's reach
+        // One that ends by itself is seen whole before the story goes on.
+        const auto clip = someone->body()->clips.find(method);
+        if (clip != someone->body()->clips.end() && !clip->second.loop) {
+            waitBody_ = node;
+            waitClip_ = method;
+        }
+    } else {
+        servicesOf(*this).print("Story scene " + path() + ": cannot call " + method + " on " + node);
+    }
 }
 
 // An item handed over leaves the bag; the items after it move up a slot.
@@ -144,16 +168,15 @@ void Chapter1Scene::take(int item) {
     items.back() = 0;
 }
 
-void Chapter1Scene::choose(const Json& action) {
+void Chapter1Scene::choose(const StoryAction& action) {
     auto* choice = find<StoryChoice>("StoryChoice");
     if (choice == nullptr) {
         servicesOf(*this).print("Story scene " + path() + " has no StoryChoice");
         return;
     }
     choosing_ = true;
-    branches_ = action;
-    choice->ask(text[action.value("key", std::string())], text[action.value("first", std::string())],
-                text[action.value("second", std::string())]);
+    asking_ = action;
+    choice->ask(text[action.key], text[action.first], text[action.second]);
 }
 
 // The courier's path, one position per frame in which it moved.
@@ -205,7 +228,7 @@ void Chapter1Scene::touches() {
         if (t.wait > 0) --t.wait;
         if (!gate || t.wait > 0 || !idle()) continue;
         const auto* who = find<Node2D>(t.node);
-        if (who == nullptr || !StoryFields::holds(g, t.when)) continue;
+        if (who == nullptr || !t.when.holds(g)) continue;
         const double dx = who->globalPosition().x - p->globalPosition().x;
         const double dy = who->globalPosition().y - p->globalPosition().y;
         if (dx * dx + dy * dy > t.radius * t.radius) continue;

@@ -26,8 +26,8 @@ public:
         std::string node;
         double radius = 12;
         int cooldown = 60;
-        Json actions = Json::array();
-        Json when;
+        StoryActions actions;
+        StoryCondition when;
         int wait = 0;  // frames left before it can start again
     };
     std::vector<Touch> touch;
@@ -37,19 +37,22 @@ public:
     static constexpr int FOLLOW_BEHIND = 24;
 
     bool setProperty(const std::string& key, const Json& value) override;
+    void finishLoad(const DataFolder& data) override;
     void enter() override;
     void step() override;
 
 protected:
-    bool performMore(const Json& action) override;
+    bool performMore(const StoryAction& action) override;
     bool holdsQueue() const override;
+    bool performs(StoryAction::Kind kind) const override;
 
 private:
     void record();
     void lead();
     void touches();
     Vec2 trailPoint(int behind) const;
-    void choose(const Json& action);
+    void callOn(const std::string& node, const std::string& method);
+    void choose(const StoryAction& action);
     void take(int item);
     bool bodyPlaying() const;
 
@@ -60,7 +63,7 @@ private:
     int waitLeft_ = 0;
     static constexpr int WAIT_STILL_LIMIT = 600;
     bool choosing_ = false;
-    Json branches_;
+    StoryAction asking_;  // the choice being asked
 };
 
 }  // namespace qv

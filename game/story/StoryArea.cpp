@@ -1,7 +1,7 @@
 #include "game/story/StoryArea.hpp"
 
 #include "game/GameContext.hpp"
-#include "game/story/StoryFields.hpp"
+#include "game/story/StoryInput.hpp"
 
 namespace qv {
 
@@ -12,9 +12,17 @@ StoryArea::StoryArea() : Area("StoryArea") {
 
 bool StoryArea::setProperty(const std::string& key, const Json& value) {
     if (key == "rect") {  // [x, y, w, h] in the scene: the area and its shape
-        rect = {value.at(0).get<double>(), value.at(1).get<double>(), value.at(2).get<double>(),
-                value.at(3).get<double>()};
+        StoryInput::list(value, key);
+        if (value.size() != 4) StoryInput::fail(key, "must be [x, y, w, h]");
+        double r[4] = {};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const double lo = i < 2 ? -MAX_COORDINATE : 0;
+            r[i] = StoryInput::real(value[i], lo, MAX_COORDINATE, StoryInput::entry(key, i));
+        }
+        if (r[2] <= 0 || r[3] <= 0) StoryInput::fail(key, "an area needs a width and a height");
+        rect = {r[0], r[1], r[2], r[3]};
         setPosition({rect.x + rect.w / 2, rect.y + rect.h / 2});
+        if (Node* old = findNode("Shape")) detachChild(old);
         auto shape = std::make_unique<CollisionShape>("Shape");
         ShapeDef def;
         def.kind = ShapeDef::Kind::Rect;
@@ -22,15 +30,11 @@ bool StoryArea::setProperty(const std::string& key, const Json& value) {
         shape->setShape(def);
         addChild(std::move(shape));
     } else if (key == "actions") {
-        actions = value;
+        actions = StoryAction::parseList(value, key);
     } else if (key == "when") {
-        when = value;
-    } else if (key == "onUsed") {
-        onUsed = value;
-    } else if (key == "onRefused") {
-        onRefused = value;
+        when = StoryCondition::parse(value, key);
     } else if (key == "once") {
-        once = value.get<bool>();
+        once = StoryInput::flag(value, key);
     } else {
         return Area::setProperty(key, value);
     }
@@ -39,7 +43,7 @@ bool StoryArea::setProperty(const std::string& key, const Json& value) {
 
 bool StoryArea::accepts() const {
     if (once && entries > 0) return false;
-    return StoryFields::holds(stateOf(*this), when);
+    return when.holds(stateOf(*this));
 }
 
 }  // namespace qv

@@ -10,6 +10,16 @@ namespace qv {
 
 namespace {
 
+struct Flag {
+    const char* name;
+    bool GlobalLifes::*field;
+};
+const Flag FLAGS[] = {
+    {"actInit", &GlobalLifes::actInit},           {"isColFollowing", &GlobalLifes::isColFollowing},
+    {"isCudFollowing", &GlobalLifes::isCudFollowing}, {"isColInTeam", &GlobalLifes::isColInTeam},
+    {"isCudInTeam", &GlobalLifes::isCudInTeam},   {"isCudaAnimation", &GlobalLifes::isCudaAnimation},
+};
+
 // "acts[-1]" -> "acts", -1; false when there is no well-formed index.
 bool splitIndex(const std::string& name, std::string& list, long& index) {
     const auto open = name.find('[');
@@ -22,91 +32,109 @@ bool splitIndex(const std::string& name, std::string& list, long& index) {
     return end != nullptr && *end == '\0';
 }
 
-}  // namespace
+// The place of a list entry, by the game state's one rule for indexes.
+template <typename List>
+std::optional<std::size_t> placeIn(const List& list, long index) {
+    const auto* entry = entryAt(list, index);
+    if (entry == nullptr) return std::nullopt;
+    return static_cast<std::size_t>(entry - list.data());
+}
 
-int* StoryFields::slot(GlobalLifes& g, const std::string& name, bool*& flag) {
-    flag = nullptr;
-    std::string list;
-    long index = 0;
-    if (splitIndex(name, list, index)) {
-        if (list == "acts") return entryAt(g.acts, index);
-        if (list == "decisions") return entryAt(g.decisions, index);
-        if (list == "items") return entryAt(g.items, index);
-        return nullptr;
-    }
-    if (name == "chapter") return &g.chapter;
-    struct Flag {
-        const char* name;
-        bool GlobalLifes::*field;
-    };
-    static const Flag flags[] = {
-        {"actInit", &GlobalLifes::actInit},           {"isColFollowing", &GlobalLifes::isColFollowing},
-        {"isCudFollowing", &GlobalLifes::isCudFollowing}, {"isColInTeam", &GlobalLifes::isColInTeam},
-        {"isCudInTeam", &GlobalLifes::isCudInTeam},   {"isCudaAnimation", &GlobalLifes::isCudaAnimation},
-    };
-    for (const Flag& f : flags) {
-        if (name == f.name) {
-            flag = &(g.*(f.field));
-            return nullptr;
-        }
+int* slot(GlobalLifes& g, const StoryFields::Field& f) {
+    using Kind = StoryFields::Field::Kind;
+    switch (f.kind) {
+        case Kind::Chapter: return &g.chapter;
+        case Kind::Act: return &g.acts[f.index];
+        case Kind::Decision: return &g.decisions[f.index];
+        case Kind::Item: return &g.items[f.index];
+        case Kind::Flag: return nullptr;
     }
     return nullptr;
 }
 
-std::optional<int> StoryFields::get(const GlobalLifes& g, const std::string& name) {
-    bool* flag = nullptr;
-    // slot() only hands out places to write; reading through it is safe.
-    int* value = slot(const_cast<GlobalLifes&>(g), name, flag);
-    if (value != nullptr) return *value;
-    if (flag != nullptr) return *flag ? 1 : 0;
+}  // namespace
+
+std::optional<StoryFields::Field> StoryFields::find(const std::string& name) {
+    // The lists' sizes are the state's own; entryAt() needs one to measure.
+    static const Acts acts{};
+    static const Decisions decisions{};
+    static const Items items{};
+    Field f;
+    f.name = name;
+    std::string list;
+    long index = 0;
+    if (splitIndex(name, list, index)) {
+        std::optional<std::size_t> at;
+        if (list == "acts") {
+            f.kind = Field::Kind::Act;
+            at = placeIn(acts, index);
+        } else if (list == "decisions") {
+            f.kind = Field::Kind::Decision;
+            at = placeIn(decisions, index);
+        } else if (list == "items") {
+            f.kind = Field::Kind::Item;
+            at = placeIn(items, index);
+        }
+        if (!at) return std::nullopt;
+        f.index = *at;
+        return f;
+    }
+    if (name == "chapter") return f;
+    for (std::size_t i = 0; i < std::size(FLAGS); ++i) {
+        if (name == FLAGS[i].name) {
+            f.kind = Field::Kind::Flag;
+            f.index = i;
+            return f;
+        }
+    }
     return std::nullopt;
 }
 
+int StoryFields::get(const GlobalLifes& g, const Field& f) {
+    if (f.kind == Field::Kind::Flag) return g.*(FLAGS[f.index].field) ? 1 : 0;
+    // slot() only hands out places to write; reading through it is safe.
+    return *slot(const_cast<GlobalLifes&>(g), f);
+}
+
+void StoryFields::set(GlobalLifes& g, const Field& f, int value) {
+    if (f.kind == Field::Kind::Flag) {
+        g.*(FLAGS[f.index].field) = value != 0;
+        return;
+    }
+    *slot(g, f) = value;
+}
+
+SaveRanges::Range StoryFields::range(const Field& f) {
+    switch (f.kind) {
+        case Field::Kind::Chapter: return SaveRanges::CHAPTER;
+        case Field::Kind::Act: return SaveRanges::act(static_cast<int>(f.index));
+        case Field::Kind::Decision: return SaveRanges::decision(static_cast<int>(f.index));
+        case Field::Kind::Item: return SaveRanges::ITEM;
+        case Field::Kind::Flag: return {0, 1};
+    }
+    return {0, 0};
+}
+
+std::string StoryFields::known() {
+    std::string s = "chapter, acts[i], decisions[i], items[i]";
+    for (const Flag& f : FLAGS) s += std::string(", ") + f.name;
+    return s;
+}
+
+std::optional<int> StoryFields::get(const GlobalLifes& g, const std::string& name) {
+    const auto f = find(name);
+    if (!f) return std::nullopt;
+    return get(g, *f);
+}
+
 bool StoryFields::set(GlobalLifes& g, const std::string& name, int value) {
-    bool* flag = nullptr;
-    int* v = slot(g, name, flag);
-    if (v != nullptr) *v = value;
-    else if (flag != nullptr) *flag = value != 0;
-    return v != nullptr || flag != nullptr;
+    const auto f = find(name);
+    if (f) set(g, *f, value);
+    return f.has_value();
 }
 
 bool StoryFields::hasItem(const GlobalLifes& g, int item) {
     return item > 0 && std::find(g.items.begin(), g.items.end(), item) != g.items.end();
-}
-
-bool StoryFields::holds(const GlobalLifes& g, const nlohmann::json& when) {
-    if (when.is_null()) return true;
-    if (!when.is_object()) return false;
-    for (const auto& [name, test] : when.items()) {
-        if (name == "hasItem") {
-            if (!test.is_number_integer() || !hasItem(g, test.get<int>())) return false;
-            continue;
-        }
-        if (name == "lacksItem") {
-            if (!test.is_number_integer() || hasItem(g, test.get<int>())) return false;
-            continue;
-        }
-        const auto value = get(g, name);
-        if (!value) return false;
-        std::string op = "==";
-        nlohmann::json rhs = test;
-        if (test.is_array() && test.size() == 2 && test[0].is_string()) {
-            op = test[0].get<std::string>();
-            rhs = test[1];
-        }
-        if (rhs.is_boolean()) rhs = rhs.get<bool>() ? 1 : 0;
-        if (!rhs.is_number_integer()) return false;
-        const int r = rhs.get<int>();
-        const bool ok = op == "==" ? *value == r
-                        : op == "!=" ? *value != r
-                        : op == ">=" ? *value >= r
-                        : op == "<=" ? *value <= r
-                        : op == ">"  ? *value > r
-                        : op == "<"  ? *value < r
-                                     : false;
-        if (!ok) return false;
-    }
-    return true;
 }
 
 }  // namespace qv

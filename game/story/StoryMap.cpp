@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "engine/Collision.hpp"
+#include "engine/Files.hpp"
 #include "engine/JsonInput.hpp"
 #include "engine/Visuals.hpp"
 #include "game/GameContext.hpp"
@@ -14,54 +15,97 @@ namespace qv {
 bool StoryMap::setProperty(const std::string& key, const Json& value) {
     if (key != "map") return Node2D::setProperty(key, value);
     map = dataPathFrom(value);
+    cols = rows = 0;  // read again for this map
     return true;
 }
 
-void StoryMap::enter() {
-    Services& services = servicesOf(*this);
-    const auto bytes = services.data().read(map + ".json");
-    std::string error;
-    const std::optional<Json> j = bytes ? parseJsonInput(*bytes, error) : std::nullopt;
-    bool ok = false;
-    try {
-        ok = j && load(*j);
-    } catch (const std::exception&) {
-        ok = false;  // a value of the wrong type or out of range
+bool StoryMap::read(const DataFolder& data, std::string& why) {
+    const FileRead file = data.readChecked(map + ".json");
+    if (!file.ok()) {
+        why = file.status == FileRead::Status::Missing ? "no such file" : file.reason;
+        return false;
     }
-    if (!ok) {
-        services.print("Story map " + map + " could not be read");
+    const std::optional<Json> j = parseJsonInput(file.bytes, why);
+    return j && load(*j, why);
+}
+
+void StoryMap::finishLoad(const DataFolder& data) {
+    Node2D::finishLoad(data);
+    if (map.empty()) throw PropertyError("map: a story map needs one");
+    std::string why;
+    if (!read(data, why)) throw PropertyError("map \"" + map + "\": " + why);
+}
+
+void StoryMap::enter() {
+    // Made by the scene loader, it has its map already; made in code, it
+    // reads it now.
+    std::string why;
+    if (!loaded() && !read(servicesOf(*this).data(), why)) {
+        servicesOf(*this).print("Story map " + map + " could not be read: " + why);
         return;
     }
     build();
 }
 
 namespace {
-// [x, y, w, h] of a map file, each within the world's coordinates.
+// [x, y, w, h] of a map file, each within the world's coordinates; a wall
+// or spot has a size.
 Rect rectFrom(const Json& r) {
-    auto part = [&](std::size_t i) { return realFrom(r.at(i), -MAX_COORDINATE, MAX_COORDINATE); };
-    return {part(0), part(1), part(2), part(3)};
+    if (!r.is_array() || r.size() != 4) throw std::invalid_argument("a box must be [x, y, w, h]");
+    auto part = [&](std::size_t i) { return realFrom(r[i], i < 2 ? -MAX_COORDINATE : 0, MAX_COORDINATE); };
+    const Rect box{part(0), part(1), part(2), part(3)};
+    if (box.w <= 0 || box.h <= 0) throw std::invalid_argument("a box needs a width and a height");
+    return box;
 }
 }  // namespace
 
-bool StoryMap::load(const Json& j) {
-    if (!j.is_object() || !j.contains("size") || !j.contains("solid") || !j.contains("walls")) return false;
-    tile = j.contains("tile") ? realFrom(j.at("tile"), 1, 1024) : 16.0;
-    origin = vec2From(j.at("origin"));
-    cols = intFrom(j.at("size").at(0), 0, 4096);
-    rows = intFrom(j.at("size").at(1), 0, 4096);
-    solid.clear();
-    for (const Json& row : j.at("solid")) solid.push_back(row.get<std::string>());
-    if (static_cast<int>(solid.size()) != rows) return false;
-    walls.clear();
-    for (const Json& w : j.at("walls")) {
-        walls.push_back(rectFrom(w));
-    }
-    spots.clear();
-    if (j.contains("spots")) {
-        for (const auto& [spotName, r] : j.at("spots").items()) {
-            spots[spotName] = rectFrom(r);
+bool StoryMap::load(const Json& j, std::string& why) {
+    // Read into a new map first: a file that fails halfway leaves this one
+    // as it was.
+    StoryMap m;
+    try {
+        if (!j.is_object()) throw std::invalid_argument("not a JSON object");
+        for (const char* member : {"origin", "size", "solid", "walls"}) {
+            if (!j.contains(member)) throw std::invalid_argument(std::string("no \"") + member + "\"");
         }
+        m.tile = j.contains("tile") ? realFrom(j.at("tile"), 1, 1024) : 16.0;
+        m.origin = vec2From(j.at("origin"));
+        const Json& size = j.at("size");
+        if (!size.is_array() || size.size() != 2) throw std::invalid_argument("\"size\" must be [columns, rows]");
+        m.cols = intFrom(size[0], 1, MAX_CELLS);
+        m.rows = intFrom(size[1], 1, MAX_CELLS);
+        const Json& rowsIn = j.at("solid");
+        if (!rowsIn.is_array() || static_cast<int>(rowsIn.size()) != m.rows) {
+            throw std::invalid_argument("\"solid\" must hold " + std::to_string(m.rows) + " rows");
+        }
+        for (const Json& row : rowsIn) {
+            if (!row.is_string() || static_cast<int>(row.get_ref<const std::string&>().size()) != m.cols) {
+                throw std::invalid_argument("each row of \"solid\" must be " + std::to_string(m.cols) + " cells wide");
+            }
+            m.solid.push_back(row.get<std::string>());
+        }
+        const Json& boxes = j.at("walls");
+        // Never more boxes than cells: each wall is a cell, a run of them or
+        // a part of one.
+        if (!boxes.is_array() || boxes.size() > static_cast<std::size_t>(m.cols * m.rows)) {
+            throw std::invalid_argument("\"walls\" must be a list of at most one box a cell");
+        }
+        for (const Json& w : boxes) m.walls.push_back(rectFrom(w));
+        if (j.contains("spots")) {
+            if (!j.at("spots").is_object()) throw std::invalid_argument("\"spots\" must be an object");
+            for (const auto& [spotName, r] : j.at("spots").items()) m.spots[spotName] = rectFrom(r);
+        }
+    } catch (const std::exception& e) {
+        why = e.what();
+        return false;
     }
+    tile = m.tile;
+    origin = m.origin;
+    cols = m.cols;
+    rows = m.rows;
+    solid = std::move(m.solid);
+    walls = std::move(m.walls);
+    spots = std::move(m.spots);
     return true;
 }
 
@@ -102,7 +146,7 @@ Vec2 StoryMap::centreOf(int cx, int cy) const {
 }
 
 bool StoryMap::walkableCell(int cx, int cy) const {
-    if (cx < 0 || cy < 0 || cx >= cols || cy >= rows) return false;
+    if (cx < 0 || cy < 0 || cx >= cols || cy >= rows || static_cast<std::size_t>(cy) >= solid.size()) return false;
     const std::string& row = solid[static_cast<std::size_t>(cy)];
     return static_cast<std::size_t>(cx) < row.size() && row[static_cast<std::size_t>(cx)] != '#';
 }

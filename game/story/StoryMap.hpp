@@ -10,10 +10,16 @@ namespace qv {
 // The ground of a story scene: the picture and the walls that the build made
 // from one map source in art/maps/, loaded from "map" (a path without
 // extension, "Assets/Story/Maps/Chapter2Act1"). It also knows which cells
-// can be walked on, for whoever needs a way across (the bot).
+// can be walked on, for whoever needs a way across (the bot). The map file
+// is read when the scene loads: a map that cannot be read refuses the scene.
 class StoryMap : public Node2D {
 public:
     using Node2D::Node2D;
+
+    // Cells along a side: the largest map, chapter 2's courtyard, is 44 x 38;
+    // this leaves room for maps several times that, and keeps a way search
+    // over the whole grid (the bot's, every frame) cheap.
+    static constexpr int MAX_CELLS = 256;
 
     std::string map;
     double tile = 16;
@@ -25,6 +31,7 @@ public:
     std::vector<Rect> walls;  // world rectangles, before the map's own position
 
     bool setProperty(const std::string& key, const Json& value) override;
+    void finishLoad(const DataFolder& data) override;
     void enter() override;
 
     bool loaded() const { return cols > 0; }
@@ -39,8 +46,12 @@ public:
     // one of the four neighbours; empty when there is no way.
     std::vector<Vec2> route(Vec2 from, Vec2 to) const;
 
+    // Takes in a map file's JSON; false with `why` set (and nothing changed)
+    // when it is not a whole, consistent map.
+    bool load(const Json& j, std::string& why);
+
 private:
-    bool load(const Json& j);
+    bool read(const DataFolder& data, std::string& why);
     void build();
 };
 

@@ -10,6 +10,7 @@
 #include "game/story/SidePlayer.hpp"
 #include "game/story/StoryArea.hpp"
 #include "game/story/StoryFields.hpp"
+#include "game/story/StoryInput.hpp"
 #include "game/story/StoryMap.hpp"
 
 namespace qv {
@@ -22,13 +23,67 @@ void collect(Node* node, std::vector<StoryArea*>& out) {
 }  // namespace
 
 bool StoryScene::setProperty(const std::string& key, const Json& value) {
-    if (key == "section") section = value.get<std::string>();
-    else if (key == "music") music = value.get<std::string>();
-    else if (key == "limits") limits = value;
-    else if (key == "onEnter") onEnter = value;
-    else if (key == "route") route = value.get<std::vector<std::string>>();
-    else return Node2D::setProperty(key, value);
+    if (key == "section") {
+        section = StoryInput::text(value, key);
+    } else if (key == "music") {
+        music = dataPathFrom(value);
+    } else if (key == "limits") {
+        StoryInput::list(value, key);
+        if (value.size() != 4) StoryInput::fail(key, "must be [left, top, right, bottom]");
+        std::array<double, 4> l{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            l[i] = StoryInput::real(value[i], -MAX_COORDINATE, MAX_COORDINATE, StoryInput::entry(key, i));
+        }
+        limits = l;
+    } else if (key == "onEnter") {
+        onEnter = StoryAction::parseList(value, key);
+    } else if (key == "route") {
+        route.clear();
+        for (std::size_t i = 0; i < StoryInput::list(value, key).size(); ++i) {
+            route.push_back(StoryInput::text(value[i], StoryInput::entry(key, i)));
+        }
+    } else {
+        return Node2D::setProperty(key, value);
+    }
     return true;
+}
+
+bool StoryScene::performs(StoryAction::Kind kind) const {
+    using Kind = StoryAction::Kind;
+    switch (kind) {
+        case Kind::Text:
+        case Kind::Speech:
+        case Kind::Item:
+        case Kind::Scene:
+        case Kind::Set:
+        case Kind::Give:
+        case Kind::Save:
+        case Kind::Music: return true;
+        default: return false;
+    }
+}
+
+void StoryScene::checkPerformed(const StoryActions& actions, const std::string& where) const {
+    for (const StoryAction& a : actions) {
+        if (!performs(a.kind)) {
+            throw PropertyError((where.empty() ? "" : where + ": ") + a.place + ": \"" + StoryAction::nameOf(a.kind) +
+                                "\" is no action of this scene's class");
+        }
+        checkPerformed(a.yes, where);
+        checkPerformed(a.no, where);
+    }
+}
+
+// Once the whole scene is built: what its areas ask for, and the bot's route.
+void StoryScene::finishLoad(const DataFolder& data) {
+    Node2D::finishLoad(data);
+    checkPerformed(onEnter, "");
+    for (const StoryArea* a : areas()) checkPerformed(a->actions, "area " + a->name);
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        if (find<StoryArea>(route[i]) == nullptr) {
+            StoryInput::fail(StoryInput::entry("route", i), "no area \"" + route[i] + "\" in the scene");
+        }
+    }
 }
 
 SidePlayer* StoryScene::player() const { return find<SidePlayer>("SidePlayer"); }
@@ -69,10 +124,7 @@ void StoryScene::enter() {
         prompt->isUsed.connect(this, [this](int item, bool used) { itemAnswered(item, used); });
     }
     if (!section.empty()) loadTexts(section);
-    if (limits.is_array() && limits.size() == 4) {
-        setCameraLimits(limits[0].get<double>(), limits[1].get<double>(), limits[2].get<double>(),
-                        limits[3].get<double>());
-    }
+    if (limits) setCameraLimits((*limits)[0], (*limits)[1], (*limits)[2], (*limits)[3]);
     if (!music.empty()) {
         if (auto* bg = find<BGMusic>("BGMusic")) {
             bg->setCustomMusic(music);
@@ -82,12 +134,11 @@ void StoryScene::enter() {
     run(onEnter);
 }
 
-void StoryScene::run(const Json& actions, bool front) {
-    if (!actions.is_array()) return;
+void StoryScene::run(const StoryActions& actions, bool front) {
     if (front) {
         for (auto it = actions.rbegin(); it != actions.rend(); ++it) queue_.push_front(*it);
     } else {
-        for (const Json& a : actions) queue_.push_back(a);
+        for (const StoryAction& a : actions) queue_.push_back(a);
     }
 }
 
@@ -102,16 +153,11 @@ void StoryScene::step() {
         if (queue_.empty() || holdsQueue()) return;
         // What opens a box waits while another box holds the screen (the
         // scene's opening text, a speech, a prompt).
-        if (opensBox(queue_.front()) && screenHeld()) return;
-        const Json action = queue_.front();
+        if (queue_.front().opensBox() && screenHeld()) return;
+        const StoryAction action = std::move(queue_.front());
         queue_.pop_front();
         perform(action);
     }
-}
-
-bool StoryScene::opensBox(const Json& action) {
-    const std::string what = action.is_object() ? action.value("do", std::string()) : std::string();
-    return what == "text" || what == "speech" || what == "item" || what == "choice";
 }
 
 bool StoryScene::screenHeld() const {
@@ -133,60 +179,59 @@ bool StoryScene::waitingOver() const {
 void StoryScene::itemAnswered(int item, bool used) {
     if (wait_ != Wait::Item) return;
     wait_ = Wait::None;
-    const Json branches = itemBranches_;
-    itemBranches_ = Json();
-    if (branches.value("item", 0) != item) return;
-    run(branches.value(used ? "used" : "refused", Json::array()), true);
+    const std::optional<StoryAction> asked = std::move(asked_);
+    asked_.reset();
+    if (!asked || asked->item != item) return;
+    run(used ? asked->yes : asked->no, true);
 }
 
-void StoryScene::perform(const Json& action) {
-    if (!action.is_object() || !action.contains("do") || !action["do"].is_string()) return;
+void StoryScene::perform(const StoryAction& action) {
     GlobalLifes& g = stateOf(*this);
-    if (!StoryFields::holds(g, action.value("when", Json()))) return;
-    const std::string what = action["do"].get<std::string>();
-    const std::string key = action.value("key", std::string());
-    if (what == "text") {
-        if (auto* box = find<StoryTextBox>("UICanvas/TextBox")) {
-            box->setText(text[key]);
-            wait_ = Wait::Text;
+    if (!action.when.holds(g)) return;
+    using Kind = StoryAction::Kind;
+    switch (action.kind) {
+        case Kind::Text:
+            if (auto* box = find<StoryTextBox>("UICanvas/TextBox")) {
+                box->setText(text[action.key]);
+                wait_ = Wait::Text;
+            }
+            return;
+        case Kind::Speech: {
+            Node* speaker = findNode(action.speaker);
+            auto* bubble = speaker != nullptr ? speaker->find<CharacterTextBox>("CharTB") : nullptr;
+            if (bubble != nullptr) {
+                bubble->setText(text[action.key], action.zoom);
+                wait_ = Wait::Speech;
+            }
+            return;
         }
-    } else if (what == "speech") {
-        Node* speaker = findNode(action.value("speaker", std::string()));
-        auto* bubble = speaker != nullptr ? speaker->find<CharacterTextBox>("CharTB") : nullptr;
-        if (bubble != nullptr) {
-            bubble->setText(text[key], action.value("zoom", true));
-            wait_ = Wait::Speech;
+        case Kind::Item:
+            if (auto* prompt = find<ItemUseScreen>("ItemUseScreen")) {
+                asked_ = action;
+                wait_ = Wait::Item;
+                prompt->showScreen(StoryFields::hasItem(g, action.item), action.item);
+            }
+            return;
+        case Kind::Scene: {
+            SidePlayer* p = player();
+            auto* cam = p != nullptr ? dynamic_cast<ZoomCamera*>(p->camera()) : nullptr;
+            if (cam != nullptr && action.zoom) cam->setZoomNextAct(0.1, action.path);
+            else tree()->changeScene(action.path);
+            leaving_ = true;
+            return;
         }
-    } else if (what == "item") {
-        auto* prompt = find<ItemUseScreen>("ItemUseScreen");
-        const int item = action.value("item", 0);
-        if (prompt != nullptr && item > 0) {
-            itemBranches_ = action;
-            wait_ = Wait::Item;
-            prompt->showScreen(StoryFields::hasItem(g, item), item);
-        }
-    } else if (what == "scene") {
-        const std::string path = action.value("path", std::string());
-        SidePlayer* p = player();
-        auto* cam = p != nullptr ? dynamic_cast<ZoomCamera*>(p->camera()) : nullptr;
-        if (cam != nullptr && action.value("zoom", true)) cam->setZoomNextAct(0.1, path);
-        else tree()->changeScene(path);
-        leaving_ = true;
-    } else if (what == "set") {
-        if (!StoryFields::set(g, action.value("field", std::string()), action.value("value", 0))) {
-            servicesOf(*this).print("Story scene " + path() + ": no field " + action.value("field", std::string()));
-        }
-    } else if (what == "give") {
-        g.put_inventory(action.value("item", 0));
-    } else if (what == "save") {
-        g.saveData();
-    } else if (what == "music") {
-        if (auto* bg = find<BGMusic>("BGMusic")) {
-            bg->setCustomMusic(action.value("path", std::string()));
-            bg->startMusic();
-        }
-    } else if (!performMore(action)) {
-        servicesOf(*this).print("Story scene " + path() + ": unknown action " + what);
+        case Kind::Set: StoryFields::set(g, action.field, action.value); return;
+        case Kind::Give: g.put_inventory(action.item); return;
+        case Kind::Save: g.saveData(); return;
+        case Kind::Music:
+            if (auto* bg = find<BGMusic>("BGMusic")) {
+                bg->setCustomMusic(action.path);
+                bg->startMusic();
+            }
+            return;
+        default:
+            // Only a class that performs it loads a scene that has it.
+            performMore(action);
     }
 }
 

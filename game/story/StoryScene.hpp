@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Node.hpp"
+#include "game/story/StoryAction.hpp"
 #include "game/text/LanguageSupport.hpp"
 
 namespace qv {
@@ -18,18 +21,22 @@ class StoryMap;
 // "section" (its text table), "music", "limits" of the courier's camera
 // [left, top, right, bottom], "onEnter" (actions) and "route" (where the bot
 // walks, by area name, in order). docs/story-world.md lists the actions.
+// All of it is read when the scene loads; the scene then also checks that
+// every action of its areas is one its class performs and that the route
+// names its areas, so a slip in the data refuses the scene.
 class StoryScene : public Node2D {
 public:
     using Node2D::Node2D;
 
     std::string section;
     std::string music;
-    Json limits;
-    Json onEnter = Json::array();
+    std::optional<std::array<double, 4>> limits;
+    StoryActions onEnter;
     std::vector<std::string> route;
     TextTable text;
 
     bool setProperty(const std::string& key, const Json& value) override;
+    void finishLoad(const DataFolder& data) override;
     void enter() override;
     void step() override;
 
@@ -37,29 +44,33 @@ public:
     StoryMap* storyMap() const;
     std::vector<StoryArea*> areas() const;
     // Queues actions behind the ones waiting; `front` puts them first.
-    void run(const Json& actions, bool front = false);
+    void run(const StoryActions& actions, bool front = false);
     // Nothing running or waiting, and no switch to another scene under way.
     bool idle() const { return queue_.empty() && wait_ == Wait::None && !holdsQueue() && !leaving_; }
 
 protected:
     // A class built on this one: actions of its own (true when it took the
     // action), and a wait of its own that holds the queue.
-    virtual bool performMore(const Json&) { return false; }
+    virtual bool performMore(const StoryAction&) { return false; }
     virtual bool holdsQueue() const { return false; }
+    // The actions this class performs.
+    virtual bool performs(StoryAction::Kind kind) const;
+    // Refuses (PropertyError) an action of the list, or of its branches, that
+    // this class does not perform; `where` names the list's node.
+    void checkPerformed(const StoryActions& actions, const std::string& where) const;
     void setCameraLimits(double left, double top, double right, double bottom);
     void loadTexts(const std::string& table);
 
 private:
     enum class Wait { None, Text, Speech, Item };
-    void perform(const Json& action);
+    void perform(const StoryAction& action);
     bool waitingOver() const;
-    static bool opensBox(const Json& action);
     bool screenHeld() const;
     void itemAnswered(int item, bool used);
 
-    std::deque<Json> queue_;
+    std::deque<StoryAction> queue_;
     Wait wait_ = Wait::None;
-    Json itemBranches_;  // the item action being asked
+    std::optional<StoryAction> asked_;  // the item action being asked
     bool leaving_ = false;  // a "scene" action has asked for the switch
 };
 
