@@ -45,6 +45,8 @@ TEST(OutsideScenes, BadScenesAreRejectedWithOneClearLine) {
         {"a fractional z", sprite({{"z", 1.5}}).dump(), "bad property \"z\""},
         {"huge hframes", sprite({{"hframes", 2000000000}}).dump(), "bad property \"hframes\""},
         {"huge vframes", sprite({{"vframes", 1e12}}).dump(), "bad property \"vframes\""},
+        {"no frames", sprite({{"hframes", 0}}).dump(), "bad property \"hframes\""},
+        {"a picture path that is a number", sprite({{"texture", 5}}).dump(), "bad property \"texture\""},
         {"a negative colour part", sprite({{"modulate", {-1, 0, 0}}}).dump(), "bad property \"modulate\""},
         {"a colour part above 255", sprite({{"modulate", {0, 256, 0}}}).dump(), "bad property \"modulate\""},
         {"a position of 1e300", sprite({{"position", {1e300, 0}}}).dump(), "bad property \"position\""},
@@ -69,6 +71,37 @@ TEST(OutsideScenes, BadScenesAreRejectedWithOneClearLine) {
         ASSERT_EQ(h.out.lines.size(), 1u);
         EXPECT_NE(h.out.lines[0].find(c.mentions), std::string::npos) << h.out.lines[0];
         EXPECT_NE(h.out.lines[0].find("Scenes/Bad"), std::string::npos) << h.out.lines[0];
+    }
+}
+
+// Scene files that instance each other 8 times a level: no cycle, but ten
+// levels would make a billion nodes. The loader stops at its limit at once.
+TEST(OutsideScenes, InstancesThatMultiplyStopAtTheNodeLimit) {
+    EngineHarness h;
+    h.scene("Scenes/Good", {{"name", "G"}, {"type", "Node"}});
+    h.scene("Scenes/W10", {{"name", "Leaf"}, {"type", "Node"}});
+    for (int level = 9; level >= 0; --level) {
+        json children = json::array();
+        for (int i = 0; i < 8; ++i) children.push_back({{"instance", "Scenes/W" + std::to_string(level + 1)}});
+        h.scene("Scenes/W" + std::to_string(level), {{"name", "W"}, {"type", "Node"}, {"children", children}});
+    }
+    struct Case {
+        const char* scene;
+        bool loads;  // W6 makes 4681 nodes, W5 37449
+    };
+    for (const Case& c : {Case{"Scenes/W6", true}, Case{"Scenes/W5", false}, Case{"Scenes/W0", false}}) {
+        SCOPED_TRACE(c.scene);
+        ASSERT_TRUE(h.tree().openScene("Scenes/Good"));
+        h.out.lines.clear();
+        EXPECT_EQ(h.tree().openScene(c.scene), c.loads);
+        if (c.loads) {
+            EXPECT_TRUE(h.out.lines.empty());
+            continue;
+        }
+        EXPECT_EQ(h.tree().scenePath(), "Scenes/Good");
+        ASSERT_EQ(h.out.lines.size(), 1u);
+        EXPECT_NE(h.out.lines[0].find("more than 20000 nodes"), std::string::npos) << h.out.lines[0];
+        EXPECT_NE(h.out.lines[0].find(c.scene), std::string::npos) << h.out.lines[0];
     }
 }
 

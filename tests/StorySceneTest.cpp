@@ -9,6 +9,7 @@
 #include "game/story/StoryArea.hpp"
 #include "game/story/StoryCondition.hpp"
 #include "game/story/StoryFields.hpp"
+#include "game/story/StoryMap.hpp"
 #include "game/story/StoryScene.hpp"
 #include "tests/GameHarness.hpp"
 
@@ -257,6 +258,154 @@ TEST(StoryScene, EveryAssetTheStoryScenesNameExists) {
         EXPECT_NE(h.game->loader().load(scene, error), nullptr) << error;
     }
     EXPECT_GE(scenes.size(), 14u);
+}
+
+}  // namespace
+
+namespace {
+
+// The built data folder, copied where a test may add files of its own.
+struct DataCopy {
+    qv::test::TempDir dir;
+    DataCopy() { std::filesystem::copy(QV_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive); }
+    void put(const std::string& file, const Json& j) { qv::test::writeFile(dir / file, j.dump()); }
+    std::string path() const { return dir.path().string(); }
+};
+
+// A map file of `cols` x `rows` open cells, with `solidRows` rows of them.
+Json openMap(int cols, int rows, int solidRows) {
+    Json solid = Json::array();
+    for (int r = 0; r < solidRows; ++r) solid.push_back(std::string(static_cast<std::size_t>(cols), '.'));
+    return {{"tile", 16}, {"origin", {0, 0}}, {"size", {cols, rows}}, {"solid", solid}, {"walls", Json::array()}};
+}
+
+// A small story scene that loads: the first act's map, one area and the courier.
+Json storyFixture() {
+    return Json::parse(R"({"name": "S", "class": "Chapter1Scene", "properties": {
+        "section": "Chapter1Act1", "limits": [0, 0, 160, 384], "route": ["Gate"],
+        "onEnter": [{"do": "save"}, {"do": "save"}, {"do": "save"}]},
+      "children": [
+        {"name": "Map", "class": "StoryMap", "properties": {"map": "Assets/Story/Maps/Chapter1Act1"}},
+        {"name": "Gate", "class": "StoryArea", "properties": {"rect": [16, 16, 32, 32],
+          "actions": [{"do": "text", "key": "gateText"}]}},
+        {"instance": "Scenes/Story/SidePlayer", "properties": {"position": [40, 40]}}]})");
+}
+
+// Each slip a scene writer could make, put into a scene that loads without
+// it: the scene is refused with one console line naming the file, the node
+// and the place, and the scene that runs goes on.
+TEST(StorySceneFiles, ASlipInTheDataRefusesTheSceneWithOneLine) {
+    DataCopy data;
+    data.put("Assets/Story/Maps/Short.json", openMap(4, 4, 3));
+    data.put("Assets/Story/Maps/Huge.json", openMap(4096, 4096, 0));
+    data.put("Scenes/Good.json", storyFixture());
+    GameHarness h(data.path());
+    struct Case {
+        const char* at;  // a JSON pointer into the fixture
+        const char* value;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"/properties/limits", R"(["x", 0, 0, 0])", R"(node S: limits[0]: "x")"},
+        {"/properties/limits", "[0, 0, 1]", "node S: limits: must be [left, top, right, bottom]"},
+        {"/properties/onEnter/0", R"({"do": "text", "key": 5})", "node S: onEnter[0].key: must be a text, not 5"},
+        {"/properties/onEnter/0", R"({"do": "text"})", R"(node S: onEnter[0]: needs "key")"},
+        {"/properties/onEnter/0", R"({"do": "text", "kye": "gateText"})", R"(onEnter[0]: "kye" is no member of a "text" action)"},
+        {"/properties/onEnter/0", R"({"do": "give", "item": "seven"})", R"(onEnter[0].item: "seven" is no whole number from 1 to 3)"},
+        {"/properties/onEnter/0", R"({"do": "give", "item": 4})", "onEnter[0].item: 4 is no whole number from 1 to 3"},
+        {"/properties/onEnter/0", R"({"do": "speech", "speaker": "SidePlayer", "key": "k", "zoom": "x"})",
+         R"(onEnter[0].zoom: must be true or false, not "x")"},
+        {"/properties/onEnter/0", R"({"do": "place", "at": "x"})", R"(onEnter[0].at: "x": expected [x, y])"},
+        {"/properties/onEnter/0", R"({"do": "set", "field": "acts[0]", "value": "x"})", R"(onEnter[0].value: "x" is no whole number)"},
+        {"/properties/onEnter/0", R"({"do": "set", "field": "acts[0]", "value": 9})", "onEnter[0].value: 9 is no whole number from 1 to 8"},
+        {"/properties/onEnter/0", R"({"do": "set", "field": "chapterr", "value": 1})", R"(onEnter[0].field: "chapterr" is no story field)"},
+        {"/properties/onEnter/0", R"({"do": "scene", "path": "../Evil"})", R"(onEnter[0].path: "../Evil" leaves the data folder)"},
+        {"/properties/onEnter/0", R"({"do": "call", "node": "Gate", "method": 5})", "onEnter[0].method: must be a text, not 5"},
+        {"/properties/onEnter/0", R"({"do": "choice", "key": "q", "first": ["a"], "second": "b"})",
+         R"(onEnter[0].first: must be a text, not ["a"])"},
+        {"/properties/onEnter/2", R"({"do": "choice", "key": "q", "first": "a", "second": "b", "onFirst": [{"do": "sett"}]})",
+         R"(node S: onEnter[2].onFirst[0]: "sett" is no action)"},
+        {"/properties/onEnter/1", R"({"do": "item", "item": 2, "refused": {"do": "save"}})", "onEnter[1].refused: must be a list"},
+        {"/properties/onEnter/0", R"({"do": "save", "when": {"isColInTeem": 1}})",
+         R"(onEnter[0].when.isColInTeem: "isColInTeem" is no story field)"},
+        {"/children/1/properties/when", R"({"acts[0]": ["=>", 5]})", R"(node S/Gate: when.acts[0]: "=>" is no comparison)"},
+        {"/children/1/properties/actions/0", R"({"do": "sett", "field": "actInit", "value": 1})",
+         R"(node S/Gate: actions[0]: "sett" is no action)"},
+        {"/children/1/properties/rect", "[16, 16, 0, 32]", "node S/Gate: rect: an area needs a width and a height"},
+        {"/children/1/properties/once", "1", "node S/Gate: once: must be true or false"},
+        {"/properties/touch", R"([{"node": "Gate", "radiuss": 3}])", R"(node S: touch[0]: "radiuss" is no member of a touch)"},
+        {"/properties/touch", R"([{"node": "Gate", "actions": [{"do": "give", "item": 0}]}])",
+         "node S: touch[0].actions[0].item: 0 is no whole number from 1 to 3"},
+        {"/properties/route", R"(["Gate", "Nowhere"])", R"(node S: route[1]: no area "Nowhere" in the scene)"},
+        // The class says which actions it performs: a plain story scene
+        // has no followers.
+        {"/class", R"("StoryScene")", ""},
+        {"/children/0/properties/map", R"("Assets/Story/Maps/Short")",
+         R"(node S/Map: map "Assets/Story/Maps/Short": "solid" must hold 4 rows)"},
+        {"/children/0/properties/map", R"("Assets/Story/Maps/Huge")",
+         R"(node S/Map: map "Assets/Story/Maps/Huge": expected a whole number from 1 to 256)"},
+        {"/children/0/properties/map", R"("Assets/Story/Maps/None")", R"(node S/Map: map "Assets/Story/Maps/None": no such file)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.at) + " = " + c.value);
+        ASSERT_TRUE(h.open("Scenes/Good")) << (h.out.lines.empty() ? "" : h.out.lines.back());
+        h.out.lines.clear();
+        Json bad = storyFixture();
+        bad[Json::json_pointer(c.at)] = Json::parse(c.value);
+        std::string says = c.says;
+        if (says.empty()) {  // the plain class, with an action only chapter 1's class performs
+            bad["properties"]["onEnter"][1] = {{"do", "follow"}, {"node", "Gate"}};
+            says = R"(node S: onEnter[1]: "follow" is no action of this scene's class)";
+        }
+        data.put("Scenes/Bad.json", bad);
+        EXPECT_FALSE(h.open("Scenes/Bad"));
+        EXPECT_EQ(h.tree().scenePath(), "Scenes/Good");
+        ASSERT_EQ(h.out.lines.size(), 1u);
+        EXPECT_NE(h.out.lines[0].find("Scenes/Bad"), std::string::npos) << h.out.lines[0];
+        EXPECT_NE(h.out.lines[0].find(says), std::string::npos) << h.out.lines[0];
+    }
+}
+
+// A map file that fails halfway leaves the map as it was: no size without
+// the rows behind it, so nothing reads past them.
+TEST(StorySceneFiles, AMapThatFailsToLoadKeepsWhatItHad) {
+    StoryMap map;
+    std::string why;
+    EXPECT_FALSE(map.load(openMap(4, 4, 3), why));
+    EXPECT_EQ(why, "\"solid\" must hold 4 rows");
+    EXPECT_FALSE(map.loaded());
+    EXPECT_FALSE(map.walkableCell(1, 3));
+    EXPECT_TRUE(map.route({8, 8}, {8, 56}).empty());
+
+    ASSERT_TRUE(map.load(openMap(3, 2, 2), why)) << why;
+    Json noWalls = openMap(3, 2, 2);
+    noWalls.erase("walls");
+    Json wideRow = openMap(3, 2, 2);
+    wideRow["solid"][1] = "....";
+    for (const Json& bad : {openMap(5, 5, 3), openMap(4096, 4096, 0), noWalls, wideRow}) {
+        EXPECT_FALSE(map.load(bad, why)) << bad.dump().substr(0, 80);
+    }
+    EXPECT_EQ(map.cols, 3);
+    EXPECT_EQ(map.rows, 2);
+    EXPECT_EQ(map.route({8, 8}, {40, 24}).size(), 3u);
+    EXPECT_FALSE(map.walkableCell(3, 0));
+    EXPECT_FALSE(map.walkableCell(0, 2));
+}
+
+// Whatever the scene writers ship loads: every scene file of the data folder.
+TEST(StorySceneFiles, EveryShippedSceneLoads) {
+    GameHarness h;
+    const DataFolder data(QV_DATA_DIR);
+    int scenes = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(data.resolve("Scenes"))) {
+        if (e.path().extension() != ".json") continue;
+        const std::string path =
+            std::filesystem::relative(e.path(), data.root()).replace_extension().generic_string();
+        std::string error;
+        EXPECT_NE(h.game->loader().load(path, error), nullptr) << path << ": " << error;
+        ++scenes;
+    }
+    EXPECT_GE(scenes, 50);
 }
 
 }  // namespace
