@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <typeinfo>
 
+#include "engine/Files.hpp"
+#include "engine/SceneLoader.hpp"
 #include "engine/Ui.hpp"
+#include "game/Game.hpp"
 #include "game/minigame/AutoPlayer.hpp"
 #include "game/minigame/Hearts.hpp"
 #include "game/minigame/Level.hpp"
@@ -526,6 +532,189 @@ TEST(SpeechBubble, EveryLineLiesInViewAndShowsTheSpeaker) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- level setups
+
+// The chapter levels there are: Scenes/MiniGames/Level0, Level1, ... up to the
+// first that is missing.
+int levelScenes() {
+    int n = 0;
+    while (std::filesystem::exists(std::filesystem::path(QV_DATA_DIR) / ("Scenes/MiniGames/Level" + std::to_string(n) + ".json"))) ++n;
+    return n;
+}
+
+// Each level scene builds the one level class and the one dropper class, and
+// all its setup names is there: the dropper, the track, and the lines the
+// level and its dropper will ask their text sections for.
+TEST(LevelSetup, EveryLevelSceneLoadsIntoTheOneLevelAndDropperClass) {
+    const int levels = levelScenes();
+    EXPECT_GE(levels, 7);
+    for (int n = 0; n < levels; ++n) {
+        const std::string scene = "Scenes/MiniGames/Level" + std::to_string(n);
+        SCOPED_TRACE(scene);
+        GameHarness h;
+        std::string error;
+        const std::unique_ptr<Node> root = h.game->loader().load(scene, error);
+        ASSERT_NE(root, nullptr) << error;
+        auto* level = dynamic_cast<Level*>(root.get());
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(typeid(*level), typeid(Level));
+        ASSERT_TRUE(level->setup().has_value());
+        const LevelSetup& setup = *level->setup();
+        EXPECT_EQ(level->LEVEL_NAME, setup.section);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(QV_DATA_DIR) / setup.track)) << setup.track;
+        for (const char* language : {"english", "german"}) {
+            EXPECT_TRUE(h.game->texts().loadLanguage(language, setup.section).contains("npcCudoText1")) << language;
+        }
+
+        auto* dropper = root->find<MazeEnemy>("Act1Node/" + setup.dropper);
+        ASSERT_NE(dropper, nullptr) << setup.dropper;
+        EXPECT_EQ(typeid(*dropper), typeid(MazeEnemy));
+        EXPECT_EQ(dropper->sceneFile, "Scenes/MiniGames/MazeEnemy" + std::to_string(n));
+        const DropperSetup& drops = dropper->setup();
+        ASSERT_FALSE(dropper->xPositions.empty());
+        EXPECT_EQ(dropper->xPositions.size(), dropper->ObstacleVersions.size());
+        EXPECT_GT(dropper->SPEED, 0);
+        EXPECT_EQ(dropper->obstaclesCreated, drops.openingXs.empty() ? 0 : -1);
+        for (const char* language : {"english", "german"}) {
+            const TextTable lines = h.game->texts().loadLanguage(language, drops.section);
+            EXPECT_TRUE(lines.contains("npcCudoText2")) << language << " " << drops.section;
+            if (!drops.openingXs.empty()) {
+                EXPECT_TRUE(lines.contains("npcCudoText3")) << language << " " << drops.section;
+            }
+        }
+        // Every drop is one the craft can be hit by: inside its widest borders.
+        for (const int x : dropper->xPositions) {
+            EXPECT_GE(x, 8);
+            EXPECT_LE(x, 136);
+        }
+        EXPECT_TRUE(h.out.lines.empty()) << h.out.lines.front();
+    }
+}
+
+// A scene file of one node, in a data folder of its own.
+struct SetupFixture {
+    qv::test::TempDir dir;
+    DataFolder data{dir.path()};
+    SceneLoader loader{data};
+    SetupFixture() { registerGameClasses(loader); }
+    // The node of class `cls` with `setup`; nothing, with `error`, when the load fails.
+    std::unique_ptr<Node> load(const std::string& cls, const nlohmann::json* setup, std::string& error) {
+        nlohmann::json node = {{"name", "Fixture"}, {"class", cls}};
+        if (setup != nullptr) node["properties"]["setup"] = *setup;
+        qv::test::writeFile(dir / "Scenes/Fixture.json", node.dump());
+        return loader.load("Scenes/Fixture", error);
+    }
+};
+
+nlohmann::json setupIn(const std::string& scene) {
+    return nlohmann::json::parse(qv::test::readFile(std::filesystem::path(QV_DATA_DIR) / (scene + ".json")))["properties"]["setup"];
+}
+
+TEST(LevelSetup, ASlipInASetupFailsTheLoadAndSaysWhere) {
+    const nlohmann::json dropper0 = setupIn("Scenes/MiniGames/MazeEnemy0");
+    const nlohmann::json dropper6 = setupIn("Scenes/MiniGames/MazeEnemy6");
+    const nlohmann::json level0 = setupIn("Scenes/MiniGames/Level0");
+    using Edit = std::function<void(nlohmann::json&)>;
+    struct Case {
+        const char* what;
+        const char* cls;
+        const nlohmann::json& base;
+        Edit edit;
+        const char* error;  // empty: the load succeeds
+    };
+    const Case cases[] = {
+        {"a chapter's own setup", "MazeEnemy0", dropper0, [](nlohmann::json&) {}, ""},
+        {"the opening pair's setup", "MazeEnemy6", dropper6, [](nlohmann::json&) {}, ""},
+        {"a level's own setup", "Level0", level0, [](nlohmann::json&) {}, ""},
+        {"a drop of an unknown version", "MazeEnemy0", dropper0,
+         [](nlohmann::json& s) { s["sequence"] = "MID V, LEFT X, RIGHT H"; },
+         "\"sequence\": drop 2 \"LEFT X\": \"X\" is no version, it is V or H"},
+        {"a lower-case version", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s["sequence"] = "MID v"; },
+         "drop 1 \"MID v\": \"v\" is no version"},
+        {"an unknown column", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s["sequence"] = "MID V, LFT H"; },
+         "drop 2 \"LFT H\": no column \"LFT\""},
+        {"a column and no version", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s["sequence"] = "MID V, LEFT"; },
+         "drop 2 \"LEFT\": expected a column and V or H"},
+        {"a missing comma", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s["sequence"] = "MID V LEFT H"; },
+         "drop 1 \"MID V LEFT H\": expected a column and V or H"},
+        {"an x beside the field", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s["sequence"] = "MID V, 150 H"; },
+         "\"sequence\": x 150 lies outside the field"},
+        {"no drops", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s["sequence"] = ""; },
+         "\"sequence\": expected one drop at least"},
+        {"a negative speed", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s["speed"] = -20; },
+         "\"speed\": expected a number from 0 to 144"},
+        {"a dropper that never moves", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s["speed"] = 0; },
+         "\"speed\": expected a number above 0"},
+        {"a speed as text", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s["speed"] = "20"; },
+         "\"speed\": expected a number"},
+        {"a speed that shrinks", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s["speedGrowth"] = -0.1; },
+         "\"speedGrowth\": expected a number from 0 to 144"},
+        {"a column outside the field", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s["columns"]["LEFT"] = -40; },
+         "\"columns\": expected a whole number from 0 to 144"},
+        {"no sequence", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s.erase("sequence"); }, "missing \"sequence\""},
+        {"no speed", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s.erase("speed"); }, "missing \"speed\""},
+        {"no text section", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s.erase("texts"); }, "missing \"texts\""},
+        {"a misspelt member", "MazeEnemy0", dropper0, [](nlohmann::json& s) { s["sped"] = 20; },
+         "unknown member \"sped\""},
+        {"an opening of an unknown version", "MazeEnemy6", dropper6, [](nlohmann::json& s) { s["opening"] = "46 H, 98 Q"; },
+         "\"opening\": drop 2 \"98 Q\": \"Q\" is no version"},
+        {"a side drop after a drop that never comes", "MazeEnemy6", dropper6,
+         [](nlohmann::json& s) { s["sideDrops"][0]["afterDrop"] = 61; },
+         "\"sideDrops\": \"afterDrop\": expected a whole number from 1 to 60"},
+        {"a side drop without its point", "MazeEnemy6", dropper6, [](nlohmann::json& s) { s["sideDrops"][1].erase("at"); },
+         "\"sideDrops\": expected {\"afterDrop\", \"at\", \"version\"}"},
+        {"a level without its track", "Level0", level0, [](nlohmann::json& s) { s.erase("track"); }, "missing \"track\""},
+        {"a track outside the data folder", "Level0", level0,
+         [](nlohmann::json& s) { s["track"] = "../music/ram1.mp3"; }, "leaves the data folder"},
+        {"a level without its dropper", "Level0", level0, [](nlohmann::json& s) { s["dropper"] = ""; },
+         "\"dropper\" must be a name"},
+        {"a level setup that is no object", "Level0", level0, [](nlohmann::json& s) { s = "Level0"; },
+         "expected an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetupFixture fixture;
+        nlohmann::json setup = c.base;
+        ASSERT_TRUE(setup.is_object());
+        c.edit(setup);
+        std::string error;
+        const std::unique_ptr<Node> node = fixture.load(c.cls, &setup, error);
+        if (std::string(c.error).empty()) {
+            EXPECT_NE(node, nullptr) << error;
+            continue;
+        }
+        EXPECT_EQ(node, nullptr);
+        const std::string where = "scene Scenes/Fixture.json, node Fixture: bad property \"setup\": ";
+        EXPECT_EQ(error.rfind(where, 0), 0u) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+// A level or dropper scene without a setup loads (the loader cannot ask for a
+// property that is not there), says so on entering, and plays nothing.
+TEST(LevelSetup, AMissingSetupIsToldAndNothingIsPlayed) {
+    SetupFixture fixture;
+    std::string error;
+    std::unique_ptr<Node> level = fixture.load("Level3", nullptr, error);
+    ASSERT_NE(level, nullptr) << error;
+    std::unique_ptr<Node> dropper = fixture.load("MazeEnemy3", nullptr, error);
+    ASSERT_NE(dropper, nullptr) << error;
+    dropper->name = "MazeEnemy3";
+    level->addChild(std::make_unique<Node2D>("Act1Node"))->addChild(std::move(dropper));
+    GameHarness h;
+    h.tree().setScene(std::move(level));
+    h.frames(600);
+    EXPECT_TRUE(h.out.saw("Level Fixture: its scene gives no \"setup\"")) << h.out.lines.size();
+    EXPECT_TRUE(h.out.saw("Dropper MazeEnemy3: its scene gives no \"setup\""));
+    EXPECT_TRUE(h.ofType("spawn").empty());
+    EXPECT_TRUE(h.signals("win").empty());
+    EXPECT_FALSE(h.state().miniGameFinished);
 }
 
 }  // namespace

@@ -196,6 +196,7 @@ void MazeEnemy::enter() {
 }
 
 void MazeEnemy::step() {
+    if (!configured_) return;  // nothing to drop, and no win to announce
     const GlobalLifes& g = stateOf(*this);
     if (g.playGateOpen()) {
         playStep();
