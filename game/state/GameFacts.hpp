@@ -86,6 +86,26 @@ inline constexpr StoryStep STORY[] = {
     {"Scenes/Chapter2Act1", 1, 0, decision::THOUGHT_SENT},
 };
 
+// Where the courier stands on the HUD's map: by `chapter` and `acts[0]`
+// (chapter 1's act counter, read in every chapter), in panel pixels.
+struct MapMarker {
+    int chapter;
+    int act;
+    int x;
+    int y;
+};
+inline constexpr MapMarker MAP_MARKERS[] = {
+    {1, 1, 33, 203},
+    {1, 2, 47, 225},
+    {1, 3, 51, 225},
+    {1, 4, 51, 225},
+    {1, 5, 59, 225},
+    {1, 6, 62, 220},
+    {1, 7, 62, 214},
+    {1, 8, 66, 209},
+    {2, 1, 62, 203},
+};
+
 // The music tracks, as the game asks for them.
 inline constexpr const char* TRACKS[] = {
     "Assets/Sound/Music/ram1.mp3",

@@ -38,14 +38,6 @@ const char* itemPicture(int item) {
 
 std::string slotPath(std::size_t slot) { return "InvCanvas/Slots/Slot" + std::to_string(slot); }
 
-// Where the courier stands on the map of Quorvantel, by chapter and act.
-struct MarkerRow {
-    int chapter, act, x, y;
-};
-const MarkerRow MARKER_ROWS[] = {
-    {1, 1, 33, 203}, {1, 2, 47, 225}, {1, 3, 51, 225}, {1, 4, 51, 225}, {1, 5, 59, 225},
-    {1, 6, 62, 220}, {1, 7, 62, 214}, {1, 8, 66, 209}, {2, 1, 62, 203},
-};
 }  // namespace
 
 UICanvas::UICanvas() : CanvasLayer("UICanvas") {}
@@ -117,7 +109,7 @@ void UICanvas::feedback(bool vibrate) {
 
 void UICanvas::placeMarker() {
     const GlobalLifes& g = stateOf(*this);
-    for (const MarkerRow& r : MARKER_ROWS) {
+    for (const facts::MapMarker& r : facts::MAP_MARKERS) {
         if (g.chapter != r.chapter || g.acts[0] != r.act) continue;
         if (auto* marker = find<Control>(MARKER)) {
             marker->position = {static_cast<double>(r.x), static_cast<double>(r.y)};

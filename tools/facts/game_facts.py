@@ -69,6 +69,14 @@ STORY = [
     ("Scenes/Chapter2Act1", 1, 0, "THOUGHT_SENT"),
 ]
 
+# Where the courier stands on the HUD's map of Quorvantel: chapter, the act
+# counter of chapter 1 (`acts[0]`, which the map reads in every chapter),
+# and the marker's place in the map panel, in pixels.
+MAP_MARKERS = [
+    (1, 1, 33, 203), (1, 2, 47, 225), (1, 3, 51, 225), (1, 4, 51, 225), (1, 5, 59, 225),
+    (1, 6, 62, 220), (1, 7, 62, 214), (1, 8, 66, 209), (2, 1, 62, 203),
+]
+
 # The music, as the game names it under Assets/Sound/Music/ (the build
 # makes each from audio/music/<name>.txt).
 TRACKS = ["ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "outerRoad", "MiniGames/miniGame1"]

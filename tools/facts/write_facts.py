@@ -56,6 +56,17 @@ def cpp():
         out.append('    {"%s", %d, %d, %s},' % (scene, chapter, act,
                                                  "decision::" + mark if mark else "-1"))
     out += ["};", "",
+            "// Where the courier stands on the HUD's map: by `chapter` and `acts[0]`",
+            "// (chapter 1's act counter, read in every chapter), in panel pixels.",
+            "struct MapMarker {",
+            "    int chapter;",
+            "    int act;",
+            "    int x;",
+            "    int y;",
+            "};",
+            "inline constexpr MapMarker MAP_MARKERS[] = {"]
+    out += ["    {%d, %d, %d, %d}," % m for m in F.MAP_MARKERS]
+    out += ["};", "",
             "// The music tracks, as the game asks for them.",
             "inline constexpr const char* TRACKS[] = {"]
     out += ['    "%s",' % F.track(t) for t in F.TRACKS]
@@ -91,7 +102,10 @@ def doc_tables():
         story.append("| `%s` | %s |" % (scene, " and ".join(parts)))
     items = ["| Item | Name | What |", "|---|---|---|"]
     items += ["| %d | %s | %s |" % (n, c, w) for n, c, w in F.ITEMS]
-    return {"decisions": "\n".join(decisions), "story": "\n".join(story), "items": "\n".join(items)}
+    markers = ["| `chapter` | `acts[0]` | x | y |", "|---|---|---|---|"]
+    markers += ["| %d | %d | %d | %d |" % m for m in F.MAP_MARKERS]
+    return {"decisions": "\n".join(decisions), "story": "\n".join(story), "items": "\n".join(items),
+            "markers": "\n".join(markers)}
 
 
 def fill_doc(path, tables):
