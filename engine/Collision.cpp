@@ -229,7 +229,7 @@ Vec2 KinematicBody::moveAndSlide(Vec2 velocity, std::optional<Vec2> floorDirecti
         setPosition(position() + velocity * CollisionWorld::FRAME_SECONDS);
         return velocity;
     }
-    return tree()->world().slide(*this, velocity, floorDirection, onWall_, onFloor_);
+    return tree()->world().slide(*this, velocity, floorDirection, contacts_);
 }
 
 Area::Area(std::string nodeName) : CollisionObject(std::move(nodeName)) {}
@@ -347,7 +347,38 @@ void CollisionWorld::query(double minX, double minY, double maxX, double maxY, s
     });
 }
 
+// ---------------------------------------------------------------- slide-move
+
 namespace {
+
+// The tolerances of the slide-move. Box2D keeps a skin of 0.01 px round each
+// polygon and works in floats; these say how close is touching.
+
+// Boxes this close may still touch, so a body resting against a wall (inside
+// its skin) still looks at it closely.
+constexpr double BOX_TOUCH = 0.05;
+// The broad-phase query reaches this far beyond the whole motion, so what the
+// body touches at either end of it is among the candidates.
+constexpr double QUERY_MARGIN = 1.0;
+// Rounds of stepping out of overlaps, and of slides along contacts, in one
+// move: a corner takes two; more only for a body wedged among several shapes.
+constexpr int STEP_OUT_ROUNDS = 4;
+constexpr int SLIDE_ROUNDS = 4;
+// A motion shorter than this has nowhere left to go.
+constexpr double LEAST_MOTION = 1e-9;
+// Shapes this much beyond their skins apart still touch: a move into them is
+// blocked at once (the cast sees only contacts ahead of it).
+constexpr double TOUCH_GAP = 0.01;
+// Cores closer than this overlap: the normal comes from the overlap, as the
+// closest points no longer tell a direction.
+constexpr float OVERLAP_DISTANCE = 1e-6f;
+// A normal's part below this is float noise: the normal is taken as axis-aligned.
+constexpr double AXIS_SNAP = 1e-3;
+// A velocity part below this after the contacts is a blocked axis: exactly 0.
+constexpr double STOPPED_SPEED = 1e-3;
+// Positions land on a grid of 1 / POSITION_GRID px, so 300 steps of 2/3 px
+// land on 200 exactly.
+constexpr double POSITION_GRID = 1e9;
 
 // How far, and along which normal, shape A must move to leave shape B.
 bool penetration(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb, Vec2& push) {
@@ -383,164 +414,193 @@ bool penetration(const b2Shape* a, const b2Transform& xa, const b2Shape* b, cons
     return true;
 }
 
+bool boxesTouch(const std::array<double, 4>& a, const std::array<double, 4>& o) {
+    return a[0] - BOX_TOUCH <= o[2] && o[0] <= a[2] + BOX_TOUCH && a[1] - BOX_TOUCH <= o[3] && o[1] <= a[3] + BOX_TOUCH;
+}
+
+Vec2 snapToAxis(Vec2 normal) {
+    if (std::fabs(normal.x) < AXIS_SNAP) normal = {0, normal.y < 0 ? -1.0 : 1.0};
+    if (std::fabs(normal.y) < AXIS_SNAP) normal = {normal.x < 0 ? -1.0 : 1.0, 0};
+    return normal;
+}
+
+// The contact normal, facing the mover, of `ours` at `pos` against `other`
+// when the two already touch; nothing when they are apart.
+std::optional<Vec2> touchingNormal(const b2Shape* ours, Vec2 pos, const b2Shape* other, Vec2 at) {
+    b2DistanceInput din;
+    din.proxyA.Set(ours, 0);
+    din.proxyB.Set(other, 0);
+    din.transformA = transformAt(pos);
+    din.transformB = transformAt(at);
+    din.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput dout;
+    b2Distance(&dout, &cache, &din);
+    const double skins = static_cast<double>(din.proxyA.m_radius + din.proxyB.m_radius) + TOUCH_GAP;
+    if (dout.distance > skins) return std::nullopt;
+    if (dout.distance > OVERLAP_DISTANCE) return (fromB2(dout.pointA) - fromB2(dout.pointB)).normalized();
+    Vec2 push;
+    if (penetration(ours, din.transformA, other, din.transformB, push)) return -push.normalized();
+    return Vec2{};  // no direction to be had
+}
+
+// Where `ours`, moving by `motion` from `pos`, meets `other` standing at
+// `at`: the part of the motion that is free and the normal facing the mover;
+// nothing when it never meets it or moves away from it.
+std::optional<std::pair<double, Vec2>> contactAhead(const b2Shape* ours, Vec2 pos, Vec2 motion, const b2Shape* other,
+                                                    Vec2 at) {
+    // A linear cast of our shape against the still one.
+    b2ShapeCastInput in;
+    in.proxyA.Set(other, 0);
+    in.proxyB.Set(ours, 0);
+    in.transformA = transformAt(at);
+    in.transformB = transformAt(pos);
+    in.translationB = toB2(motion);
+    b2ShapeCastOutput out;
+    double t = 0;
+    Vec2 normal;
+    if (b2ShapeCast(&out, &in) && out.lambda > 0) {
+        t = out.lambda;
+        normal = fromB2(out.normal);
+        if (motion.dot(normal) > 0) normal = -normal;  // face us
+    } else {
+        // No hit, or touching already: then it blocks at once.
+        const std::optional<Vec2> touching = touchingNormal(ours, pos, other, at);
+        if (!touching) return std::nullopt;
+        normal = *touching;
+    }
+    if (normal.length() == 0) normal = -motion.normalized();
+    normal = snapToAxis(normal);
+    if (motion.dot(normal) >= 0) return std::nullopt;  // moving away from it
+    return std::make_pair(t, normal);
+}
+
+// Floor when the normal lies within the floor angle of the floor direction
+// (already normalised), else wall.
+void noteContact(Vec2 normal, const std::optional<Vec2>& floor, SlideContacts& touched) {
+    if (floor && normal.dot(*floor) > std::cos(KinematicBody::FLOOR_MAX_ANGLE)) {
+        touched.floor = true;
+    } else {
+        touched.wall = true;
+    }
+}
+
 }  // namespace
 
-Vec2 CollisionWorld::slide(KinematicBody& body, Vec2 velocity, std::optional<Vec2> floor, bool& onWall,
-                           bool& onFloor) {
+bool CollisionWorld::takeOwnShapes(const KinematicBody& body) {
+    own_.clear();
+    for (CollisionShape* s : body.shapes()) {
+        if (!s->disabled() && s->b2() != nullptr) own_.push_back(s);
+    }
+    ownBox_ = {1e300, 1e300, -1e300, -1e300};
+    for (CollisionShape* s : own_) {
+        b2AABB box;
+        s->b2()->ComputeAABB(&box, transformAt({0, 0}), 0);
+        ownBox_[0] = std::min(ownBox_[0], static_cast<double>(box.lowerBound.x));
+        ownBox_[1] = std::min(ownBox_[1], static_cast<double>(box.lowerBound.y));
+        ownBox_[2] = std::max(ownBox_[2], static_cast<double>(box.upperBound.x));
+        ownBox_[3] = std::max(ownBox_[3], static_cast<double>(box.upperBound.y));
+    }
+    return !own_.empty();
+}
+
+CollisionWorld::Box CollisionWorld::ownBounds(Vec2 at, Vec2 extra) const {
+    const Vec2 to = at + extra;
+    return {ownBox_[0] + std::min(at.x, to.x), ownBox_[1] + std::min(at.y, to.y), ownBox_[2] + std::max(at.x, to.x),
+            ownBox_[3] + std::max(at.y, to.y)};
+}
+
+void CollisionWorld::gatherNear(const KinematicBody& body, Vec2 at, double reach) {
+    // One broad-phase query covers everything this move can reach; the others
+    // hold still while we move, so their boxes are taken once.
+    const Box b = ownBounds(at, {});
+    near_.clear();
+    query(b[0] - reach, b[1] - reach, b[2] + reach, b[3] + reach, candidates_);
+    for (const Candidate& c : candidates_) {
+        const bool blocks = c.object != &body && !c.object->isArea() && (body.mask & c.object->layer) != 0 &&
+                            !c.shape->disabled();
+        if (!blocks) continue;
+        const Vec2 where = c.object->globalPosition();
+        b2AABB box;
+        c.shape->b2()->ComputeAABB(&box, transformAt(where), 0);
+        near_.push_back({c.shape, where, {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y}});
+    }
+}
+
+Vec2 CollisionWorld::stepOut(Vec2 pos, const std::optional<Vec2>& floor, SlideContacts& touched) const {
+    for (int round = 0; round < STEP_OUT_ROUNDS && !near_.empty(); ++round) {
+        Vec2 deepest;
+        bool found = false;
+        const Box here = ownBounds(pos, {});
+        for (const Near& c : near_) {
+            if (!boxesTouch(here, c.box)) continue;
+            for (CollisionShape* s : own_) {
+                Vec2 push;
+                if (penetration(s->b2(), transformAt(pos), c.shape->b2(), transformAt(c.at), push) &&
+                    push.length() > deepest.length()) {
+                    deepest = push;
+                    found = true;
+                }
+            }
+        }
+        if (!found) break;
+        pos += deepest;
+        noteContact(-deepest.normalized(), floor, touched);
+    }
+    return pos;
+}
+
+std::optional<CollisionWorld::Hit> CollisionWorld::firstHit(Vec2 pos, Vec2 motion) const {
+    std::optional<Hit> first;
+    double earliest = 1.0;  // a contact at the very end of the motion is no hit
+    const Box swept = ownBounds(pos, motion);
+    for (const Near& c : near_) {
+        if (!boxesTouch(swept, c.box)) continue;
+        for (CollisionShape* s : own_) {
+            const auto contact = contactAhead(s->b2(), pos, motion, c.shape->b2(), c.at);
+            if (!contact || contact->first >= earliest) continue;
+            earliest = contact->first;
+            first = Hit{contact->first, contact->second};
+        }
+    }
+    return first;
+}
+
+Vec2 CollisionWorld::slide(KinematicBody& body, Vec2 velocity, std::optional<Vec2> floor, SlideContacts& touched) {
     sync();
-    onWall = false;
-    onFloor = false;
+    touched = {};
+    if (floor) floor = floor->normalized();
     const Vec2 start = body.globalPosition();
     Vec2 pos = start;
     Vec2 vel = velocity;
     Vec2 motion = velocity * FRAME_SECONDS;
 
-    std::vector<CollisionShape*>& own = own_;
-    own.clear();
-    for (CollisionShape* s : body.shapes()) {
-        if (!s->disabled() && s->b2() != nullptr) own.push_back(s);
-    }
-    auto classify = [&](Vec2 normal) {
-        if (floor && normal.dot(floor->normalized()) > std::cos(0.785398)) {
-            onFloor = true;
-        } else {
-            onWall = true;
-        }
-    };
-    auto blocks = [&](const Candidate& c) {
-        return c.object != &body && !c.object->isArea() && (body.mask & c.object->layer) != 0 &&
-               !c.shape->disabled();
-    };
-    // Our shapes' bounds around the body's origin, taken once.
-    double local[4] = {1e300, 1e300, -1e300, -1e300};
-    for (CollisionShape* s : own) {
-        b2AABB box;
-        s->b2()->ComputeAABB(&box, transformAt({0, 0}), 0);
-        local[0] = std::min(local[0], static_cast<double>(box.lowerBound.x));
-        local[1] = std::min(local[1], static_cast<double>(box.lowerBound.y));
-        local[2] = std::max(local[2], static_cast<double>(box.upperBound.x));
-        local[3] = std::max(local[3], static_cast<double>(box.upperBound.y));
-    }
-    auto ownBounds = [&](Vec2 at, Vec2 extra) {
-        const Vec2 to = at + extra;
-        return std::array<double, 4>{local[0] + std::min(at.x, to.x), local[1] + std::min(at.y, to.y),
-                                     local[2] + std::max(at.x, to.x), local[3] + std::max(at.y, to.y)};
-    };
-
-    if (!own.empty()) {
-        // One broad-phase query covers everything this move can reach; the
-        // others hold still while we move, so their boxes are taken once.
-        const double reach = motion.length() + 1.0;
-        const auto b = ownBounds(pos, {});
-        std::vector<Near>& near = near_;
-        near.clear();
-        query(b[0] - reach, b[1] - reach, b[2] + reach, b[3] + reach, candidates_);
-        for (const Candidate& c : candidates_) {
-            if (!blocks(c)) continue;
-            const Vec2 at = c.object->globalPosition();
-            b2AABB box;
-            c.shape->b2()->ComputeAABB(&box, transformAt(at), 0);
-            near.push_back({c.shape, at, {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y}});
-        }
-        auto touches = [](const std::array<double, 4>& a, const std::array<double, 4>& o) {
-            constexpr double skin = 0.05;
-            return a[0] - skin <= o[2] && o[0] <= a[2] + skin && a[1] - skin <= o[3] && o[1] <= a[3] + skin;
-        };
-
-        // Step out of anything we already overlap, deepest first.
-        for (int pass = 0; pass < 4 && !near.empty(); ++pass) {
-            Vec2 best;
-            bool found = false;
-            const auto here = ownBounds(pos, {});
-            for (const Near& c : near) {
-                if (!touches(here, c.box)) continue;
-                for (CollisionShape* s : own) {
-                    Vec2 push;
-                    if (penetration(s->b2(), transformAt(pos), c.shape->b2(), transformAt(c.at), push) &&
-                        push.length() > best.length()) {
-                        best = push;
-                        found = true;
-                    }
-                }
+    if (takeOwnShapes(body)) {
+        gatherNear(body, pos, motion.length() + QUERY_MARGIN);
+        pos = stepOut(pos, floor, touched);
+        for (int round = 0; round < SLIDE_ROUNDS && motion.length() > LEAST_MOTION; ++round) {
+            const std::optional<Hit> hit = firstHit(pos, motion);
+            if (!hit) {
+                pos += motion;
+                break;
             }
-            if (!found) break;
-            pos += best;
-            classify(-best.normalized());
-        }
-
-        for (int iteration = 0; iteration < 4 && motion.length() > 1e-9; ++iteration) {
-            double bestT = 1.0;
-            Vec2 bestNormal;
-            bool hit = false;
-            const auto swept = ownBounds(pos, motion);
-            for (const Near& c : near) {
-                if (!touches(swept, c.box)) continue;
-                const Vec2 otherPos = c.at;
-                for (CollisionShape* s : own) {
-                    // A linear cast of our shape against the still one.
-                    b2ShapeCastInput in;
-                    in.proxyA.Set(c.shape->b2(), 0);
-                    in.proxyB.Set(s->b2(), 0);
-                    in.transformA = transformAt(otherPos);
-                    in.transformB = transformAt(pos);
-                    in.translationB = toB2(motion);
-                    b2ShapeCastOutput out;
-                    double t = 0;
-                    Vec2 normal;
-                    if (b2ShapeCast(&out, &in) && out.lambda > 0) {
-                        t = out.lambda;
-                        normal = fromB2(out.normal);
-                        if (motion.dot(normal) > 0) normal = -normal;  // face us
-                    } else {
-                        // No hit, or touching already: then it blocks at once.
-                        b2DistanceInput din;
-                        din.proxyA.Set(s->b2(), 0);
-                        din.proxyB.Set(c.shape->b2(), 0);
-                        din.transformA = transformAt(pos);
-                        din.transformB = in.transformA;
-                        din.useRadii = false;
-                        b2SimplexCache cache;
-                        cache.count = 0;
-                        b2DistanceOutput dout;
-                        b2Distance(&dout, &cache, &din);
-                        const double skin = static_cast<double>(in.proxyA.m_radius + in.proxyB.m_radius) + 0.01;
-                        if (dout.distance > skin) continue;
-                        Vec2 push;
-                        if (dout.distance > 1e-6f) {
-                            normal = (fromB2(dout.pointA) - fromB2(dout.pointB)).normalized();
-                        } else if (penetration(s->b2(), din.transformA, c.shape->b2(), din.transformB, push)) {
-                            normal = -push.normalized();
-                        }
-                    }
-                    if (normal.length() == 0) normal = -motion.normalized();
-                    // Box2D works in floats: snap a nearly axis-aligned normal.
-                    if (std::fabs(normal.x) < 1e-3) normal = {0, normal.y < 0 ? -1.0 : 1.0};
-                    if (std::fabs(normal.y) < 1e-3) normal = {normal.x < 0 ? -1.0 : 1.0, 0};
-                    if (motion.dot(normal) >= 0) continue;  // moving away from it
-                    if (t < bestT) {
-                        bestT = t;
-                        bestNormal = normal;
-                        hit = true;
-                    }
-                }
-            }
-            pos += motion * bestT;
-            if (!hit) break;
-            classify(bestNormal);
-            motion = motion * (1.0 - bestT);
-            motion -= bestNormal * motion.dot(bestNormal);
-            const double into = vel.dot(bestNormal);
-            if (into < 0) vel -= bestNormal * into;
+            pos += motion * hit->t;
+            noteContact(hit->normal, floor, touched);
+            // The rest of the motion slides along the contact; the velocity
+            // loses what pointed into it.
+            motion = motion * (1.0 - hit->t);
+            motion -= hit->normal * motion.dot(hit->normal);
+            const double into = vel.dot(hit->normal);
+            if (into < 0) vel -= hit->normal * into;
         }
     } else {
         pos += motion;
     }
-    // A blocked axis comes back as exactly 0.
-    if (std::fabs(vel.x) < 1e-3) vel.x = 0;
-    if (std::fabs(vel.y) < 1e-3) vel.y = 0;
-    // Positions live on a 1e-9 px grid, so 300 steps of 2/3 px land on 200 exactly.
+    if (std::fabs(vel.x) < STOPPED_SPEED) vel.x = 0;
+    if (std::fabs(vel.y) < STOPPED_SPEED) vel.y = 0;
     Vec2 moved = body.position() + (pos - start);
-    moved = {std::round(moved.x * 1e9) / 1e9, std::round(moved.y * 1e9) / 1e9};
+    moved = {std::round(moved.x * POSITION_GRID) / POSITION_GRID, std::round(moved.y * POSITION_GRID) / POSITION_GRID};
     body.setPosition(moved);
     return vel;
 }

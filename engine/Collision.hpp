@@ -98,21 +98,30 @@ public:
     using CollisionObject::CollisionObject;
 };
 
+// What one slide-move ran into, by the way each contact faced it.
+struct SlideContacts {
+    bool wall = false;
+    bool floor = false;
+};
+
 // A body moved by code: placed directly, or by the slide-move.
 class KinematicBody : public CollisionObject {
 public:
     using CollisionObject::CollisionObject;
 
+    // With a floor direction, a contact whose normal lies within this angle
+    // of it is floor; any other contact is wall.
+    static constexpr double FLOOR_MAX_ANGLE = 0.785398;  // 45 degrees
+
     // Moves by velocity x 1/60 s, sliding along what it touches; returns the
     // velocity left after the contacts. With a floor direction, contacts
     // facing it are floor, the others wall; without one, every contact is wall.
     Vec2 moveAndSlide(Vec2 velocity, std::optional<Vec2> floorDirection = std::nullopt);
-    bool isOnWall() const { return onWall_; }
-    bool isOnFloor() const { return onFloor_; }
+    bool isOnWall() const { return contacts_.wall; }
+    bool isOnFloor() const { return contacts_.floor; }
 
 private:
-    bool onWall_ = false;
-    bool onFloor_ = false;
+    SlideContacts contacts_;
 };
 
 // Reports each body that enters it, once per entry.
@@ -151,7 +160,9 @@ public:
 
     // Area overlap tests; sends body_entered and body_exited.
     void updateAreas();
-    Vec2 slide(KinematicBody& body, Vec2 velocity, std::optional<Vec2> floor, bool& onWall, bool& onFloor);
+    // The slide-move of KinematicBody::moveAndSlide: moves `body`, returns
+    // the velocity left and fills `touched` with what the move ran into.
+    Vec2 slide(KinematicBody& body, Vec2 velocity, std::optional<Vec2> floor, SlideContacts& touched);
     // Bodies whose shapes overlap `body`'s now (for tests and tools).
     std::vector<CollisionObject*> overlapping(const CollisionObject& body);
 
@@ -165,15 +176,37 @@ private:
     // Fills `out` with the shapes whose boxes meet the given one, in a fixed order.
     void query(double minX, double minY, double maxX, double maxY, std::vector<Candidate>& out);
 
-    // Reused by every slide-move, so a move allocates nothing.
+    // The steps of a slide-move. The buffers below are reused by every move,
+    // so a move allocates nothing.
     struct Near {
         CollisionShape* shape;
         Vec2 at;
         std::array<double, 4> box;
     };
+    // Where a motion first meets something: the part of it that is free
+    // (0 to 1) and the contact's normal, facing the mover.
+    struct Hit {
+        double t;
+        Vec2 normal;
+    };
+    using Box = std::array<double, 4>;  // min x, min y, max x, max y
+    // The mover's enabled shapes into own_ and their bounds around its origin
+    // into ownBox_; false when it has none.
+    bool takeOwnShapes(const KinematicBody& body);
+    // The mover's bounds at `at`, stretched over a motion of `extra`.
+    Box ownBounds(Vec2 at, Vec2 extra) const;
+    // Everything that blocks `body` within `reach` of it, into near_.
+    void gatherNear(const KinematicBody& body, Vec2 at, double reach);
+    // Out of whatever the mover overlaps at `pos`, deepest first; returns
+    // where it stands then and notes each push in `touched`.
+    Vec2 stepOut(Vec2 pos, const std::optional<Vec2>& floor, SlideContacts& touched) const;
+    // The earliest contact a motion from `pos` runs into.
+    std::optional<Hit> firstHit(Vec2 pos, Vec2 motion) const;
+
     std::vector<Candidate> candidates_;
     std::vector<Node*> stack_;
     std::vector<CollisionShape*> own_;
+    Box ownBox_{};
     std::vector<Near> near_;
 
     std::unique_ptr<b2DynamicTree> tree_;

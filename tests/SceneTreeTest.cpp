@@ -318,6 +318,30 @@ TEST_F(CollisionTest, SlideMoveCases) {
     }
 }
 
+// With a floor direction, what the slope's angle makes of a contact: up to
+// 45 degrees from level it is floor, steeper it is wall.
+TEST_F(CollisionTest, TheFloorAngleTellsAFloorFromAWall) {
+    struct Case {
+        double degrees;  // the slope's rise from level
+        bool floor, wall;
+    };
+    const Case cases[] = {{10, true, false}, {44, true, false}, {46, false, true}, {60, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        SetUp();
+        // A slope rising to the right through the origin, solid below it.
+        const double rise = 20 * std::tan(c.degrees * 3.14159265358979 / 180);
+        ShapeDef slope;
+        slope.kind = ShapeDef::Kind::Polygon;
+        slope.points = {{-20, rise}, {20, -rise}, {20, rise + 40}, {-20, rise + 40}};
+        body<StaticBody>("Slope", {0, 0}, slope);
+        auto* ball = body<KinematicBody>("Ball", {0, -3}, circle(1));
+        ball->moveAndSlide({0, 240}, Vec2{0, -1});
+        EXPECT_EQ(ball->isOnFloor(), c.floor);
+        EXPECT_EQ(ball->isOnWall(), c.wall);
+    }
+}
+
 TEST_F(CollisionTest, CornerStopsBothAxes) {
     body<StaticBody>("Floor", {0, 10}, rect(40, 10));
     body<StaticBody>("Side", {10, 0}, rect(10, 40));
