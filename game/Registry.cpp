@@ -21,6 +21,7 @@
 #include "game/presentation/CharacterTextBox.hpp"
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/presentation/ZoomCamera.hpp"
+#include "game/state/GameFacts.hpp"
 #include "game/story/Chapter1Scene.hpp"
 #include "game/story/StoryChoice.hpp"
 #include "game/story/StoryClasses.hpp"
@@ -38,9 +39,9 @@ void registerGameClasses(SceneLoader& loader) {
 
     // One level class and one dropper class, configured by their scene
     // files; each chapter's scenes name them by the chapter's number.
-    for (const char* n : {"0", "1", "2", "3", "4", "5", "6"}) {
-        loader.registerType<Level>(std::string("Level") + n);
-        loader.registerType<MazeEnemy>(std::string("MazeEnemy") + n);
+    for (int n = 0; n < facts::CHAPTERS; ++n) {
+        loader.registerType<Level>("Level" + std::to_string(n));
+        loader.registerType<MazeEnemy>("MazeEnemy" + std::to_string(n));
     }
     loader.registerType<MazeObstacle1>("MazeObstacle1");
     loader.registerType<MazePlayer>("MazePlayer");

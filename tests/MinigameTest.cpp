@@ -19,12 +19,21 @@
 #include "game/presentation/CharacterTextBox.hpp"
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/presentation/ZoomCamera.hpp"
+#include "game/state/GameFacts.hpp"
 #include "tests/GameHarness.hpp"
 
 using namespace qv;
 using qv::test::GameHarness;
 
 namespace {
+
+// The chapter levels there are: Scenes/MiniGames/Level0, Level1, ... up to the
+// first that is missing.
+int levelScenes() {
+    int n = 0;
+    while (std::filesystem::exists(std::filesystem::path(QV_DATA_DIR) / ("Scenes/MiniGames/Level" + std::to_string(n) + ".json"))) ++n;
+    return n;
+}
 
 struct LevelRun {
     GameHarness h;
@@ -441,7 +450,7 @@ TEST(Level, StartsWithEveryFlagResetAndThreeLives) {
 // ---------------------------------------------------------------- end to end
 
 TEST(EndToEnd, TheBotWinsEveryLevelAndNotSteeringLosesThem) {
-    for (int level = 0; level <= 6; ++level) {
+    for (int level = 0; level < levelScenes(); ++level) {
         for (const bool steer : {true, false}) {
             SCOPED_TRACE(std::to_string(level) + (steer ? " steering" : " idle"));
             GameHarness h;
@@ -477,7 +486,7 @@ namespace {
 // the view, below the hearts and clear of the craft, and shows who speaks.
 TEST(SpeechBubble, EveryLineLiesInViewAndShowsTheSpeaker) {
     for (const char* language : {"english", "german"}) {
-        for (int level = 0; level <= 6; ++level) {
+        for (int level = 0; level < levelScenes(); ++level) {
             for (const char* key : {"npcCudoText1", "npcCudoText2", "npcCudoText3"}) {
                 for (const double craftX : {24.0, 72.0, 120.0}) {
                     const std::string where = std::string(language) + " Level" + std::to_string(level) + " " + key +
@@ -540,20 +549,12 @@ namespace {
 
 // ---------------------------------------------------------------- level setups
 
-// The chapter levels there are: Scenes/MiniGames/Level0, Level1, ... up to the
-// first that is missing.
-int levelScenes() {
-    int n = 0;
-    while (std::filesystem::exists(std::filesystem::path(QV_DATA_DIR) / ("Scenes/MiniGames/Level" + std::to_string(n) + ".json"))) ++n;
-    return n;
-}
-
 // Each level scene builds the one level class and the one dropper class, and
 // all its setup names is there: the dropper, the track, and the lines the
 // level and its dropper will ask their text sections for.
 TEST(LevelSetup, EveryLevelSceneLoadsIntoTheOneLevelAndDropperClass) {
     const int levels = levelScenes();
-    EXPECT_GE(levels, 7);
+    EXPECT_EQ(levels, facts::CHAPTERS) << "one level scene a chapter";
     for (int n = 0; n < levels; ++n) {
         const std::string scene = "Scenes/MiniGames/Level" + std::to_string(n);
         SCOPED_TRACE(scene);

@@ -6,7 +6,7 @@
 # A row:
 #   texts         the level's text section (tools/texts_source.py): the
 #                 opening line npcCudoText1 and the result screen's texts
-#   track         the music under Assets/Sound/Music/ (audio/music/<track>.txt)
+#   track         the music, by its name in tools/facts/game_facts.py (TRACKS)
 #   picture       the dropper's picture under Assets/MiniGames/ (art/sprites/)
 #   dropper_y     where the dropper glides, at the top of the field
 #   dropper       the dropper's setup, as its scene file holds it:
@@ -20,6 +20,9 @@
 #                   both are past, npcCudoText3 opens and the sequence begins
 #     sideDrops     (optional) obstacles dropped at a point of the field right
 #                   after sequence drop number `afterDrop`
+import os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "facts"))
+import game_facts as F
 
 THREE = {"LEFT": 40, "MID": 72, "RIGHT": 104}
 FIVE_NARROW = {"LEFT": 40, "LM": 56, "MID": 72, "RM": 88, "RIGHT": 104}
@@ -75,12 +78,12 @@ LEVELS = [
 ]
 
 
-def track_path(name):
-    """The path the game asks for."""
-    return "Assets/Sound/Music/%s.mp3" % name
+# The facts count the chapters (the menu's path, the end of the game): one
+# chapter a level.
+assert len(LEVELS) == F.CHAPTERS, "levels.py has %d levels, game_facts.CHAPTERS is %d" % (len(LEVELS), F.CHAPTERS)
 
 
 def level_setup(n):
     """The "setup" property of the root of Scenes/MiniGames/Level<n>."""
     r = LEVELS[n]
-    return {"texts": r["texts"], "track": track_path(r["track"]), "dropper": "MazeEnemy%d" % n}
+    return {"texts": r["texts"], "track": F.track(r["track"]), "dropper": "MazeEnemy%d" % n}
