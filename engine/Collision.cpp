@@ -477,10 +477,15 @@ std::optional<std::pair<double, Vec2>> contactAhead(const b2Shape* ours, Vec2 po
 }
 
 // Floor when the normal lies within the floor angle of the floor direction
-// (already normalised), else wall.
+// (already normalised), ceiling when it lies as close to the opposite way,
+// else wall.
 void noteContact(Vec2 normal, const std::optional<Vec2>& floor, SlideContacts& touched) {
-    if (floor && normal.dot(*floor) > std::cos(KinematicBody::FLOOR_MAX_ANGLE)) {
+    const double facing = floor ? normal.dot(*floor) : 0;
+    const double least = std::cos(KinematicBody::FLOOR_MAX_ANGLE);
+    if (floor && facing > least) {
         touched.floor = true;
+    } else if (floor && facing < -least) {
+        touched.ceiling = true;
     } else {
         touched.wall = true;
     }
@@ -528,7 +533,7 @@ void CollisionWorld::gatherNear(const KinematicBody& body, Vec2 at, double reach
     }
 }
 
-Vec2 CollisionWorld::stepOut(Vec2 pos, const std::optional<Vec2>& floor, SlideContacts& touched) const {
+Vec2 CollisionWorld::stepOut(Vec2 pos) const {
     for (int round = 0; round < STEP_OUT_ROUNDS && !near_.empty(); ++round) {
         Vec2 deepest;
         bool found = false;
@@ -546,7 +551,6 @@ Vec2 CollisionWorld::stepOut(Vec2 pos, const std::optional<Vec2>& floor, SlideCo
         }
         if (!found) break;
         pos += deepest;
-        noteContact(-deepest.normalized(), floor, touched);
     }
     return pos;
 }
@@ -578,7 +582,7 @@ Vec2 CollisionWorld::slide(KinematicBody& body, Vec2 velocity, std::optional<Vec
 
     if (takeOwnShapes(body)) {
         gatherNear(body, pos, motion.length() + QUERY_MARGIN);
-        pos = stepOut(pos, floor, touched);
+        pos = stepOut(pos);
         for (int round = 0; round < SLIDE_ROUNDS && motion.length() > LEAST_MOTION; ++round) {
             const std::optional<Hit> hit = firstHit(pos, motion);
             if (!hit) {

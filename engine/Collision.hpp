@@ -98,10 +98,13 @@ public:
     using CollisionObject::CollisionObject;
 };
 
-// What one slide-move ran into, by the way each contact faced it.
+// What one slide-move ran into, by the way each contact faced it. Only
+// contacts the move runs into count: one that it starts against and moves
+// away from (or along) does not.
 struct SlideContacts {
     bool wall = false;
     bool floor = false;
+    bool ceiling = false;
 };
 
 // A body moved by code: placed directly, or by the slide-move.
@@ -110,15 +113,18 @@ public:
     using CollisionObject::CollisionObject;
 
     // With a floor direction, a contact whose normal lies within this angle
-    // of it is floor; any other contact is wall.
+    // of it is floor, one within this angle of the opposite way is ceiling,
+    // and any other contact is wall.
     static constexpr double FLOOR_MAX_ANGLE = 0.785398;  // 45 degrees
 
     // Moves by velocity x 1/60 s, sliding along what it touches; returns the
-    // velocity left after the contacts. With a floor direction, contacts
-    // facing it are floor, the others wall; without one, every contact is wall.
+    // velocity left after the contacts. With a floor direction (the way up
+    // from a floor), contacts are floor, ceiling or wall; without one, every
+    // contact is wall. The flags tell what this move ran into.
     Vec2 moveAndSlide(Vec2 velocity, std::optional<Vec2> floorDirection = std::nullopt);
     bool isOnWall() const { return contacts_.wall; }
     bool isOnFloor() const { return contacts_.floor; }
+    bool isOnCeiling() const { return contacts_.ceiling; }
 
 private:
     SlideContacts contacts_;
@@ -198,8 +204,9 @@ private:
     // Everything that blocks `body` within `reach` of it, into near_.
     void gatherNear(const KinematicBody& body, Vec2 at, double reach);
     // Out of whatever the mover overlaps at `pos`, deepest first; returns
-    // where it stands then and notes each push in `touched`.
-    Vec2 stepOut(Vec2 pos, const std::optional<Vec2>& floor, SlideContacts& touched) const;
+    // where it stands then. Settling is no contact: what the move then runs
+    // into is found by firstHit.
+    Vec2 stepOut(Vec2 pos) const;
     // The earliest contact a motion from `pos` runs into.
     std::optional<Hit> firstHit(Vec2 pos, Vec2 motion) const;
 

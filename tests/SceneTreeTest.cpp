@@ -294,6 +294,7 @@ TEST_F(CollisionTest, SlideMoveCases) {
         Vec2 expectLeft;
         bool expectWall, expectFloor;
         double expectMinX, expectMaxX, expectMaxY;
+        bool expectCeiling = false;
     };
     const Case cases[] = {
         {"free", {0, 0}, {60, 120}, std::nullopt, {500, 500}, {60, 120}, false, false, 0.99, 1.01, 2.01},
@@ -301,6 +302,11 @@ TEST_F(CollisionTest, SlideMoveCases) {
         {"into a wall: the blocked axis is 0", {0, -6.5}, {0, 120}, std::nullopt, {0, 0}, {0, 0}, true, false, -0.01, 0.01, -5.99},
         {"along a wall: the free axis is kept", {0, -6.01}, {120, 60}, std::nullopt, {0, 0}, {120, 0}, true, false, 1.99, 2.01, -5.99},
         {"with a floor direction the wall is a floor", {0, -6.5}, {0, 120}, Vec2{0, -1}, {0, 0}, {0, 0}, false, true, -0.01, 0.01, -5.99},
+        // Starting against the wall's side (x = -20): only a move into it is a contact.
+        {"away from a wall it stands against", {-21, 0}, {-120, 0}, Vec2{0, -1}, {0, 0}, {-120, 0}, false, false, -23.03, -22.99, 0.01},
+        {"along a wall it stands against", {-21, 0}, {0, 60}, std::nullopt, {0, 0}, {0, 60}, false, false, -21.03, -20.99, 1.01},
+        {"into a wall it stands against", {-21, 0}, {120, 0}, std::nullopt, {0, 0}, {0, 0}, true, false, -21.03, -20.99, 0.01},
+        {"with a floor direction, from below the wall is a ceiling", {0, 6.5}, {0, -120}, Vec2{0, -1}, {0, 0}, {0, 0}, false, false, -0.01, 0.01, 6.51, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,6 +318,7 @@ TEST_F(CollisionTest, SlideMoveCases) {
         EXPECT_NEAR(left.y, c.expectLeft.y, 1e-6);
         EXPECT_EQ(mover->isOnWall(), c.expectWall);
         EXPECT_EQ(mover->isOnFloor(), c.expectFloor);
+        EXPECT_EQ(mover->isOnCeiling(), c.expectCeiling);
         EXPECT_GE(mover->position().x, c.expectMinX);
         EXPECT_LE(mover->position().x, c.expectMaxX);
         EXPECT_LE(mover->position().y, c.expectMaxY);
@@ -319,25 +326,35 @@ TEST_F(CollisionTest, SlideMoveCases) {
 }
 
 // With a floor direction, what the slope's angle makes of a contact: up to
-// 45 degrees from level it is floor, steeper it is wall.
-TEST_F(CollisionTest, TheFloorAngleTellsAFloorFromAWall) {
+// 45 degrees from level it is floor (met from above) or ceiling (met from
+// below), steeper it is wall.
+TEST_F(CollisionTest, TheFloorAngleTellsAFloorOrCeilingFromAWall) {
     struct Case {
         double degrees;  // the slope's rise from level
-        bool floor, wall;
+        bool fromBelow;
+        bool floor, ceiling, wall;
     };
-    const Case cases[] = {{10, true, false}, {44, true, false}, {46, false, true}, {60, false, true}};
+    const Case cases[] = {
+        {10, false, true, false, false}, {44, false, true, false, false},
+        {46, false, false, false, true}, {60, false, false, false, true},
+        {10, true, false, true, false},  {44, true, false, true, false},
+        {46, true, false, false, true},  {60, true, false, false, true},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.degrees);
+        SCOPED_TRACE(std::to_string(c.degrees) + (c.fromBelow ? " from below" : " from above"));
         SetUp();
-        // A slope rising to the right through the origin, solid below it.
+        // A slope rising to the right through the origin, solid on the side
+        // away from the ball, which moves onto it straight up or down.
         const double rise = 20 * std::tan(c.degrees * 3.14159265358979 / 180);
+        const double side = c.fromBelow ? -1 : 1;
         ShapeDef slope;
         slope.kind = ShapeDef::Kind::Polygon;
-        slope.points = {{-20, rise}, {20, -rise}, {20, rise + 40}, {-20, rise + 40}};
+        slope.points = {{-20, rise}, {20, -rise}, {20, side * (rise + 40)}, {-20, side * (rise + 40)}};
         body<StaticBody>("Slope", {0, 0}, slope);
-        auto* ball = body<KinematicBody>("Ball", {0, -3}, circle(1));
-        ball->moveAndSlide({0, 240}, Vec2{0, -1});
+        auto* ball = body<KinematicBody>("Ball", {0, -3 * side}, circle(1));
+        ball->moveAndSlide({0, 240 * side}, Vec2{0, -1});
         EXPECT_EQ(ball->isOnFloor(), c.floor);
+        EXPECT_EQ(ball->isOnCeiling(), c.ceiling);
         EXPECT_EQ(ball->isOnWall(), c.wall);
     }
 }

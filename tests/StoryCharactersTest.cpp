@@ -285,6 +285,26 @@ TEST(WalkerEnemy, TurnsMirroredAtAWallAndDiesWhenHit) {
     EXPECT_EQ(w.h.root()->find<WalkerEnemy>("WalkerEnemy"), nullptr);
 }
 
+TEST(WalkerEnemy, BesideACrateTurnsOnceAndWalksAway) {
+    // Just right of the lone crate in the courtyard's lower left (x 48 to 64):
+    // it walks left into it, turns, and must not take the move away from the
+    // crate for another wall.
+    World<WalkerEnemy> w("Scenes/Story/Characters/WalkerEnemy", {71, -310});
+    auto* sprite = w.who->find<Sprite>("Sprite");
+    int turns = 0;
+    bool facing = sprite->flipH;
+    for (int f = 0; f < 120; ++f) {
+        w.h.frames(1);
+        if (sprite->flipH != facing) ++turns;
+        facing = sprite->flipH;
+    }
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(w.who->SPEED, -10);
+    // Two pixels to the crate (12 frames), then 108 frames right at 10 pixels
+    // a second, give or take the frame of the turn.
+    EXPECT_NEAR(w.who->position().x, 69 + 18, 0.5);
+}
+
 TEST(Heart, PlaysItsLossOnlyBelowThreeLivesThenFadesAway) {
     World<Heart> w("Scenes/Story/Heart", {72, -300});
     w.h.frames(30);
