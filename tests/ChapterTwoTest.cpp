@@ -3,6 +3,7 @@
 #include "engine/Camera.hpp"
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/story/ChapterCoreCode.hpp"
+#include "game/story/Depth.hpp"
 #include "game/story/SidePlayer.hpp"
 #include "game/story/TDNPCBenzo.hpp"
 #include "game/story/TDNPCVulcan.hpp"
@@ -106,6 +107,50 @@ TEST(ChapterCoreCode, CompanionsFollowTwentyFourAndFortyNineStepsBehind) {
     c.frameAt({rest.x + 2, s.y});
     EXPECT_EQ(c.colorful(), (Vec2{rest.x + 2 - 24, s.y}));
     EXPECT_EQ(c.cuda(), (Vec2{rest.x + 2 - 49, s.y}));
+}
+
+// As in play: the courier walks by its own step (a held direction), which
+// runs after the scene's in the frame. At the end of every frame Colorful
+// stands on the trail point 24 before the courier's own, Cuda on the one 49
+// before it; when it stops they take one more step and rest; when it walks
+// on they hold for exactly one frame.
+TEST(ChapterCoreCode, WalkingItselfTheCourierLeadsTheCompanionsTwentyFourAndFortyNineBehind) {
+    Courtyard c;
+    c.closeOpening();
+    std::vector<Vec2> trail{c.player->position()};  // where it stood at the end of each frame it walked
+    auto walk = [&](int frames) {
+        c.h.engine().direction({0, -1});  // up the street from the garden gate
+        for (int k = 0; k < frames; ++k) {
+            c.h.frames(1);
+            ASSERT_NE(c.player->position(), trail.back()) << "the courier walks";
+            trail.push_back(c.player->position());
+            const std::size_t n = trail.size() - 1;
+            EXPECT_EQ(c.colorful(), (n >= 24 ? trail[n - 24] : Vec2{0, 0})) << n << " points walked";
+            EXPECT_EQ(c.cuda(), (n >= 49 ? trail[n - 49] : Vec2{0, 0})) << n << " points walked";
+            EXPECT_EQ(c.scene->colorful()->zIndex, storyDepth(c.colorful().y)) << "drawn by where it stands";
+            EXPECT_EQ(c.scene->cuda()->zIndex, storyDepth(c.cuda().y)) << "drawn by where it stands";
+        }
+    };
+    walk(60);
+    c.h.engine().direction({0, 0});
+    const std::size_t rest = trail.size() - 1;
+    for (int k = 0; k < 10; ++k) {
+        c.h.frames(1);
+        EXPECT_EQ(c.player->position(), trail[rest]);
+        EXPECT_EQ(c.colorful(), trail[rest - 23]) << "one more step, then rests";
+        EXPECT_EQ(c.cuda(), trail[rest - 48]) << "one more step, then rests";
+    }
+    c.h.engine().direction({0, -1});
+    c.h.frames(1);
+    trail.push_back(c.player->position());
+    EXPECT_NE(trail.back(), trail[rest]);
+    EXPECT_EQ(c.colorful(), trail[rest - 23]) << "holds for the first step";
+    EXPECT_EQ(c.cuda(), trail[rest - 48]) << "holds for the first step";
+    c.h.frames(1);
+    trail.push_back(c.player->position());
+    EXPECT_EQ(c.colorful(), trail[trail.size() - 1 - 24]) << "and goes on at once";
+    EXPECT_EQ(c.cuda(), trail[trail.size() - 1 - 49]) << "and goes on at once";
+    walk(5);
 }
 
 TEST(ChapterCoreCode, TrailIndexesWrapAndTheFirstPositionLandsAtTwo) {

@@ -2,6 +2,7 @@
 
 #include "game/GameContext.hpp"
 #include "game/presentation/PagedTextBox.hpp"
+#include "game/story/Depth.hpp"
 #include "game/story/SidePlayer.hpp"
 #include "game/story/TopDownCharacter.hpp"
 
@@ -29,17 +30,20 @@ void ChapterCoreCode::enter() {
 }
 
 void ChapterCoreCode::step() {
-    if (const SidePlayer* p = player()) {
-        const Vec2 at = p->position();
-        record(at.x, at.y);
-        place(at.x, at.y);
-    }
     // Closing the opening text ends the opening: the HUD comes up.
     if (opening_ && !stateOf(*this).storyText) {
         opening_ = false;
         stateOf(*this).actInit = false;
     }
     StoryScene::step();
+}
+
+void ChapterCoreCode::physicsStep() {
+    const SidePlayer* p = player();
+    if (p == nullptr) return;
+    const Vec2 at = p->position();
+    record(at.x, at.y);
+    place(at.x, at.y);
 }
 
 void ChapterCoreCode::record(double px, double py) {
@@ -53,20 +57,27 @@ void ChapterCoreCode::record(double px, double py) {
     posHistory2[static_cast<std::size_t>(playPosIndex2) + 1] = py;
 }
 
+// A companion is placed after its own step of the frame: its depth goes
+// with it, so it draws by where it now stands.
+void ChapterCoreCode::standAt(TopDownCharacter& who, Vec2 at) {
+    who.setPosition(at);
+    who.zIndex = storyDepth(at.y);
+}
+
 void ChapterCoreCode::place(double px, double py) {
     TopDownCharacter* col = colorful();
     if (col != nullptr && col->isFollowing) {
         const double cx = posHistory[static_cast<std::size_t>(colPosIndex)];
         const double cy = posHistory[static_cast<std::size_t>(colPosIndex) + 1];
         if (cx != px || cy != py) {
-            col->setPosition({cx, cy});
+            standAt(*col, {cx, cy});
             colPosIndex = (playPosIndex + 4) % 50;
         }
     }
     TopDownCharacter* cud = cuda();
     if (cud != nullptr && cud->isFollowing) {
-        cud->setPosition({posHistory2[static_cast<std::size_t>(cudPosIndex)],
-                          posHistory2[static_cast<std::size_t>(cudPosIndex) + 1]});
+        standAt(*cud, {posHistory2[static_cast<std::size_t>(cudPosIndex)],
+                       posHistory2[static_cast<std::size_t>(cudPosIndex) + 1]});
         cudPosIndex = (playPosIndex2 + 4) % 100;
     }
 }

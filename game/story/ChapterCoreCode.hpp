@@ -10,9 +10,14 @@ class TopDownCharacter;
 // Chapter 2, act 1: saves on entering, opens the scene with its story text
 // and keeps the two companions on the courier's trail, Colorful 24 steps
 // behind, Cuda 49. They are placed, not walked: they pass through walls.
+// The trail is kept in the physics step, after every node's frame step, so
+// it takes the courier where its own step of this frame left it.
 class ChapterCoreCode : public StoryScene {
 public:
-    ChapterCoreCode() { name = "ChapterCoreCode"; }
+    ChapterCoreCode() {
+        name = "ChapterCoreCode";
+        setPhysicsStep(true);
+    }
 
     std::array<double, 50> posHistory{};
     int playPosIndex = 0;
@@ -23,6 +28,7 @@ public:
 
     void enter() override;
     void step() override;
+    void physicsStep() override;
 
     TopDownCharacter* colorful() const;
     TopDownCharacter* cuda() const;
@@ -30,6 +36,7 @@ public:
 private:
     void record(double px, double py);
     void place(double px, double py);
+    static void standAt(TopDownCharacter& who, Vec2 at);
 
     bool opening_ = false;  // the opening text is still open
 };
