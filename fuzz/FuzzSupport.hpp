@@ -22,6 +22,16 @@ inline const std::filesystem::path& folder() {
         std::filesystem::create_directories(d);
         return d;
     }();
+    // Gone when the run ends (a crash leaves it). Registered once the path
+    // is made, so it runs before the path is destroyed.
+    static const bool cleaned = [] {
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        });
+        return true;
+    }();
+    (void)cleaned;
     return dir;
 }
 
