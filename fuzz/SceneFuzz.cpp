@@ -28,7 +28,7 @@ std::string openMap(int cols, int rows, int solidRows) {
 const std::filesystem::path& data() {
     static const std::filesystem::path dir = [] {
         const auto& d = qv::fuzz::gameData();
-        qv::fuzz::put(d / "Assets/Story/Maps/FuzzShort.json", openMap(10, 24, 20));
+        qv::fuzz::put(d / "Assets/Story/Maps/FuzzShort.json", openMap(10, 24, 4));
         qv::fuzz::put(d / "Assets/Story/Maps/FuzzHuge.json", openMap(4096, 4096, 0));
         qv::fuzz::put(d / "Assets/Story/Maps/FuzzWide.json", openMap(256, 256, 256));
         qv::fuzz::put(d / "Scenes/FuzzKit/W10.json", R"({"name":"Leaf","type":"Node"})");
