@@ -132,22 +132,22 @@ protected:
     DataFolder data{QV_DATA_DIR};
     LanguageSupport texts{data, out.console};
     const std::vector<std::string> languages{"english", "german"};
-    const std::vector<std::string> sections{"GameMenue", "DecisionMenue", "HUD", "Chapter2Act1",
-                                            "Level0", "Level1", "Level2", "Level3",
-                                            "Level4", "Level5", "Level6", "MiniGame1",
-                                            "Chapter1Act1", "Chapter1Act2", "Chapter1Act3",
-                                            "Chapter1Act4", "Chapter1Act5", "Chapter1Act6",
-                                            "Chapter1Act7", "Chapter1Act8", "Chapter1Act8a", "Notices"};
+    // Every table the data folder ships, by the English folder: a new scene's
+    // section is covered as soon as it is written.
+    const std::vector<std::string> sections = sectionsOf("english");
+
+    std::vector<std::string> sectionsOf(const std::string& language) const {
+        std::set<std::string> found;
+        for (const auto& e : std::filesystem::directory_iterator(data.resolve("Assets/Texts/" + language))) {
+            found.insert(e.path().stem().string());
+        }
+        return {found.begin(), found.end()};
+    }
 };
 
 TEST_F(ShippedTexts, BothLanguagesHoldTheSameSectionsAndKeys) {
-    for (const char* language : {"english", "german"}) {
-        std::set<std::string> files;
-        for (const auto& e : std::filesystem::directory_iterator(data.resolve(std::string("Assets/Texts/") + language))) {
-            files.insert(e.path().stem().string());
-        }
-        EXPECT_EQ(files, std::set<std::string>(sections.begin(), sections.end())) << language;
-    }
+    EXPECT_EQ(sectionsOf("german"), sections);
+    EXPECT_GE(sections.size(), 22u) << "the menus, the levels, the story and the notices";
     for (const std::string& section : sections) {
         const auto en = texts.loadLanguage("english", section);
         const auto de = texts.loadLanguage("german", section);
