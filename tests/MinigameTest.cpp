@@ -372,10 +372,12 @@ TEST(ResultScreen, ProceedingFromTheLastChapterAndBeyond) {
         int expected;
         std::size_t saves;
     };
-    const Case cases[] = {{6, false, 7, 1}, {7, false, 7, 0}, {2, true, 3, 0}};
+    // The last chapter's win raises `chapter` to CHAPTERS, the game won.
+    const int last = facts::CHAPTERS - 1;
+    const Case cases[] = {{last, false, last + 1, 1}, {last + 1, false, last + 1, 0}, {2, true, 3, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chapter);
-        LevelRun run(c.chapter == 7 ? 6 : c.chapter);
+        LevelRun run(std::min(c.chapter, last));
         run.h.state().chapter = c.chapter;
         run.h.state().isRememberMode = c.remember;
         run.h.state().miniGameFinished = true;
