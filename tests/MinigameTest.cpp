@@ -667,6 +667,8 @@ TEST(LevelSetup, ASlipInASetupFailsTheLoadAndSaysWhere) {
          "unknown member \"sped\""},
         {"an opening of an unknown version", "MazeEnemy6", dropper6, [](nlohmann::json& s) { s["opening"] = "46 H, 98 Q"; },
          "\"opening\": drop 2 \"98 Q\": \"Q\" is no version"},
+        {"an opening beside the field", "MazeEnemy6", dropper6, [](nlohmann::json& s) { s["opening"] = "46 H, -98 H"; },
+         "\"opening\": x -98 lies outside the field"},
         {"a side drop after a drop that never comes", "MazeEnemy6", dropper6,
          [](nlohmann::json& s) { s["sideDrops"][0]["afterDrop"] = 61; },
          "\"sideDrops\": \"afterDrop\": expected a whole number from 1 to 60"},

@@ -128,23 +128,20 @@ DropperSetup dropperSetupFrom(const Json& j) {
     s.growth = read(j, "speedGrowth", [](const Json& v) { return realFrom(v, 0, 144); });
     s.dropOffset = read(j, "dropBelow", [](const Json& v) { return intFrom(v, -320, 320); });
     const auto columns = read(j, "columns", columnsFrom);
-    read(j, "sequence", [&](const Json& v) {
-        parseDropSequence(stringFrom(v), columns, s.xPositions, s.versions);
-        for (const int x : s.xPositions) {
+    // Drops in the field, one at least.
+    auto drops = [&](const Json& v, std::vector<int>& xs, std::vector<int>& versions) {
+        parseDropSequence(stringFrom(v), columns, xs, versions);
+        for (const int x : xs) {
             if (x < 0 || x > 144) throw std::invalid_argument("x " + std::to_string(x) + " lies outside the field");
         }
-        if (s.xPositions.empty()) throw std::invalid_argument("expected one drop at least");
-    });
-    if (j.contains("opening")) {
-        read(j, "opening", [&](const Json& v) {
-            parseDropSequence(stringFrom(v), columns, s.openingXs, s.openingVersions);
-            if (s.openingXs.empty()) throw std::invalid_argument("expected one drop at least");
-        });
-    }
+        if (xs.empty()) throw std::invalid_argument("expected one drop at least");
+    };
+    read(j, "sequence", [&](const Json& v) { drops(v, s.xPositions, s.versions); });
+    if (j.contains("opening")) read(j, "opening", [&](const Json& v) { drops(v, s.openingXs, s.openingVersions); });
     if (j.contains("sideDrops")) {
         s.sideDrops = read(j, "sideDrops", [&](const Json& v) {
             if (!v.is_array()) throw std::invalid_argument("expected a list");
-            std::vector<SideDrop> drops;
+            std::vector<SideDrop> side;
             for (const Json& d : v) {
                 if (!d.is_object() || d.size() != 3) {
                     throw std::invalid_argument("expected {\"afterDrop\", \"at\", \"version\"}");
@@ -154,10 +151,10 @@ DropperSetup dropperSetupFrom(const Json& j) {
                 if (at.x < -FIELD_MARGIN || at.x > 144 + FIELD_MARGIN || at.y < -800 || at.y > 0) {
                     throw std::invalid_argument("\"at\" lies far outside the field");
                 }
-                drops.push_back({read(d, "afterDrop", [&](const Json& n) { return intFrom(n, 1, last); }), at,
-                                 read(d, "version", [](const Json& l) { return versionFrom(stringFrom(l)); })});
+                side.push_back({read(d, "afterDrop", [&](const Json& n) { return intFrom(n, 1, last); }), at,
+                                read(d, "version", [](const Json& l) { return versionFrom(stringFrom(l)); })});
             }
-            return drops;
+            return side;
         });
     }
     return s;
