@@ -440,8 +440,10 @@ std::optional<Vec2> touchingNormal(const b2Shape* ours, Vec2 pos, const b2Shape*
     const double skins = static_cast<double>(din.proxyA.m_radius + din.proxyB.m_radius) + TOUCH_GAP;
     if (dout.distance > skins) return std::nullopt;
     if (dout.distance > OVERLAP_DISTANCE) return (fromB2(dout.pointA) - fromB2(dout.pointB)).normalized();
+    // Overlapping still (wedged, stepping out could not free it): the way out
+    // faces the mover.
     Vec2 push;
-    if (penetration(ours, din.transformA, other, din.transformB, push)) return -push.normalized();
+    if (penetration(ours, din.transformA, other, din.transformB, push)) return push.normalized();
     return Vec2{};  // no direction to be had
 }
 
@@ -489,6 +491,17 @@ void noteContact(Vec2 normal, const std::optional<Vec2>& floor, SlideContacts& t
     } else {
         touched.wall = true;
     }
+}
+
+// A blocked axis comes back as exactly 0.
+Vec2 withStoppedAxes(Vec2 v) {
+    if (std::fabs(v.x) < STOPPED_SPEED) v.x = 0;
+    if (std::fabs(v.y) < STOPPED_SPEED) v.y = 0;
+    return v;
+}
+
+Vec2 onPositionGrid(Vec2 p) {
+    return {std::round(p.x * POSITION_GRID) / POSITION_GRID, std::round(p.y * POSITION_GRID) / POSITION_GRID};
 }
 
 }  // namespace
@@ -571,42 +584,37 @@ std::optional<CollisionWorld::Hit> CollisionWorld::firstHit(Vec2 pos, Vec2 motio
     return first;
 }
 
+Vec2 CollisionWorld::slideAlong(Vec2 pos, Vec2 motion, Vec2& vel, const std::optional<Vec2>& floor,
+                                SlideContacts& touched) const {
+    for (int round = 0; round < SLIDE_ROUNDS && motion.length() > LEAST_MOTION; ++round) {
+        const std::optional<Hit> hit = firstHit(pos, motion);
+        if (!hit) return pos + motion;
+        pos += motion * hit->t;
+        noteContact(hit->normal, floor, touched);
+        // The rest of the motion slides along the contact; the velocity loses
+        // what pointed into it.
+        motion = motion * (1.0 - hit->t);
+        motion -= hit->normal * motion.dot(hit->normal);
+        const double into = vel.dot(hit->normal);
+        if (into < 0) vel -= hit->normal * into;
+    }
+    return pos;
+}
+
 Vec2 CollisionWorld::slide(KinematicBody& body, Vec2 velocity, std::optional<Vec2> floor, SlideContacts& touched) {
     sync();
     touched = {};
     if (floor) floor = floor->normalized();
     const Vec2 start = body.globalPosition();
-    Vec2 pos = start;
+    const Vec2 motion = velocity * FRAME_SECONDS;
     Vec2 vel = velocity;
-    Vec2 motion = velocity * FRAME_SECONDS;
-
+    Vec2 pos = start + motion;  // a body without shapes meets nothing
     if (takeOwnShapes(body)) {
-        gatherNear(body, pos, motion.length() + QUERY_MARGIN);
-        pos = stepOut(pos);
-        for (int round = 0; round < SLIDE_ROUNDS && motion.length() > LEAST_MOTION; ++round) {
-            const std::optional<Hit> hit = firstHit(pos, motion);
-            if (!hit) {
-                pos += motion;
-                break;
-            }
-            pos += motion * hit->t;
-            noteContact(hit->normal, floor, touched);
-            // The rest of the motion slides along the contact; the velocity
-            // loses what pointed into it.
-            motion = motion * (1.0 - hit->t);
-            motion -= hit->normal * motion.dot(hit->normal);
-            const double into = vel.dot(hit->normal);
-            if (into < 0) vel -= hit->normal * into;
-        }
-    } else {
-        pos += motion;
+        gatherNear(body, start, motion.length() + QUERY_MARGIN);
+        pos = slideAlong(stepOut(start), motion, vel, floor, touched);
     }
-    if (std::fabs(vel.x) < STOPPED_SPEED) vel.x = 0;
-    if (std::fabs(vel.y) < STOPPED_SPEED) vel.y = 0;
-    Vec2 moved = body.position() + (pos - start);
-    moved = {std::round(moved.x * POSITION_GRID) / POSITION_GRID, std::round(moved.y * POSITION_GRID) / POSITION_GRID};
-    body.setPosition(moved);
-    return vel;
+    body.setPosition(onPositionGrid(body.position() + (pos - start)));
+    return withStoppedAxes(vel);
 }
 
 std::vector<CollisionObject*> CollisionWorld::overlapping(const CollisionObject& object) {

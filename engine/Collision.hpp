@@ -209,6 +209,9 @@ private:
     Vec2 stepOut(Vec2 pos) const;
     // The earliest contact a motion from `pos` runs into.
     std::optional<Hit> firstHit(Vec2 pos, Vec2 motion) const;
+    // From `pos` by `motion`, sliding along each contact it runs into (noted
+    // in `touched`); `vel` loses what points into them. Returns where it ends.
+    Vec2 slideAlong(Vec2 pos, Vec2 motion, Vec2& vel, const std::optional<Vec2>& floor, SlideContacts& touched) const;
 
     std::vector<Candidate> candidates_;
     std::vector<Node*> stack_;
