@@ -265,6 +265,13 @@ TEST(ChapterCoreCode, WhoStandsLowerIsDrawnInFront) {
     c.h.frames(1);
     EXPECT_LT(c.player->zIndex, c.scene->colorful()->zIndex);
     EXPECT_LT(c.scene->colorful()->zIndex, c.scene->cuda()->zIndex);
+    // Back down 30: Colorful's trail point is 54 up, Cuda's 41, the courier
+    // at 30 stands lowest and is drawn in front of both.
+    for (int k = 1; k <= 30; ++k) c.frameAt({s.x, s.y - 60 + k});
+    EXPECT_EQ(c.colorful().y, s.y - 54);
+    EXPECT_EQ(c.cuda().y, s.y - 41);
+    EXPECT_GT(c.player->zIndex, c.scene->cuda()->zIndex);
+    EXPECT_GT(c.scene->cuda()->zIndex, c.scene->colorful()->zIndex);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ void SidePlayer::step() {
     if (walking_) face(movement);
     else if (length(wanted) > 1e-6) face(wanted);
     animate();
+    zIndex = storyDepth(position().y);  // drawn in the order of the feet, as the others are
 }
 
 void SidePlayer::face(Vec2 v) {
