@@ -1,5 +1,7 @@
 #include "engine/Camera.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/SceneTree.hpp"
 
 namespace qv {

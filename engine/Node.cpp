@@ -1,5 +1,7 @@
 #include "engine/Node.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -10,16 +12,17 @@
 
 namespace qv {
 
-nlohmann::json traceValue(const Node* node) { return node != nullptr ? node->name : std::string(); }
+TraceArg traceValue(const Node* node) { return node != nullptr ? node->name : std::string(); }
 
 bool tracing(const Node* sender) {
     return sender != nullptr && sender->tree() != nullptr && sender->tree()->services().trace().active();
 }
 
-void traceSignal(const Node* sender, const std::string& name, nlohmann::json args) {
-    if (sender != nullptr && sender->tree() != nullptr) {
-        sender->tree()->services().traceSignal(sender->name, name, std::move(args));
-    }
+void traceSignal(const Node* sender, const std::string& name, const std::vector<TraceArg>& args) {
+    if (sender == nullptr || sender->tree() == nullptr) return;
+    nlohmann::json values = nlohmann::json::array();
+    for (const TraceArg& a : args) std::visit([&values](const auto& v) { values.push_back(v); }, a);
+    sender->tree()->services().traceSignal(sender->name, name, std::move(values));
 }
 
 Node::Node(std::string nodeName) : name(std::move(nodeName)) {}

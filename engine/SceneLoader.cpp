@@ -15,6 +15,8 @@ constexpr int MAX_INSTANCE_DEPTH = 16;
 
 SceneLoader::SceneLoader(const DataFolder& data) : data_(data) { registerEngineTypes(*this); }
 
+SceneLoader::~SceneLoader() = default;
+
 bool SceneLoader::sceneExists(const std::string& path) const { return data_.exists(path + ".json"); }
 
 const Json* SceneLoader::parsed(const std::string& path, std::string& error) const {
@@ -33,7 +35,7 @@ const Json* SceneLoader::parsed(const std::string& path, std::string& error) con
         return nullptr;
     }
     const auto it = parsed_.find(path);
-    if (it != parsed_.end() && it->second.bytes == read.bytes) return &it->second.json;
+    if (it != parsed_.end() && it->second.bytes == read.bytes) return it->second.json.get();
     std::string parseError;
     std::optional<Json> j = parseJsonInput(read.bytes, parseError);
     // Only good files are kept: a bad one is reported on every try.
@@ -43,8 +45,8 @@ const Json* SceneLoader::parsed(const std::string& path, std::string& error) con
     }
     Parsed& kept = parsed_[path];
     kept.bytes = std::move(read.bytes);
-    kept.json = std::move(*j);
-    return &kept.json;
+    kept.json = std::make_unique<Json>(std::move(*j));
+    return kept.json.get();
 }
 
 std::unique_ptr<Node> SceneLoader::load(const std::string& path, std::string& error) const {

@@ -18,6 +18,7 @@ public:
     using Factory = std::function<std::unique_ptr<Node>()>;
 
     explicit SceneLoader(const DataFolder& data);
+    ~SceneLoader();
 
     template <typename T>
     void registerType(const std::string& name) {
@@ -54,7 +55,7 @@ private:
     std::map<std::string, Factory> factories_;
     struct Parsed {
         std::string bytes;
-        Json json;
+        std::unique_ptr<Json> json;
     };
     mutable std::map<std::string, Parsed> parsed_;
 };

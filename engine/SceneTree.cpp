@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Camera.hpp"
 #include "engine/Files.hpp"
 #include "engine/Layers.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 namespace qv {
 
@@ -220,6 +221,10 @@ void Services::stopMusic() {
 void Services::vibrate(int ms) {
     traceEvent("vibrate", {{"ms", ms}});
     backend_->vibrate(ms);
+}
+
+void Services::traceEvent(const std::string& type, nlohmann::json fields) {
+    trace_.record(frame_, type, std::move(fields));
 }
 
 void Services::traceSignal(const std::string& node, const std::string& name, nlohmann::json args) {

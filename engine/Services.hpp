@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Console.hpp"
 #include "engine/Files.hpp"
@@ -149,7 +149,7 @@ public:
     void vibrate(int ms);
     void print(const std::string& text) { console_.print(text); }
     void traceSignal(const std::string& node, const std::string& name, nlohmann::json args);
-    void traceEvent(const std::string& type, nlohmann::json fields) { trace_.record(frame_, type, std::move(fields)); }
+    void traceEvent(const std::string& type, nlohmann::json fields);
 
 private:
     Backend* backend_;

@@ -3,26 +3,26 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace qv {
 
 class Node;
 
-// Turns notification arguments into JSON for the trace.
-inline nlohmann::json traceValue(int v) { return v; }
-inline nlohmann::json traceValue(long v) { return v; }
-inline nlohmann::json traceValue(bool v) { return v; }
-inline nlohmann::json traceValue(double v) { return v; }
-inline nlohmann::json traceValue(const std::string& v) { return v; }
-nlohmann::json traceValue(const Node* node);
-inline nlohmann::json traceValue(Node* node) { return traceValue(static_cast<const Node*>(node)); }
+// A notification argument as the trace shows it (a node by its name).
+using TraceArg = std::variant<long long, bool, double, std::string>;
+inline TraceArg traceValue(int v) { return static_cast<long long>(v); }
+inline TraceArg traceValue(long v) { return static_cast<long long>(v); }
+inline TraceArg traceValue(bool v) { return v; }
+inline TraceArg traceValue(double v) { return v; }
+inline TraceArg traceValue(const std::string& v) { return v; }
+TraceArg traceValue(const Node* node);
+inline TraceArg traceValue(Node* node) { return traceValue(static_cast<const Node*>(node)); }
 
 // Reports every notification sent, while anyone listens to the trace.
 bool tracing(const Node* sender);
-void traceSignal(const Node* sender, const std::string& name, nlohmann::json args);
+void traceSignal(const Node* sender, const std::string& name, const std::vector<TraceArg>& args);
 
 // A named notification with typed arguments. Receivers are held by a weak
 // token, so a freed receiver is skipped and dropped; a freed sender takes its
@@ -52,7 +52,7 @@ public:
     }
 
     void emit(Args... args) {
-        if (tracing(owner_)) traceSignal(owner_, name_, nlohmann::json::array({traceValue(args)...}));
+        if (tracing(owner_)) traceSignal(owner_, name_, {traceValue(args)...});
         // Handlers may connect or disconnect while we run: walk a snapshot.
         const auto snapshot = connections_;
         for (const auto& c : snapshot) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Files.hpp"
 #include "game/story/StoryInput.hpp"
 

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include <nlohmann/json.hpp>
+
 #include "game/story/StoryInput.hpp"
 
 namespace qv {

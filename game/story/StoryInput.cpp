@@ -1,4 +1,5 @@
 #include "game/story/StoryInput.hpp"
+#include <nlohmann/json.hpp>
 
 namespace qv {
 
