@@ -319,6 +319,9 @@ TEST(StorySceneFiles, ASlipInTheDataRefusesTheSceneWithOneLine) {
         {"/properties/onEnter/0", R"({"do": "set", "field": "acts[0]", "value": "x"})", R"(onEnter[0].value: "x" is no whole number)"},
         {"/properties/onEnter/0", R"({"do": "set", "field": "acts[0]", "value": 9})", "onEnter[0].value: 9 is no whole number from 1 to 8"},
         {"/properties/onEnter/0", R"({"do": "set", "field": "chapterr", "value": 1})", R"(onEnter[0].field: "chapterr" is no story field)"},
+        // A switch that cannot happen would leave the scene waiting for it.
+        {"/properties/onEnter/0", R"({"do": "scene", "path": "Scenes/Chapter1Act9"})",
+         R"(onEnter[0]: no scene "Scenes/Chapter1Act9" to switch to)"},
         {"/properties/onEnter/0", R"({"do": "scene", "path": "../Evil"})", R"(onEnter[0].path: "../Evil" leaves the data folder)"},
         {"/properties/onEnter/0", R"({"do": "call", "node": "Gate", "method": 5})", "onEnter[0].method: must be a text, not 5"},
         {"/properties/onEnter/0", R"({"do": "choice", "key": "q", "first": ["a"], "second": "b"})",

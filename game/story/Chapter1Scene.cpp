@@ -52,7 +52,7 @@ bool Chapter1Scene::performs(StoryAction::Kind) const { return true; }
 
 void Chapter1Scene::finishLoad(const DataFolder& data) {
     StoryScene::finishLoad(data);
-    for (const Touch& t : touch) checkPerformed(t.actions, "");
+    for (const Touch& t : touch) checkPerformed(t.actions, "", data);
 }
 
 void Chapter1Scene::enter() {

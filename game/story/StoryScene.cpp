@@ -1,6 +1,7 @@
 #include "game/story/StoryScene.hpp"
 
 #include "engine/Camera.hpp"
+#include "engine/Files.hpp"
 #include "game/GameContext.hpp"
 #include "game/presentation/BGMusic.hpp"
 #include "game/presentation/CharacterTextBox.hpp"
@@ -63,22 +64,25 @@ bool StoryScene::performs(StoryAction::Kind kind) const {
     }
 }
 
-void StoryScene::checkPerformed(const StoryActions& actions, const std::string& where) const {
+void StoryScene::checkPerformed(const StoryActions& actions, const std::string& where, const DataFolder& data) const {
     for (const StoryAction& a : actions) {
+        const std::string at = (where.empty() ? "" : where + ": ") + a.place;
         if (!performs(a.kind)) {
-            throw PropertyError((where.empty() ? "" : where + ": ") + a.place + ": \"" + StoryAction::nameOf(a.kind) +
-                                "\" is no action of this scene's class");
+            throw PropertyError(at + ": \"" + StoryAction::nameOf(a.kind) + "\" is no action of this scene's class");
         }
-        checkPerformed(a.yes, where);
-        checkPerformed(a.no, where);
+        if (a.kind == StoryAction::Kind::Scene && !data.exists(a.path + ".json")) {
+            throw PropertyError(at + ": no scene \"" + a.path + "\" to switch to");
+        }
+        checkPerformed(a.yes, where, data);
+        checkPerformed(a.no, where, data);
     }
 }
 
 // Once the whole scene is built: what its areas ask for, and the bot's route.
 void StoryScene::finishLoad(const DataFolder& data) {
     Node2D::finishLoad(data);
-    checkPerformed(onEnter, "");
-    for (const StoryArea* a : areas()) checkPerformed(a->actions, "area " + a->name);
+    checkPerformed(onEnter, "", data);
+    for (const StoryArea* a : areas()) checkPerformed(a->actions, "area " + a->name, data);
     for (std::size_t i = 0; i < route.size(); ++i) {
         if (find<StoryArea>(route[i]) == nullptr) {
             StoryInput::fail(StoryInput::entry("route", i), "no area \"" + route[i] + "\" in the scene");

@@ -57,7 +57,9 @@ protected:
     virtual bool performs(StoryAction::Kind kind) const;
     // Refuses (PropertyError) an action of the list, or of its branches, that
     // this class does not perform; `where` names the list's node.
-    void checkPerformed(const StoryActions& actions, const std::string& where) const;
+    // Every action is one this scene performs, and every scene it switches
+    // to is there (a switch that cannot happen would leave the scene waiting).
+    void checkPerformed(const StoryActions& actions, const std::string& where, const DataFolder& data) const;
     void setCameraLimits(double left, double top, double right, double bottom);
     void loadTexts(const std::string& table);
 
