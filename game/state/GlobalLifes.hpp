@@ -95,8 +95,8 @@ public:
 
     // Progress.
     int chapter = 0;
-    int nChapter = 6;
-    int officialChapter = 6;
+    int nChapter = facts::CHAPTERS - 1;  // the last chapter level
+    int officialChapter = facts::CHAPTERS - 1;
     Acts acts = filled<Acts>(1);
     Decisions decisions = {1, 1, 1, 1};
     Items items = {};
@@ -122,7 +122,7 @@ public:
     std::string initLanguage = "english";
     bool initIsMusic = true;
     int initChapter = 0;
-    int initNChapter = 6;
+    int initNChapter = facts::CHAPTERS - 1;
     Decisions initDecisions = {};
     Acts initActs = filled<Acts>(1);
     Items initItems = {};
