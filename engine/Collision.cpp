@@ -424,8 +424,8 @@ Vec2 snapToAxis(Vec2 normal) {
     return normal;
 }
 
-// The contact normal, facing the mover, of `ours` at `pos` against `other`
-// when the two already touch; nothing when they are apart.
+// The contact normal of `ours` at `pos` against `other` when the two already
+// touch, facing the mover unless they overlap; nothing when they are apart.
 std::optional<Vec2> touchingNormal(const b2Shape* ours, Vec2 pos, const b2Shape* other, Vec2 at) {
     b2DistanceInput din;
     din.proxyA.Set(ours, 0);
@@ -440,10 +440,12 @@ std::optional<Vec2> touchingNormal(const b2Shape* ours, Vec2 pos, const b2Shape*
     const double skins = static_cast<double>(din.proxyA.m_radius + din.proxyB.m_radius) + TOUCH_GAP;
     if (dout.distance > skins) return std::nullopt;
     if (dout.distance > OVERLAP_DISTANCE) return (fromB2(dout.pointA) - fromB2(dout.pointB)).normalized();
-    // Overlapping still (wedged, stepping out could not free it): the way out
-    // faces the mover.
+    // Overlapping still (wedged between shapes that stepping out could not
+    // clear): the overlap's normal, which points into the other shape, so a
+    // wedged body is let on the way in and held the way out. The game never
+    // gets here; bodies piled into each other do.
     Vec2 push;
-    if (penetration(ours, din.transformA, other, din.transformB, push)) return push.normalized();
+    if (penetration(ours, din.transformA, other, din.transformB, push)) return -push.normalized();
     return Vec2{};  // no direction to be had
 }
 

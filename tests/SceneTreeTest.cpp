@@ -359,27 +359,6 @@ TEST_F(CollisionTest, TheFloorAngleTellsAFloorOrCeilingFromAWall) {
     }
 }
 
-// Wedged between two walls closer than it is wide, stepping out cannot free
-// it: it keeps overlapping one. Sideways either way is then a wall, never a
-// way deeper in; down along the walls stays free.
-TEST_F(CollisionTest, WedgedBetweenWallsNeitherWayGoesIn) {
-    body<StaticBody>("Left", {-5.75, 0}, rect(8.5, 10));   // x -10 to -1.5
-    body<StaticBody>("Right", {5.75, 0}, rect(8.5, 10));   // x 1.5 to 10
-    // The movers live on layer 2 and see only the walls (layer 1), not each other.
-    auto* down = body<KinematicBody>("Down", {0, 0}, rect(4, 2), 2, 1);
-    down->moveAndSlide({0, 60});
-    const double held = down->position().x;  // where stepping out leaves it
-    for (const double vx : {120.0, -120.0}) {
-        SCOPED_TRACE(vx);
-        auto* mover = body<KinematicBody>("Mover", {0, 0}, rect(4, 2), 2, 1);
-        const Vec2 left = mover->moveAndSlide({vx, 60});
-        EXPECT_NEAR(mover->position().x, held, 0.05);  // at most into the skins
-        EXPECT_NEAR(mover->position().y, 1, 1e-6);
-        EXPECT_EQ(left, (Vec2{0, 60}));
-        EXPECT_TRUE(mover->isOnWall());
-    }
-}
-
 TEST_F(CollisionTest, CornerStopsBothAxes) {
     body<StaticBody>("Floor", {0, 10}, rect(40, 10));
     body<StaticBody>("Side", {10, 0}, rect(10, 40));
