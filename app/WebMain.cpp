@@ -12,6 +12,7 @@
 
 #include "engine/Console.hpp"
 #include "game/Game.hpp"
+#include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "platform/web/Browser.hpp"
 

@@ -12,7 +12,9 @@
 #include "game/minigame/AutoPlayer.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 #include "platform/sdl/FramePacer.hpp"
+#include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
+#include "platform/sdl/SdlWindow.hpp"
 
 #ifdef __EMSCRIPTEN__
 #include "app/WebMain.hpp"
@@ -69,7 +71,7 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
     // Saves wait for the disk off the frame.
     game.state().saveInBackground(true);
     qv::AutoPlayer bot;
-    if (o.autoplay) window.beforeFrame = [&] { bot.beforeFrame(game.engine(), game.state()); };
+    if (o.autoplay) window.step = [&] { bot.beforeFrame(game.engine(), game.state()); game.engine().runFrame(); };
     // Away from the game, its sound halts with its frames.
     if (audio != nullptr) window.onBackground = [audio](bool away) { audio->pause(away); };
     qv::FramePacer pacer(window.vsync());

@@ -1,0 +1,170 @@
+#include "platform/sdl/SdlAudio.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/sdl/MixerLibrary.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Browser.hpp"
+#endif
+
+namespace qv {
+
+SdlAudio::SdlAudio(DataFolder data, Console& console, bool wantDevice, AudioStart start)
+    : data_(std::move(data)), console_(console) {
+    if (!wantDevice) return;
+    if (start == AudioStart::inBackground) {
+        loading_ = true;
+    } else {
+        open();
+    }
+}
+
+void SdlAudio::open() {
+    loading_ = false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        std::string why;
+        mix_ = MixerLibrary::get(why);
+        if (mix_ == nullptr) {
+            console_.print("No sound: " + why);
+        } else if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+#ifdef __EMSCRIPTEN__
+            mix_->Init(MIX_INIT_OGG);
+#else
+            mix_->Init(MIX_INIT_MP3);
+#endif
+            mix_->AllocateChannels(16);
+            open_ = true;
+        } else {
+            console_.print(std::string("No sound: ") + Mix_GetError());
+        }
+    }
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+        haptic_ = SDL_HapticOpen(0);
+        if (haptic_ != nullptr && SDL_HapticRumbleInit(haptic_) != 0) {
+            SDL_HapticClose(haptic_);
+            haptic_ = nullptr;
+        }
+    }
+    // What was asked for meanwhile, in the state it was left in.
+    if (!laterMusic_.empty()) {
+        setMusic(laterMusic_);
+        if (!laterMusicPlays_) stopMusic();
+    }
+    for (const auto& [name, file] : laterSounds_) playSound(name, file);
+    laterSounds_.clear();
+    if (laterPaused_) pause(true);
+}
+
+// The window calls this after each frame. The first call begins the mixer's
+// load, so it starts once the first frame is on screen: earlier it would slow
+// the start down (its dlopen holds the loader's lock, which the GL driver's
+// own loading and first compile take too; and once any thread has run, the C
+// library locks every read of a file, which the X input method makes a
+// character at a time for its compose table while the window opens). Only
+// here, between frames, does the sound open: what one frame asks for goes
+// either all to the mixer or all to the list of what comes later.
+void SdlAudio::update() {
+    if (!loading_) return;
+    MixerLibrary::startLoading();
+    if (MixerLibrary::loaded()) open();
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        mix_->HaltMusic();
+        mix_->HaltChannel(-1);
+        if (music_ != nullptr) mix_->FreeMusic(music_);
+        for (auto& [k, c] : chunks_) {
+            if (c != nullptr) mix_->FreeChunk(c);
+        }
+        mix_->CloseAudio();
+        mix_->Quit();
+    }
+    if (haptic_ != nullptr) SDL_HapticClose(haptic_);
+}
+
+void SdlAudio::playSound(const std::string& name, const std::string& file) {
+    if (waiting()) {
+        // A handful at most: sounds of a moment that has passed are not played.
+        if (!laterPaused_ && laterSounds_.size() < 16) laterSounds_.emplace_back(name, file);
+        return;
+    }
+    if (!open_ || file.empty()) return;
+    auto it = chunks_.find(file);
+    if (it == chunks_.end()) {
+        Mix_Chunk* chunk = mix_->LoadWAV(data_.regularFile(file).c_str());
+        if (chunk == nullptr) console_.print("Sound " + name + " could not be loaded: " + file);
+        it = chunks_.emplace(file, chunk).first;
+    }
+    if (it->second != nullptr) mix_->PlayChannel(-1, it->second, 0);
+}
+
+void SdlAudio::setMusic(const std::string& file) {
+    if (waiting()) {
+        laterMusic_ = file;
+        laterMusicPlays_ = true;
+        return;
+    }
+    if (!open_) return;
+    // The same track again carries on where it is.
+    if (file == musicFile_ && music_ != nullptr && mix_->PlayingMusic()) return;
+    mix_->HaltMusic();
+    if (music_ != nullptr) mix_->FreeMusic(music_);
+    music_ = nullptr;
+    musicFile_ = file;
+#ifdef __EMSCRIPTEN__
+    music_ = mix_->LoadMUS(data_.regularFile(web::musicFile(file)).c_str());
+#else
+    music_ = mix_->LoadMUS(data_.regularFile(file).c_str());
+#endif
+    if (music_ == nullptr) {
+        if (!reported_[file]) console_.print("Music could not be loaded: " + file);
+        reported_[file] = true;
+        return;
+    }
+    mix_->PlayMusic(music_, -1);
+}
+
+void SdlAudio::startMusic() {
+    if (waiting()) {
+        laterMusicPlays_ = !laterMusic_.empty();
+        return;
+    }
+    if (!open_ || music_ == nullptr) return;
+    if (!mix_->PlayingMusic()) mix_->PlayMusic(music_, -1);
+}
+
+void SdlAudio::stopMusic() {
+    if (waiting()) {
+        laterMusicPlays_ = false;
+        return;
+    }
+    if (open_) mix_->HaltMusic();
+}
+
+void SdlAudio::vibrate(int ms) {
+#ifdef __EMSCRIPTEN__
+    web::vibrate(ms);
+#endif
+    if (haptic_ != nullptr) SDL_HapticRumblePlay(haptic_, 0.6f, static_cast<Uint32>(std::max(ms, 1)));
+}
+
+void SdlAudio::pause(bool paused) {
+    if (waiting()) {
+        laterPaused_ = paused;
+        return;
+    }
+    if (!open_) return;
+    if (paused) {
+        mix_->PauseMusic();
+        mix_->Pause(-1);
+    } else {
+        mix_->ResumeMusic();
+        mix_->Resume(-1);
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,65 @@
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Console.hpp"
+#include "engine/Files.hpp"
+#include "engine/Services.hpp"
+
+struct _Mix_Music;
+struct Mix_Chunk;
+struct _SDL_Haptic;
+
+namespace qv {
+
+// Sound and music on SDL_mixer, rumble on SDL's haptics. Without an audio
+// device the game runs on, silent.
+//
+// AudioStart::inBackground loads the mixer's libraries on a thread of their
+// own (see MixerLibrary), begun by the first update(), which the window calls
+// after each frame: the first frame does not wait for them. A later update()
+// opens the sound once they are in.
+// Until that moment the track asked for, whether it plays, sounds asked for
+// and pausing are kept and take effect when the sound opens.
+enum class AudioStart { now, inBackground };
+
+struct MixerLibrary;
+
+class SdlAudio : public Backend {
+public:
+    SdlAudio(DataFolder data, Console& console, bool wantDevice = true, AudioStart start = AudioStart::now);
+    ~SdlAudio() override;
+    bool available() const { return open_; }
+    void update();
+
+    void playSound(const std::string& name, const std::string& file) override;
+    void setMusic(const std::string& file) override;
+    void startMusic() override;
+    void stopMusic() override;
+    void vibrate(int ms) override;
+    void pause(bool paused);
+
+private:
+    void open();
+    bool waiting() const { return loading_; }  // until update() has opened the sound
+
+    DataFolder data_;
+    Console& console_;
+    const MixerLibrary* mix_ = nullptr;  // set while the sound is open
+    bool open_ = false;
+    bool loading_ = false;
+    _Mix_Music* music_ = nullptr;
+    std::string musicFile_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, bool> reported_;
+    _SDL_Haptic* haptic_ = nullptr;
+    // Asked for while the library loads.
+    std::string laterMusic_;
+    bool laterMusicPlays_ = false;
+    bool laterPaused_ = false;
+    std::vector<std::pair<std::string, std::string>> laterSounds_;
+};
+
+}  // namespace qv

@@ -1,0 +1,214 @@
+#include "platform/sdl/SdlWindow.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "engine/Camera.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Browser.hpp"
+#endif
+
+namespace qv {
+
+// For the start-up benchmark: the wall clock at the first presented frame.
+void reportFirstFrame() {
+#ifdef __EMSCRIPTEN__
+    web::firstFrame();
+#endif
+    if (std::getenv("QV_REPORT_FIRST_FRAME") == nullptr) return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+}
+
+namespace {
+
+// SDL's video drivers that draw into memory only.
+bool showsNothing(const char* driver) {
+    return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
+
+// Whether SDL_VIDEODRIVER (a name, or several with commas) names `driver`.
+bool askedFor(const char* driver) {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (hint == nullptr) return false;
+    const std::size_t length = std::strlen(driver);
+    for (const char* name = hint; *name != '\0';) {
+        const char* end = std::strchr(name, ',');
+        const std::size_t n = end != nullptr ? static_cast<std::size_t>(end - name) : std::strlen(name);
+        if (n == length && SDL_strncasecmp(name, driver, n) == 0) return true;
+        if (end == nullptr) break;
+        name = end + 1;
+    }
+    return false;
+}
+
+// The display variables as they are, for the reason of a failure.
+std::string displayVariables() {
+    std::string text;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        text += (text.empty() ? "" : ", ") + std::string(name) + "=" + value;
+    }
+    return text.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : text + " did not open";
+}
+
+}  // namespace
+
+bool startVideo(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        why = (asked != nullptr ? "SDL_VIDEODRIVER=" + std::string(asked) + ": " : std::string()) + SDL_GetError() +
+              "; " + displayVariables();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && showsNothing(driver) && !askedFor(driver)) {
+        why = displayVariables();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool sixtyHertz(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+}
+
+// The window's own format when the renderer takes textures in it: then
+// scaling the frame up is a plain copy, with no conversion of every pixel.
+Uint32 frameFormatOf(SDL_Window* window, SDL_Renderer* screen) {
+    const Uint32 own = SDL_GetWindowPixelFormat(window);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(screen, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            if (info.texture_formats[i] == own) return own;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(Console& console) : console_(console) {}
+
+SdlWindow::~SdlWindow() {
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+    if (screen_ != nullptr) SDL_DestroyRenderer(screen_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::open(int scale, bool fullscreen) {
+    std::string why;
+    if (!startVideo(why)) {
+        console_.print("No window, no display found: " + why);
+        return false;
+    }
+    // The largest whole factor up to the asked one that fits the screen.
+    scale = std::max(1, scale);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+        while (scale > 1 && (static_cast<int>(VIEW_WIDTH) * scale > usable.w ||
+                             static_cast<int>(VIEW_HEIGHT) * scale > usable.h)) {
+            --scale;
+        }
+    }
+#ifdef __EMSCRIPTEN__
+    // The canvas holds the view pixel for pixel; the page scales it by a
+    // whole factor. A software renderer: the view is small, and it needs no
+    // WebGL that a browser may refuse.
+    scale = 1;
+    const Uint32 flags = 0;
+    (void)fullscreen;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+#else
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#endif
+    const int w = static_cast<int>(VIEW_WIDTH) * scale;
+    const int h = static_cast<int>(VIEW_HEIGHT) * scale;
+    window_ = SDL_CreateWindow("Quorvantel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (window_ == nullptr) {
+        console_.print(std::string("No window: ") + SDL_GetError());
+        return false;
+    }
+    // Smaller than one pixel per view pixel would crop the picture.
+    SDL_SetWindowMinimumSize(window_, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
+    // In step with the display where it runs at our 60 frames a second.
+    const Uint32 sync = sixtyHertz(window_) ? SDL_RENDERER_PRESENTVSYNC : 0;
+    screen_ = SDL_CreateRenderer(window_, -1, sync);
+    if (screen_ == nullptr) screen_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | sync);
+    if (screen_ == nullptr) {
+        console_.print(std::string("No renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    vsync_ = SDL_GetRendererInfo(screen_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    format_ = frameFormatOf(window_, screen_);
+    frame_ = SDL_CreateTexture(screen_, format_, SDL_TEXTUREACCESS_STREAMING, static_cast<int>(VIEW_WIDTH),
+                               static_cast<int>(VIEW_HEIGHT));
+    if (frame_ == nullptr) {
+        console_.print(std::string("No frame buffer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+bool SdlWindow::present(const SDL_Surface& frame) {
+    // An unchanged picture stays on screen as it is.
+    const auto* pixels = static_cast<const unsigned char*>(frame.pixels);
+    const std::size_t bytes = static_cast<std::size_t>(frame.pitch) * static_cast<std::size_t>(frame.h);
+    const bool same = shown_.size() == bytes && std::memcmp(shown_.data(), pixels, bytes) == 0;
+    if (same && !repaint_) return false;
+    shown_.assign(pixels, pixels + bytes);
+    SDL_UpdateTexture(frame_, nullptr, frame.pixels, frame.pitch);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(screen_, &w, &h);
+    const int scale = std::max(1, std::min(w / static_cast<int>(VIEW_WIDTH), h / static_cast<int>(VIEW_HEIGHT)));
+    const SDL_Rect dst{(w - static_cast<int>(VIEW_WIDTH) * scale) / 2, (h - static_cast<int>(VIEW_HEIGHT) * scale) / 2,
+                       static_cast<int>(VIEW_WIDTH) * scale, static_cast<int>(VIEW_HEIGHT) * scale};
+    // Black bars only where the picture leaves room.
+    if (dst.x != 0 || dst.y != 0 || dst.w != w || dst.h != h) {
+        SDL_SetRenderDrawColor(screen_, 0, 0, 0, 255);
+        SDL_RenderClear(screen_);
+    }
+    SDL_RenderCopy(screen_, frame_, nullptr, &dst);
+    SDL_RenderPresent(screen_);
+    repaint_ = false;
+    return true;
+}
+
+Vec2 SdlWindow::toView(double windowX, double windowY) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const double scale = std::max(1.0, std::floor(std::min(w / VIEW_WIDTH, h / VIEW_HEIGHT)));
+    const double left = (w - VIEW_WIDTH * scale) / 2;
+    const double top = (h - VIEW_HEIGHT * scale) / 2;
+    return {std::clamp((windowX - left) / scale, 0.0, VIEW_WIDTH - 0.001),
+            std::clamp((windowY - top) / scale, 0.0, VIEW_HEIGHT - 0.001)};
+}
+
+Vec2 SdlWindow::touchToView(double x, double y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return toView(x * w, y * h);
+}
+
+void SdlWindow::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace qv
