@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
+#include "app/FrameStep.hpp"
 #include "engine/Console.hpp"
 #include "game/Game.hpp"
 #include "platform/sdl/SdlAudio.hpp"
@@ -30,6 +32,7 @@ struct BrowserRun {
     std::unique_ptr<SdlAudio> audio;
     std::unique_ptr<Game> game;
     std::unique_ptr<SdlPlatform> window;
+    std::unique_ptr<FrameStep> step;
     double last = 0;
     double owed = 0;
 };
@@ -50,13 +53,8 @@ void animationFrame() {
     } else {
         r.owed -= steps * FRAME_MS;
     }
-    // What the page met with the browser's storage, told as the desktop's
-    // troubles with its folder are.
-    for (const web::StorageTrouble trouble : web::takeStorageTroubles()) {
-        r.game->state().reportTrouble(trouble == web::StorageTrouble::Unavailable ? SaveTrouble::NotKept
-                                                                                  : SaveTrouble::NotSaved);
-    }
     r.window->frame(steps);
+    r.step->afterFrames();
 }
 
 }  // namespace
@@ -83,10 +81,24 @@ int startInBrowser(const Options& o, const std::string& dataDir) {
     r.window = std::make_unique<SdlPlatform>(engine, r.game->data(), r.console, p);
     if (!r.window->ok()) return 1;
     SdlAudio* audio = r.audio.get();
+    r.step = std::make_unique<FrameStep>(*r.game, false, audio);
+    // What the page met with the browser's storage, told as the desktop's
+    // troubles with its folder are.
+    r.step->outsideTroubles = [] {
+        std::vector<SaveTrouble> troubles;
+        for (const web::StorageTrouble trouble : web::takeStorageTroubles()) {
+            troubles.push_back(trouble == web::StorageTrouble::Unavailable ? SaveTrouble::NotKept
+                                                                           : SaveTrouble::NotSaved);
+        }
+        return troubles;
+    };
+    FrameStep* step = r.step.get();
+    r.window->step = [step] { (*step)(); };
     r.window->onBackground = [audio](bool away) { audio->pause(away); };
     r.last = web::now();
     // The first frame at once, then one per animation frame.
     r.window->frame(1);
+    r.step->afterFrames();
     emscripten_set_main_loop(animationFrame, 0, 0);
     return 0;
 }

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/DataLocation.hpp"
+#include "app/FrameStep.hpp"
 #include "app/Options.hpp"
 #include "engine/Console.hpp"
 #include "game/Game.hpp"
-#include "game/minigame/AutoPlayer.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 #include "platform/sdl/FramePacer.hpp"
 #include "platform/sdl/SdlAudio.hpp"
@@ -47,10 +47,10 @@ std::string findDataDir(const Options& o, const char* argv0) {
 // Runs the frames without drawing (or draws once at the end for a screenshot).
 int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
     const int frames = o.frames < 0 ? 1 : o.frames;
-    qv::AutoPlayer bot;
+    qv::FrameStep step(game, o.autoplay);
     for (int i = 0; i < frames; ++i) {
-        if (o.autoplay) bot.beforeFrame(game.engine(), game.state());
-        game.engine().runFrame();
+        step();
+        step.afterFrames();
     }
     if (o.screenshot.empty()) return 0;
     qv::PlatformOptions p;
@@ -70,14 +70,14 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
     if (!window.ok()) return 1;
     // Saves wait for the disk off the frame.
     game.state().saveInBackground(true);
-    qv::AutoPlayer bot;
-    if (o.autoplay) window.step = [&] { bot.beforeFrame(game.engine(), game.state()); game.engine().runFrame(); };
+    qv::FrameStep step(game, o.autoplay, audio);
+    window.step = [&step] { step(); };
     // Away from the game, its sound halts with its frames.
     if (audio != nullptr) window.onBackground = [audio](bool away) { audio->pause(away); };
     qv::FramePacer pacer(window.vsync());
     int done = 0;
     while (window.frame()) {
-        if (audio != nullptr) audio->update();
+        step.afterFrames();
         if (!window.backgrounded()) ++done;
         if (o.frames >= 0 && done >= o.frames) break;
         pacer.afterFrame(window.presentedLastFrame());
