@@ -78,7 +78,6 @@ public:
     }
 
     void queueFree();
-    bool isQueuedForFree() const { return queuedForFree_; }
 
     void addToGroup(const std::string& group) { groups_.insert(group); }
     void removeFromGroup(const std::string& group) { groups_.erase(group); }
@@ -86,7 +85,6 @@ public:
     const std::set<std::string>& groups() const { return groups_; }
 
     SceneTree* tree() const { return tree_; }
-    bool isInsideTree() const { return tree_ != nullptr; }
     std::string path() const;
 
     // Lives as long as the node; connections hold it weakly.

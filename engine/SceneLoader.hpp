@@ -24,8 +24,6 @@ public:
     void registerType(const std::string& name) {
         factories_[name] = [] { return std::make_unique<T>(); };
     }
-    void registerFactory(const std::string& name, Factory f) { factories_[name] = std::move(f); }
-    bool knows(const std::string& name) const { return factories_.count(name) != 0; }
     bool sceneExists(const std::string& path) const;
 
     // The most nodes one scene may make, its instances included. The largest

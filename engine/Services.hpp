@@ -27,15 +27,6 @@ public:
     virtual void vibrate(int ms) = 0;
 };
 
-class SilentBackend : public Backend {
-public:
-    void playSound(const std::string&, const std::string&) override {}
-    void setMusic(const std::string&) override {}
-    void startMusic() override {}
-    void stopMusic() override {}
-    void vibrate(int) override {}
-};
-
 // One event a line, each with its frame: the trace file and the harness read
 // the same stream.
 class Trace {

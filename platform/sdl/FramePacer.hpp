@@ -20,7 +20,6 @@ public:
     // After each frame: waits for the next one as needed. A frame that was
     // not presented (its picture unchanged) waits on the timer.
     void afterFrame(bool presented = true);
-    bool onVsync() const { return vsync_; }
 
 private:
     void sleepUntilNext();
