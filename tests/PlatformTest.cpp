@@ -24,11 +24,13 @@
 #include "game/minigame/UIMazeResultScreen.hpp"
 #include "game/state/GameFacts.hpp"
 #include "tests/GameHarness.hpp"
+#include "tests/SdlAsFound.hpp"
 #include "tools/assetgen/Loudness.hpp"
 
 using namespace qv;
 using nlohmann::json;
 using qv::test::GameHarness;
+using qv::test::SdlAsFound;
 using qv::test::TempDir;
 
 namespace {
@@ -144,12 +146,12 @@ TEST(Assets, EveryNamedPathExistsAndDecodes) {
         ++scenes;
     }
     EXPECT_GE(scenes, 20u);
+    const SdlAsFound sdl;
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // decoding needs an open mixer, not a device
     struct Mixer {
         ~Mixer() {
             Mix_CloseAudio();
             Mix_Quit();
-            SDL_Quit();
         }
     } mixer;
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
@@ -413,6 +415,7 @@ bool soundToDisk(const std::filesystem::path& file) {
 }
 
 TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
+    const SdlAsFound sdl;
     TempDir dir;
     const auto file = dir / "out.raw";
     ASSERT_TRUE(soundToDisk(file));
@@ -441,7 +444,6 @@ TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
                             [](const std::string& l) { return l.find("none.mp3") != std::string::npos; }),
               1);
     EXPECT_TRUE(out.saw("none.wav"));
-    SDL_Quit();
 }
 
 // The window's start: the sound opens a few frames in, once the mixer's
@@ -476,6 +478,7 @@ TEST(Sound, WhatIsAskedWhileTheMixerLoadsHappensWhenItOpens) {
          true},
     };
     for (const auto& c : cases) {
+        const SdlAsFound sdl;  // each case opens the sound afresh
         TempDir dir;
         const auto file = dir / "out.raw";
         ASSERT_TRUE(soundToDisk(file));
@@ -498,7 +501,6 @@ TEST(Sound, WhatIsAskedWhileTheMixerLoadsHappensWhenItOpens) {
                 EXPECT_EQ(qv::test::peakOf(samples, 0, samples.size()), 0) << c.name;
             }
         }
-        SDL_Quit();
     }
 }
 
@@ -515,7 +517,6 @@ struct Decoder {
     ~Decoder() {
         Mix_CloseAudio();
         Mix_Quit();
-        SDL_Quit();
     }
     std::vector<float> load(const std::string& path) const {
         std::vector<float> out;
@@ -527,6 +528,7 @@ struct Decoder {
         Mix_FreeChunk(c);
         return out;
     }
+    const SdlAsFound sdl;  // first made, last gone: after the mixer closes
     bool ok = false;
 };
 
@@ -728,6 +730,7 @@ namespace {
 
 // A window dragged smaller than the view would crop the picture.
 TEST(Window, CannotBeMadeSmallerThanTheView) {
+    const SdlAsFound sdl;  // the window starts SDL's video and leaves it running
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     GameHarness h;
     PlatformOptions p;
