@@ -26,7 +26,6 @@ public:
 
     void enter() override;
     void step() override;
-    bool isWalking() const { return walking_; }
     // The velocity the player asks for in this frame, before the walls.
     Vec2 wantedVelocity() const;
     Camera* camera() const;
