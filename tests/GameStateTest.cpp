@@ -549,12 +549,11 @@ TEST_F(SaveFileTest, AFolderThatCannotBeMadeIsReportedAsSuch) {
 }
 
 TEST_F(SaveFileTest, JsonCorpusNeverCrashesAndRejectsEveryBrokenFile) {
-    const std::filesystem::path corpus = std::filesystem::path(QV_CORPUS_DIR) / "json-test-suite/test_parsing";
-    if (!std::filesystem::exists(corpus)) {
-        GTEST_SKIP() << "corpus not found at " << corpus;
-    }
-    int files = 0;
+    const std::filesystem::path corpus = std::filesystem::path(QV_SOURCE_DIR) / "tests/corpus/json";
+    ASSERT_TRUE(std::filesystem::is_directory(corpus)) << "no corpus at " << corpus;
+    int files = 0, broken = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (entry.path().extension() != ".json") continue;  // its licence
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
         TempDir d;
@@ -567,10 +566,12 @@ TEST_F(SaveFileTest, JsonCorpusNeverCrashesAndRejectsEveryBrokenFile) {
         if (name.rfind("n_", 0) == 0) {
             EXPECT_TRUE(std::filesystem::exists(d / GlobalLifes::BROKEN_NAME));
             EXPECT_EQ(readFile(d / GlobalLifes::BROKEN_NAME), bytes);
+            ++broken;
         }
         ++files;
     }
-    EXPECT_GT(files, 0);
+    EXPECT_GT(files, broken);
+    EXPECT_GT(broken, 0) << "no broken file in " << corpus;
 }
 
 // A writer killed at any moment leaves the old save or the new one.

@@ -108,11 +108,11 @@ TEST_F(TextTableTest, NamesThatAreNotPlainNeverReachAPath) {
 }
 
 TEST_F(TextTableTest, JsonCorpusNeverCrashesAndBrokenFilesGiveEmptyTables) {
-    const std::filesystem::path corpus = std::filesystem::path(QV_CORPUS_DIR) / "json-test-suite/test_parsing";
-    if (!std::filesystem::exists(corpus)) {
-        GTEST_SKIP() << "corpus not found at " << corpus;
-    }
+    const std::filesystem::path corpus = std::filesystem::path(QV_SOURCE_DIR) / "tests/corpus/json";
+    ASSERT_TRUE(std::filesystem::is_directory(corpus)) << "no corpus at " << corpus;
+    int broken = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (entry.path().extension() != ".json") continue;  // its licence
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
         table("english/Level0.json", qv::test::readFile(entry.path()));
@@ -121,8 +121,10 @@ TEST_F(TextTableTest, JsonCorpusNeverCrashesAndBrokenFilesGiveEmptyTables) {
         if (name.rfind("n_", 0) == 0) {
             EXPECT_TRUE(t.empty());
             EXPECT_EQ(out.lines.size(), 1u);
+            ++broken;
         }
     }
+    EXPECT_GT(broken, 0) << "no broken file in " << corpus;
 }
 
 // The shipped tables of both languages.
