@@ -14,9 +14,9 @@ void Image::set(int x, int y, std::uint32_t rgba) {
     const std::uint8_t a = rgba & 0xFF;
     if (a == 0) return;
     if (a == 255) {
-        p[0] = (rgba >> 24) & 0xFF;
-        p[1] = (rgba >> 16) & 0xFF;
-        p[2] = (rgba >> 8) & 0xFF;
+        p[0] = static_cast<std::uint8_t>(rgba >> 24);
+        p[1] = static_cast<std::uint8_t>(rgba >> 16);
+        p[2] = static_cast<std::uint8_t>(rgba >> 8);
         p[3] = 255;
         return;
     }
