@@ -58,14 +58,15 @@ void SdlAudio::open() {
     if (laterPaused_) pause(true);
 }
 
-// The window calls this after each frame. The first call begins the mixer's
-// load, so it starts once the first frame is on screen: earlier it would slow
-// the start down (its dlopen holds the loader's lock, which the GL driver's
-// own loading and first compile take too; and once any thread has run, the C
-// library locks every read of a file, which the X input method makes a
-// character at a time for its compose table while the window opens). Only
-// here, between frames, does the sound open: what one frame asks for goes
-// either all to the mixer or all to the list of what comes later.
+// The loop calls this after each frame is on screen (app/FrameStep). The
+// first call begins the mixer's load, so it starts once the first frame is
+// on screen: earlier it would slow the start down (its dlopen holds the
+// loader's lock, which the GL driver's own loading and first compile take
+// too; and once any thread has run, the C library locks every read of a
+// file, which the X input method makes a character at a time for its compose
+// table while the window opens). Only here, between frames, does the sound
+// open: what one frame asks for goes either all to the mixer or all to the
+// list of what comes later.
 void SdlAudio::update() {
     if (!loading_) return;
     MixerLibrary::startLoading();

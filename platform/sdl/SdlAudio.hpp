@@ -18,8 +18,8 @@ namespace qv {
 // device the game runs on, silent.
 //
 // AudioStart::inBackground loads the mixer's libraries on a thread of their
-// own (see MixerLibrary), begun by the first update(), which the window calls
-// after each frame: the first frame does not wait for them. A later update()
+// own (see MixerLibrary), begun by the first update(), which the loop calls
+// after each frame is on screen: the first frame does not wait for them. A later update()
 // opens the sound once they are in.
 // Until that moment the track asked for, whether it plays, sounds asked for
 // and pausing are kept and take effect when the sound opens.
