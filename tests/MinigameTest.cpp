@@ -97,6 +97,33 @@ TEST(Dropper, LevelZeroWorkedExample) {
         previous = frame;
     }
     EXPECT_EQ(run.enemy()->SPEED, 20);
+    // The closing line: once the last drop, made at -264, has fallen to -48
+    // at 2/3 px a frame, the dropper sees it in the next frame.
+    run.runUntil([&] { return run.h.state().charText; });
+    EXPECT_EQ(run.h.frame() - previous, 325);
+    EXPECT_EQ(run.speech()->cachedTxt, run.enemy()->text["npcCudoText2"]);
+    EXPECT_EQ(run.spawns().size(), 17u) << "nothing more is dropped";
+}
+
+// The dropper is drained when no drop lies above -48: one at -48 exactly is
+// down, one a hair above holds the closing line back a frame.
+TEST(Dropper, TheClosingLineWaitsForTheLastDropToReachMinus48) {
+    for (const double above : {1e-9, 0.0}) {
+        SCOPED_TRACE(above);
+        LevelRun run(0);
+        run.closeSpeech();
+        run.craft()->setPosition({-100, -112});
+        run.runUntil([&] { return run.enemy()->obstaclesCreated == 17; });
+        ASSERT_EQ(run.enemy()->obsts.size(), 17u);
+        for (MazeObstacle1* o : run.enemy()->obsts) o->setPosition({o->position().x, -40});
+        MazeObstacle1* last = run.enemy()->obsts.back();
+        last->setPosition({last->position().x, -48 - above});
+        run.h.frames(1);
+        EXPECT_EQ(run.h.state().charText, above == 0.0) << "the frame that sees it at " << -48 - above;
+        run.h.frames(1);
+        EXPECT_TRUE(run.h.state().charText) << "fallen on by then";
+        EXPECT_EQ(run.speech()->cachedTxt, run.enemy()->text["npcCudoText2"]);
+    }
 }
 
 TEST(Dropper, FirstDropFramesAndFinalSpeedOfEveryLevel) {
