@@ -42,7 +42,7 @@ put("GameMenue", "creditsFontsTitle", "Fonts", "Schriften")
 put("GameMenue", "creditsFonts", "A pixel font drawn for Quorvantel",
     "Eine eigens für Quorvantel gezeichnete Pixelschrift")
 put("GameMenue", "creditsClose", "Close", "Schließen")
-put("GameMenue", "licence", "Made with care. Free to play.", "Mit Sorgfalt gemacht. Frei spielbar.")
+put("GameMenue", "licence", "Made with care. Free to play.", "Mit Liebe gemacht. Kostenlos spielbar.")
 put("GameMenue", "restartTitle", "Restart?", "Neustart?")
 put("GameMenue", "restartQuestion",
     "All progress is lost: you start again at chapter 0. Language, sound and text speed stay "
@@ -73,8 +73,9 @@ put("Chapter2Act1", "item1YesButton", "Use it", "Benutzen")
 put("Chapter2Act1", "item1NoButton", "Not now", "Jetzt nicht")
 put("Chapter2Act1", "item1MissingButton", "Go on", "Weiter")
 put("Chapter2Act1", "item1ExistMessage",
-    "The door has a worn key slot. You still carry the brass key. Use it?",
-    "Die Tür hat ein abgenutztes Schlüsselloch. Du trägst noch den Messingschlüssel. Benutzen?")
+    "The door has a worn key slot. The brass key from the yard looks as if it would fit. Use it?",
+    "Die Tür hat ein abgenutztes Schlüsselloch. Der Messingschlüssel aus dem Hof könnte passen. "
+    "Benutzen?")
 put("Chapter2Act1", "item1MissingMessage",
     "The door has a worn key slot. You have nothing that fits.",
     "Die Tür hat ein abgenutztes Schlüsselloch. Du hast nichts, was passt.")
@@ -96,12 +97,12 @@ level(0,
       ("So you want to enter Quorvantel, little courier? Then show me you can dodge. "
        "I am Ramo, keeper of the memory gate.",
        "Du willst also nach Quorvantel, kleiner Bote? Dann zeig mir, dass du ausweichen kannst. "
-       "Ich bin Ramo, Hüter des Speichertors."),
+       "Ich bin Ramo, Hüter des Gedächtnistors."),
       ("Not bad for a first run. The gate is open. Mind the towers ahead.",
-       "Nicht schlecht für den ersten Lauf. Das Tor ist offen. Pass auf die Türme auf."),
+       "Nicht schlecht für einen ersten Versuch. Das Tor ist offen. Pass auf die Türme auf."),
       win=("The memory gate swings open. Behind it the streets of Quorvantel glow in blue and amber. "
            "Ramo waves you through.",
-           "Das Speichertor schwingt auf. Dahinter leuchten die Straßen von Quorvantel in Blau und "
+           "Das Gedächtnistor schwingt auf. Dahinter leuchten die Straßen von Quorvantel in Blau und "
            "Bernstein. Ramo winkt dich durch."),
       lose=("Your craft sputters and drops to the ground. Ramo sighs: \"Again. The gate does not "
             "open for the careless.\"",
@@ -110,10 +111,10 @@ level(0,
 level(1,
       ("Halt! This is the tower of Gyra. Every packet that flies here is counted. "
        "Yours will be counted too!",
-       "Halt! Dies ist der Turm von Gyra. Jedes Paket, das hier fliegt, wird gezählt. "
-       "Deins wird auch gezählt!"),
-      ("Hm. You are quicker than my counters. Go on, before I change my mind.",
-       "Hm. Du bist schneller als meine Zähler. Geh weiter, bevor ich es mir anders überlege."),
+       "Halt! Das ist Gyras Turm. Jedes Paket, das hier vorbeifliegt, wird gezählt. "
+       "Deins auch!"),
+      ("Hm. Not a scratch on you. Go on, before I change my mind.",
+       "Hm. Nicht ein Kratzer. Geh weiter, bevor ich es mir anders überlege."),
       win=("Gyra's counters fall silent. The tower lets you pass, and a warm wind carries you "
            "higher into the city.",
            "Gyras Zähler verstummen. Der Turm lässt dich passieren, und ein warmer Wind trägt "
@@ -155,8 +156,8 @@ level(4,
 level(5,
       ("Cuda here. The lower city is loud and fast, and I do not slow down for anyone.",
        "Hier ist Cuda. Die untere Stadt ist laut und schnell, und ich bremse für niemanden."),
-      ("You kept up. Nobody keeps up. All right, we go together from here.",
-       "Du hast mitgehalten. Niemand hält mit. Gut, ab hier gehen wir zusammen."),
+      ("Still in one piece? Then you have earned it: from here on, we go together.",
+       "Noch ganz? Dann hast du es dir verdient: Ab hier gehen wir zusammen."),
       win=("Cuda stops, out of breath, and offers you her hand. The three of you walk toward the "
            "dark heart of Quorvantel.",
            "Cuda bleibt stehen, außer Atem, und reicht dir die Hand. Zu dritt geht ihr auf das "
@@ -166,11 +167,11 @@ level(5,
 level(6,
       ("So you reached the core. I am Nullus, and here every light goes out. Try to stay lit.",
        "Du hast also den Kern erreicht. Ich bin Nullus, und hier erlischt jedes Licht. "
-       "Versuch, zu leuchten."),
+       "Sieh zu, dass du nicht erlischst."),
       ("Impossible... The core glows again. Quorvantel belongs to you now.",
        "Unmöglich... Der Kern glüht wieder. Quorvantel gehört jetzt dir."),
       ("Those were only two. Now the real storm begins. Do not blink.",
-       "Das waren nur zwei. Jetzt beginnt der echte Sturm. Nicht blinzeln."),
+       "Das waren nur zwei. Jetzt beginnt der richtige Sturm. Nicht blinzeln."),
       win=("The core flares up in white light. All over Quorvantel the windows shine again, and "
            "Cuda and Colorful cheer beside you. Your journey through the seven chapters is "
            "complete.",
@@ -181,17 +182,19 @@ level(6,
             "Dunkelheit. Dann ein schwacher Funke: deiner. Nullus wartet. Versuch es noch einmal."))
 
 put("MiniGame1", "npcCudoText1",
-    "Think of a path and send it to me. Thoughts are fast, so keep up!",
-    "Denk an einen Weg und schick ihn mir. Gedanken sind schnell, also bleib dran!")
+    "Find the way through, and let nothing stop you. It is fast in here, so keep up!",
+    "Finde den Weg hindurch und lass dich von nichts aufhalten. Hier geht es schnell zu, also "
+    "bleib dran!")
 put("MiniGame1", "npcCudoText2",
     "I hear you clearly now. The connection holds.",
     "Ich höre dich jetzt deutlich. Die Verbindung hält.")
 put("MiniGame1", "yesButton", "Retry", "Nochmal")
 put("MiniGame1", "noButton", "Leave", "Verlassen")
 put("MiniGame1", "proceedButton", "Onward", "Weiter")
-put("MiniGame1", "winMessage", "The thought arrived whole.", "Der Gedanke kam ganz an.")
-put("MiniGame1", "loseMessage", "The thought broke apart on the way.",
-    "Der Gedanke zerbrach unterwegs.")
+put("MiniGame1", "winMessage", "You made it through. Nothing stopped you.",
+    "Du bist durchgekommen. Nichts hat dich aufgehalten.")
+put("MiniGame1", "loseMessage", "Too many hits. You were thrown off the way.",
+    "Zu viele Treffer. Es hat dich vom Weg geworfen.")
 
 # Further sections live beside this file in tools/texts/*.py, one file per part of
 # the game, each calling put() as above; they are read in name order.

@@ -7,7 +7,7 @@ put("Notices", "noticeNotKept",
     "Dein Fortschritt kann diesmal nicht gespeichert werden. Du kannst weiterspielen.")
 put("Notices", "noticeNotSaved",
     "The game could not be saved. It will try again at the next save.",
-    "Das Spiel konnte nicht gespeichert werden. Beim nächsten Mal versucht es das erneut.")
+    "Das Spiel konnte nicht gespeichert werden. Beim nächsten Speichern versucht es das erneut.")
 put("Notices", "noticeBroken",
     "Your saved game could not be read. It was kept aside, and a new game begins.",
     "Dein Spielstand war nicht lesbar. Er wurde beiseitegelegt, und ein neues Spiel beginnt.")

@@ -16,7 +16,7 @@ put(S, "storyText",
     "a courier, and in your bag lies a sealed packet for the core of Quorvantel. Nobody knows what "
     "is inside. Nobody has come back from the city in a long time, either. Mira, the courier before "
     "you, set out a month ago. Since then: silence.",
-    "Das Speichertor fällt hinter dir ins Schloss, und das Summen in Ramos Halle verklingt. Du bist "
+    "Das Gedächtnistor fällt hinter dir ins Schloss, und das Summen in Ramos Halle verklingt. Du bist "
     "Suriv, ein Bote, und in deiner Tasche liegt ein versiegeltes Paket für den Kern von Quorvantel. "
     "Niemand weiß, was darin ist. Aus der Stadt ist auch schon lange niemand mehr zurückgekommen. "
     "Mira, die Botin vor dir, ist vor einem Monat aufgebrochen. Seitdem: Stille.")
@@ -27,9 +27,9 @@ put(S, "sayNewLife",
 put(S, "walkHint",
     "Hold a finger on the screen (or the mouse button) and Suriv walks toward it; the arrow keys "
     "work too. Walk up to people and things to talk to them or look at them.",
-    "Halte einen Finger auf den Bildschirm (oder die Maustaste), und Suriv geht dorthin; mit den "
-    "Pfeiltasten geht es auch. Geh zu Leuten und Dingen hin, um mit ihnen zu reden oder sie "
-    "dir anzusehen.")
+    "Halte einen Finger auf dem Bildschirm (oder die Maustaste gedrückt), dann geht Suriv dorthin; "
+    "mit den Pfeiltasten geht es auch. Geh zu Leuten und Dingen hin, um mit ihnen zu reden oder "
+    "sie dir anzusehen.")
 put(S, "cartText",
     "A courier's cart lies tipped over in the grass. A name is burnt into its side: MIRA. Her bags "
     "are gone, but under the seat you find a coil of copper cable. You take it with you.",
@@ -212,10 +212,10 @@ put(S, "sayColorful1",
     "Der Weg unter der Stadt beginnt im Labyrinth der Zähler. Mira ist hineingegangen, aber "
     "auf meiner Seite kam sie nie heraus.")
 put(S, "sayColorfulKey",
-    "Here. Mira drew the maze for me, what she saw of it. Left, left, then down the middle. "
-    "Remember it.",
-    "Hier, das hat Mira mir vom Labyrinth aufgezeichnet. Links, links, dann mitten hinunter. "
-    "Merk dir das.")
+    "Here. Mira drew the maze for me, what she saw of it. First the left is blocked, then the "
+    "middle, then the right. Remember it.",
+    "Hier, das hat Mira mir vom Labyrinth aufgezeichnet. Erst ist links versperrt, dann die "
+    "Mitte, dann rechts. Merk dir das.")
 put(S, "choiceQuestion",
     "\"And your packet,\" says Colorful. \"Shall I paint it? Then no counter will see that it is "
     "a courier's packet.\"",
@@ -262,7 +262,7 @@ put(S, "sayClerkPacket",
 put(S, "sayCuda1",
     "Don't just stand there! A glitch mite is chewing my fuel line and it's too fast for me. "
     "Stamp on it!",
-    "Steh nicht nur rum! Eine Störmilbe frisst an meiner Treibstoffleitung, und sie ist zu "
+    "Steh nicht so rum! Eine Störmilbe frisst an meiner Treibstoffleitung, und sie ist zu "
     "schnell für mich. Tritt drauf!")
 put(S, "sayMiteGone",
     "Got it! That's one glitch mite less.",

@@ -17,7 +17,7 @@ put("HUD", "knowBenzoText",
 put("HUD", "knowledgeEmpty", "You do not know anyone well enough yet.",
     "Du kennst noch niemanden gut genug.")
 put("HUD", "inventoryEmpty", "Nothing yet.", "Noch nichts.")
-put("HUD", "homeButton", "Home", "Heim")
+put("HUD", "homeButton", "Home", "Menü")
 
 put("Chapter2Act1", "terminalText",
     "An old terminal glows by the wall. \"ARCHIVE CLOSED. KEYS AT THE NIGHT DESK.\" "
@@ -39,7 +39,7 @@ put("Chapter2Act1", "stairText",
     "und Stimmen: Die Nachtschicht ist schon da.")
 put("Chapter2Act1", "pondText",
     "Look, the fish glow! Someone wired the pond to the archive's spare power.",
-    "Schau, die Fische leuchten! Jemand hat den Teich an den Reservestrom des Archivs gehängt.")
+    "Schau, die Fische leuchten! Jemand hat den Teich an den Reservestrom des Archivs angeschlossen.")
 
 # The inventory popup: each item's name and a line about it.
 put("HUD", "itemKey", "Brass key", "Messingschlüssel")
