@@ -7,6 +7,7 @@
 #include "game/minigame/AutoPlayer.hpp"
 #include "game/presentation/CharacterTextBox.hpp"
 #include "game/presentation/PagedTextBox.hpp"
+#include "game/story/Chapter1Scene.hpp"
 #include "game/story/ItemUseScreen.hpp"
 #include "game/story/StoryArea.hpp"
 #include "game/story/StoryChoice.hpp"
@@ -339,6 +340,60 @@ TEST(Chapter1Scenes, AClerkWhoTouchesTheCourierCountsHim) {
     EXPECT_EQ(said.front(), "Four thousand and nine. Counted. Gyra thanks you.");
     EXPECT_EQ(g.decisions[9], 1);
     EXPECT_LT((scene->player()->position() - start).length(), 20) << "back at the start";
+}
+
+// A clerk the courier keeps standing beside speaks once, and again only when
+// his rest is over, not in every frame the courier is in reach.
+TEST(Chapter1Scenes, AClerkInReachSpeaksOncePerRest) {
+    GameHarness h;
+    GlobalLifes& g = h.state();
+    g.chapter = 1;
+    g.acts[0] = 6;
+    ASSERT_TRUE(h.open("Scenes/Chapter1Act6"));
+    tapThrough(h, 60);  // the opening text
+    auto* scene = dynamic_cast<Chapter1Scene*>(h.root());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->touch.size(), 1u);
+    const int rest = scene->touch[0].cooldown;
+    ASSERT_GT(rest, 60) << "longer than a tapped-through line, or the test shows nothing";
+    auto* clerk = scene->find<Node2D>(scene->touch[0].node);
+    ASSERT_NE(clerk, nullptr);
+    const std::string line = h.game->texts().loadLanguage("english", "Chapter1Act6")["sayClerk"];
+    ASSERT_FALSE(line.empty());
+    // The line an open speech box shows.
+    const auto shown = [&] {
+        std::vector<Node*> stack{h.root()};
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            for (const auto& c : n->children()) stack.push_back(c.get());
+            const auto* b = dynamic_cast<CharacterTextBox*>(n);
+            if (b != nullptr && b->state != 0) return b->cachedTxt;
+        }
+        return std::string();
+    };
+    std::vector<int> opened;  // the frames the clerk's line opened in
+    bool open = false;
+    const int frames = 4 * rest + rest / 2;
+    // Both held where the clerk starts: he would walk his round, and the
+    // courier behind him into the yard's other places.
+    const Vec2 spot = clerk->position();
+    for (int i = 0; i < frames; ++i) {
+        clerk->setPosition(spot);
+        scene->player()->setPosition(spot + Vec2{0, 4});
+        if (i % 8 == 0 && g.charText) {
+            h.engine().press({72, 120});
+            h.engine().release({72, 120});
+        }
+        h.engine().runFrame();
+        if (g.charText && !open) {
+            opened.push_back(h.frame());
+            EXPECT_EQ(shown(), line) << "frame " << h.frame();
+        }
+        open = g.charText;
+    }
+    ASSERT_EQ(opened.size(), 5u) << "the first touch and one for each rest";
+    for (std::size_t k = 1; k < opened.size(); ++k) EXPECT_EQ(opened[k] - opened[k - 1], rest) << "line " << k + 1;
 }
 
 // Colorful's reach into her cupboard is seen whole: the next speech waits
