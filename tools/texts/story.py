@@ -110,7 +110,7 @@ put(S, "storyText",
     "aufwirbelt. Niemand ist auf den Straßen, nur zwei Zähler, Schreiber des Zählturms, die im "
     "Stehen im Staub schlafen.")
 put(S, "sayClerkSleep",
-    "Four thousand and six... four thousand and seven... mmh...",
+    "Four thousand six... four thousand seven... mmh...",
     "Viertausendsechs... viertausendsieben... mmh...")
 put(S, "gateText",
     "A narrow gate, wired shut. Behind it a lane leads to a house whose door stands open.",
@@ -209,8 +209,8 @@ put(S, "storyText",
 put(S, "sayColorful1",
     "The way underneath starts in a maze below the tower. The counters built it. Mira went "
     "in, and she never came out on my side.",
-    "Der Weg unter der Stadt beginnt im Labyrinth der Zähler. Mira ist hineingegangen, aber "
-    "auf meiner Seite kam sie nie heraus.")
+    "Der Weg unter der Stadt beginnt im Labyrinth. Mira ging hinein. Auf meiner Seite "
+    "kam sie nie heraus.")
 put(S, "sayColorfulKey",
     "Here. Mira drew the maze for me, what she saw of it. First the left is blocked, then the "
     "middle, then the right. Remember it.",
@@ -224,8 +224,8 @@ put(S, "choiceQuestion",
 put(S, "choiceYes", "Paint it", "Bemalen")
 put(S, "choiceNo", "Keep it", "Lieber nicht")
 put(S, "sayPainted",
-    "There. Now it looks like a loaf of bread with flowers on it.",
-    "So. Jetzt sieht es aus wie ein Brotlaib mit Blumen drauf.")
+    "There. Now it looks like bread with flowers on it.",
+    "So. Jetzt sieht es aus wie Brot mit Blumen drauf.")
 put(S, "sayNotPainted",
     "As you wish. But keep it hidden under your coat.",
     "Wie du willst. Aber halt es unter deinem Mantel versteckt.")
@@ -270,8 +270,8 @@ put(S, "sayMiteGone",
 put(S, "sayCuda2",
     "Ha! Not bad. I'm Cuda. I know the tunnels under the city, and nobody gets through Gyra's "
     "maze faster than me. Meet me at the tower gate.",
-    "Ha! Nicht schlecht. Ich bin Cuda. Ich kenne die Tunnel unter der Stadt, und niemand kommt "
-    "schneller durch Gyras Labyrinth als ich. Wir treffen uns am Turmtor.")
+    "Ha! Nicht schlecht. Ich bin Cuda. Keiner kommt schneller durch Gyras Labyrinth als ich. "
+    "Wir treffen uns am Turmtor.")
 put(S, "sayCudaWait",
     "The tower gate is up the street, at the very top. Go on, I'll catch up.",
     "Das Turmtor ist ganz oben, am Ende dieser Straße. Geh schon, ich hole dich ein.")
@@ -291,10 +291,10 @@ put(S, "sayColorful",
     "Labyrinthe sind nichts für mich. Ich warte am alten Archiv auf dich. Denk an Miras "
     "Zeichnung!")
 put(S, "sayBenzoKind",
-    "You gave me light, courier, so let me be your guide. Cuda runs ahead and forgets the "
-    "ones behind her. Come with me.",
+    "You gave me light, courier, so let me guide you. Cuda runs ahead and forgets the ones "
+    "behind.",
     "Du hast mir Licht gegeben, Bote. Jetzt führe ich dich. Cuda rennt voraus und lässt die "
-    "Leute zurück. Komm mit mir.")
+    "Leute zurück.")
 put(S, "sayBenzoCold",
     "No hard feelings about that cable of yours, courier. I know this tower. Cuda runs ahead "
     "and leaves people behind. Come with me.",
