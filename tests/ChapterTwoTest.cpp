@@ -153,45 +153,20 @@ TEST(ChapterCoreCode, WalkingItselfTheCourierLeadsTheCompanionsTwentyFourAndFort
     walk(5);
 }
 
-TEST(ChapterCoreCode, TrailIndexesWrapAndTheFirstPositionLandsAtTwo) {
+// Lap after lap of both trails (Colorful's holds 25 points, Cuda's 50), along
+// a path that turns: Colorful stands where the courier stood 24 steps
+// before, Cuda where it stood 49 before, and before that many steps both
+// stand where nobody has been written yet.
+TEST(ChapterCoreCode, TheTrailsWrapLapAfterLapAlongATurningPath) {
     Courtyard c;
-    const Vec2 s = c.start;
-    c.frameAt({s.x + 1, s.y});
-    EXPECT_EQ(c.scene->playPosIndex, 2);
-    EXPECT_EQ(c.scene->posHistory[2], s.x + 1);
-    EXPECT_EQ(c.scene->posHistory2[3], s.y);
-    struct Seen {
-        int write, read;
-    };
-    std::vector<Seen> shortRing, longRing;
-    for (int k = 2; k <= 60; ++k) {
-        c.frameAt({s.x + k, s.y});
-        if (k <= 24) {
-            EXPECT_EQ(c.scene->posHistory[0], 0) << k;
-        }
-        if (k == 25) {
-            EXPECT_EQ(c.scene->posHistory[0], s.x + 25);  // the 25th position wraps to 0
-        }
-        if (k == 50) {
-            EXPECT_EQ(c.scene->posHistory2[0], s.x + 50);
-        }
-        if (c.scene->playPosIndex >= 46 || c.scene->playPosIndex <= 2) {
-            shortRing.push_back({c.scene->playPosIndex, c.scene->colPosIndex});
-        }
-        if (c.scene->playPosIndex2 >= 96 || c.scene->playPosIndex2 <= 2) {
-            longRing.push_back({c.scene->playPosIndex2, c.scene->cudPosIndex});
-        }
+    const Vec2 turns[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+    std::vector<Vec2> trail{c.start};
+    for (int k = 1; k <= 260; ++k) {  // ten laps of the short trail, five of the long
+        trail.push_back(trail.back() + turns[(k - 1) / 37 % 4]);
+        c.frameAt(trail.back());
+        EXPECT_EQ(c.colorful(), k <= 24 ? Vec2(0, 0) : trail[static_cast<std::size_t>(k - 24)]) << "step " << k;
+        EXPECT_EQ(c.cuda(), k <= 49 ? Vec2(0, 0) : trail[static_cast<std::size_t>(k - 49)]) << "step " << k;
     }
-    for (const Seen& v : shortRing) {
-        const int expected = v.write == 46 ? 0 : v.write == 48 ? 2 : v.write + 4;
-        EXPECT_EQ(v.read, expected) << "short write " << v.write;
-    }
-    for (const Seen& v : longRing) {
-        const int expected = v.write == 96 ? 0 : v.write == 98 ? 2 : v.write + 4;
-        EXPECT_EQ(v.read, expected) << "long write " << v.write;
-    }
-    EXPECT_GE(shortRing.size(), 4u);
-    EXPECT_GE(longRing.size(), 2u);
 }
 
 TEST(ChapterCoreCode, ColorfulHoldsWhenTheCourierStandsOnItsNextPoint) {
