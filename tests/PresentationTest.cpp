@@ -65,8 +65,9 @@ TEST(PageSplit, TableOfEdgeCases) {
         {"after a break at 310, 931 is none", 300, 3, 310, words(931), {}, 310},
         {"speech: 50 is one page", 50, 7, 50, letters(50), {50}, 50},
         {"speech: 51 with a space at 49", 50, 7, 50, withSpaces(51, {49}), {50, 1}, 50},
-        {"speech: German new life", 50, 7, 50, decodeUtf8(GERMAN_NEW_LIFE), {50, 54, 12}, 50},
-        {"speech: English new life", 50, 7, 50, decodeUtf8(ENGLISH_NEW_LIFE), {53, 39}, 53},
+        // A page ends at a sentence where one lies near the nominal break.
+        {"speech: German new life", 50, 7, 50, decodeUtf8(GERMAN_NEW_LIFE), {37, 55, 24}, 50},
+        {"speech: English new life", 50, 7, 50, decodeUtf8(ENGLISH_NEW_LIFE), {47, 45}, 53},
         {"speech: 371 after a break of 53", 50, 7, 53, words(371), {50, 50, 50, 50, 50, 50, 71}, 50},
         {"speech: 372 after a break of 53 is none", 50, 7, 53, words(372), {}, 53},
         {"speech: 351 on a fresh box is none", 50, 7, 50, words(351), {}, 50},
@@ -491,9 +492,9 @@ TEST(CharacterTextBox, BubbleSidesWithItsSpeaker) {
         const auto* portrait = box->find<TextureRect>("Bubble/Frame/Portrait");
         const Rect r = frame->rect();
         EXPECT_GE(r.x, 0);
-        EXPECT_LE(r.x + r.w, 144);
+        EXPECT_LE(r.x + r.w, VIEW_WIDTH);
         EXPECT_GE(r.y, CharacterTextBox::TOP_CLEAR);
-        EXPECT_LE(r.y + r.h, 320);
+        EXPECT_LE(r.y + r.h, VIEW_HEIGHT);
         EXPECT_EQ(tail->visible, c.tail);
         EXPECT_EQ(tail->frame, c.tailFrame);
         if (c.tail) {

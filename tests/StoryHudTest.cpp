@@ -423,7 +423,7 @@ TEST(ItemUseScreen, TheMessageComesFirstThenTheButtonsThenTheAnswer) {
     EXPECT_TRUE(t.h.signals("isUsed").empty());
     t.closeBox();
     EXPECT_EQ(t.box()->content()->text,
-              "The door has a worn key slot. You still carry the brass key. Use it?");
+              "The door has a worn key slot. The brass key from the yard looks as if it would fit. Use it?");
     EXPECT_TRUE(t.groupShown("MargConExist"));
     EXPECT_FALSE(t.groupShown("MargConMissing"));
     const auto* yes = t.prompt->find<Button>("MargConExist/ButYes");
