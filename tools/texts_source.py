@@ -207,12 +207,21 @@ def load_more():
             with open(os.path.join(here, name), encoding="utf-8") as f:
                 exec(compile(f.read(), os.path.join(here, name), "exec"), {"put": put})
 
+def german_quotes(text):
+    """German texts quote „like this“: the straight quotes of the source, in pairs."""
+    if text.count('"') % 2:
+        sys.exit("an unpaired quote in a German text: " + text)
+    parts = text.split('"')
+    return "".join(p + ("„" if i % 2 == 0 else "“") if i < len(parts) - 1 else p for i, p in enumerate(parts))
+
 def main(out):
     load_more()
     for lang_index, lang in enumerate(("english", "german")):
         os.makedirs(os.path.join(out, lang), exist_ok=True)
         for section, keys in T.items():
             table = {k: v[lang_index] for k, v in keys.items()}
+            if lang == "german":
+                table = {k: german_quotes(v) for k, v in table.items()}
             with open(os.path.join(out, lang, section + ".json"), "w", encoding="utf-8") as f:
                 json.dump(table, f, ensure_ascii=False, indent=2)
                 f.write("\n")
