@@ -18,6 +18,35 @@ void SidePlayer::enter() {
     stateOf(*this).playerIsWalking = false;  // whatever the last scene's courier did
     ani_ = find<AnimationPlayer>("AniBody");
     if (ani_ != nullptr) ani_->play("idle");
+    for (const CollisionShape* s : shapes()) {
+        const ShapeDef& def = s->shape();
+        if (def.kind != ShapeDef::Kind::Rect) continue;
+        const Vec2 c = s->localOffset();
+        feet_ = {c.x - def.size.x / 2, c.y - def.size.y / 2, def.size.x, def.size.y};
+        break;
+    }
+}
+
+Vec2 SidePlayer::aimFor(Vec2 target, bool& last) const {
+    last = true;
+    const StoryMap* map = parent() != nullptr ? parent()->find<StoryMap>("Map") : nullptr;
+    int tx = 0, ty = 0;
+    if (map == nullptr || !map->loaded() || !map->nearestWalkable(target, tx, ty)) return target;
+    if (!map->walkable(target)) target = map->centreOf(tx, ty);
+    const Vec2 at = globalPosition();
+    if (map->clearWay(at, target, feet_)) return target;
+    const std::vector<Vec2>& cells = way_.on(*map, at, target);
+    if (cells.empty()) return target;  // no way round: it presses on, sliding
+    last = false;
+    for (std::size_t i = cells.size(); i-- > 0;) {
+        if (map->clearWay(at, cells[i], feet_)) return cells[i];
+    }
+    // Not even the next cell in a straight line (a corner of a wall in
+    // between): back to the middle of its own cell first.
+    int fx = 0, fy = 0;
+    map->nearestWalkable(at, fx, fy);
+    const Vec2 own = map->centreOf(fx, fy);
+    return (own - at).length() >= ARRIVED && map->clearWay(at, own, feet_) ? own : cells.front();
 }
 
 Camera* SidePlayer::camera() const {
@@ -37,11 +66,13 @@ Vec2 SidePlayer::wantedVelocity() const {
     }
     if (!holdWalks_ || !in.tabHeld) return {};
     const Camera* cam = tree()->currentCamera();
-    const Vec2 target = cam != nullptr ? cam->screenToWorld(in.pointer) : in.pointer;
+    const Vec2 held = cam != nullptr ? cam->screenToWorld(in.pointer) : in.pointer;
+    bool last = true;
+    const Vec2 target = aimFor(held, last);
     const Vec2 to = target - globalPosition();
     const double dist = length(to);
-    if (dist < ARRIVED) return {};
-    // Never past the held point in one frame.
+    if (dist < (last ? ARRIVED : 1e-9)) return {};
+    // Never past the held point (or the cell on the way) in one frame.
     const double speed = std::min(SPEED, dist * 60.0);
     return {to.x / dist * speed, to.y / dist * speed};
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Collision.hpp"
+#include "game/story/StoryMap.hpp"
 
 namespace qv {
 
@@ -10,8 +11,11 @@ class Camera;
 
 // The courier in the story scenes, seen from above. It walks while a finger
 // (or the left mouse button) is held, toward the held point, or while a
-// direction is held (arrow keys, WASD, a stick), sliding along walls. It
-// stands still while the story gate is closed. Its camera follows it.
+// direction is held (arrow keys, WASD, a stick), sliding along walls. A held
+// point that the straight way does not reach (a tree, a wall between) is
+// walked to round the walls, over the map's walkable cells; a point in a
+// wall leads to the walkable cell nearest it. It stands still while the
+// story gate is closed. Its camera follows it.
 class SidePlayer : public KinematicBody {
 public:
     // One pixel a frame: a screen's width in 2.4 seconds.
@@ -29,6 +33,11 @@ public:
     // The velocity the player asks for in this frame, before the walls.
     Vec2 wantedVelocity() const;
     Camera* camera() const;
+    // Where the courier heads for a held world point in this frame: the point
+    // itself while the straight way to it is clear, else the farthest cell
+    // of the way round the walls that it can walk to straight. `last` tells
+    // whether that is where the walk ends.
+    Vec2 aimFor(Vec2 target, bool& last) const;
 
 private:
     void face(Vec2 v);
@@ -37,6 +46,8 @@ private:
     AnimationPlayer* ani_ = nullptr;
     bool walking_ = false;
     bool holdWalks_ = false;  // the held finger began on the world, not a button
+    Rect feet_{-4, -4.5, 8, 5};  // the collision box round the feet, read on entering
+    mutable StoryWay way_;      // to the held point, kept while neither end changes cell
 };
 
 }  // namespace qv

@@ -25,7 +25,7 @@ constexpr double REACH = 24;
 
 void StoryBot::reset(const std::string& scene) {
     scene_ = scene;
-    way_ = Way();
+    way_.clear();
     leg_ = 0;
     legFrames_ = 0;
     wait_ = 30;
@@ -104,27 +104,13 @@ bool StoryBot::drive(Engine& engine, const GlobalLifes& g) {
     return true;
 }
 
-const std::vector<Vec2>& StoryBot::wayOn(const StoryMap& map, Vec2 from, Vec2 to) {
-    Way key;
-    key.map = &map;
-    map.cellOf(from, key.fromX, key.fromY);
-    map.cellOf(to, key.toX, key.toY);
-    if (key.map != way_.map || key.fromX != way_.fromX || key.fromY != way_.fromY || key.toX != way_.toX ||
-        key.toY != way_.toY) {
-        // The search goes by cells alone, so the same cells give the same way.
-        key.cells = map.route(from, to);
-        way_ = std::move(key);
-    }
-    return way_.cells;
-}
-
 void StoryBot::walkTo(Engine& engine, const StoryScene& scene, Vec2 target) {
     const SidePlayer* player = scene.player();
     const StoryMap* map = scene.storyMap();
     const Vec2 at = player->globalPosition();
     Vec2 next = target;
     if (map != nullptr) {
-        const auto& path = wayOn(*map, at, target);
+        const auto& path = way_.on(*map, at, target);
         if (!path.empty()) next = path.front();
         // Past the centre of the first cell already: aim at the one after.
         if (path.size() > 1 && (next - at).length() < 3) next = path[1];

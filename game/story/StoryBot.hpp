@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/Engine.hpp"
+#include "game/story/StoryMap.hpp"
 
 namespace qv {
 
 class GlobalLifes;
-class StoryMap;
 class StoryScene;
 
 // The bot's legs in a story scene: it walks the courier to each area of the
@@ -27,17 +27,8 @@ private:
     bool tapButton(Engine& engine, Node* root, const std::string& path);
     void walkTo(Engine& engine, const StoryScene& scene, Vec2 target);
 
-    // The way found last, kept while the courier and the target stay in
-    // their cells: a search over the map is needed only when one moves on.
-    struct Way {
-        const StoryMap* map = nullptr;
-        int fromX = 0, fromY = 0, toX = 0, toY = 0;
-        std::vector<Vec2> cells;
-    };
-    const std::vector<Vec2>& wayOn(const StoryMap& map, Vec2 from, Vec2 to);
-
     std::string scene_;
-    Way way_;
+    StoryWay way_;
     std::size_t leg_ = 0;
     int legFrames_ = 0;
     int wait_ = 0;

@@ -187,4 +187,72 @@ std::vector<Vec2> StoryMap::route(Vec2 from, Vec2 to) const {
     return path;
 }
 
+bool StoryMap::nearestWalkable(Vec2 world, int& cx, int& cy) const {
+    cellOf(world, cx, cy);
+    if (walkableCell(cx, cy)) return true;
+    // Ring by ring round the point's cell; a ring's cells can lie nearer than
+    // the next ring's, so the search goes one ring past the first find.
+    const int px = cx, py = cy;
+    double best = -1;
+    int found = -1;
+    const int reach = std::max(cols, rows) + std::max(std::abs(px), std::abs(py));
+    for (int r = 1; r <= reach && (found < 0 || r <= found + 1); ++r) {
+        for (int y = py - r; y <= py + r; ++y) {
+            for (int x = px - r; x <= px + r; ++x) {
+                if (std::max(std::abs(x - px), std::abs(y - py)) != r || !walkableCell(x, y)) continue;
+                const Vec2 d = centreOf(x, y) - world;
+                const double dd = d.x * d.x + d.y * d.y;
+                if (best >= 0 && dd >= best) continue;
+                best = dd;
+                cx = x;
+                cy = y;
+                if (found < 0) found = r;
+            }
+        }
+    }
+    return best >= 0;
+}
+
+bool StoryMap::clearWay(Vec2 from, Vec2 to, const Rect& feet) const {
+    // Each wall grown by the box, so the box's anchor is a point against it;
+    // shrunk by a hair, so that resting against a wall is no hit.
+    constexpr double HAIR = 0.01;
+    const Vec2 base = globalPosition();
+    const Vec2 d = to - from;
+    for (const Rect& w : walls) {
+        const double lo[2] = {base.x + w.x - feet.x - feet.w + HAIR, base.y + w.y - feet.y - feet.h + HAIR};
+        const double hi[2] = {base.x + w.x + w.w - feet.x - HAIR, base.y + w.y + w.h - feet.y - HAIR};
+        const double start[2] = {from.x, from.y};
+        const double step[2] = {d.x, d.y};
+        double enter = 0, leave = 1;
+        for (int a = 0; a < 2 && enter < leave; ++a) {
+            if (std::fabs(step[a]) < 1e-12) {
+                if (start[a] <= lo[a] || start[a] >= hi[a]) leave = -1;
+                continue;
+            }
+            double t0 = (lo[a] - start[a]) / step[a];
+            double t1 = (hi[a] - start[a]) / step[a];
+            if (t0 > t1) std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+        }
+        if (enter < leave) return false;
+    }
+    return true;
+}
+
+const std::vector<Vec2>& StoryWay::on(const StoryMap& map, Vec2 from, Vec2 to) {
+    int fx = 0, fy = 0, tx = 0, ty = 0;
+    const bool ends = map.nearestWalkable(from, fx, fy) && map.nearestWalkable(to, tx, ty);
+    if (&map != map_ || fx != fromX_ || fy != fromY_ || tx != toX_ || ty != toY_) {
+        map_ = &map;
+        fromX_ = fx;
+        fromY_ = fy;
+        toX_ = tx;
+        toY_ = ty;
+        cells_ = ends ? map.route(map.centreOf(fx, fy), map.centreOf(tx, ty)) : std::vector<Vec2>{};
+    }
+    return cells_;
+}
+
 }  // namespace qv

@@ -45,6 +45,13 @@ public:
     // Cell centres from `from` to `to` through walkable cells, each step to
     // one of the four neighbours; empty when there is no way.
     std::vector<Vec2> route(Vec2 from, Vec2 to) const;
+    // The walkable cell whose centre lies nearest a world point (the point's
+    // own cell when it is walkable); false when the map has none.
+    bool nearestWalkable(Vec2 world, int& cx, int& cy) const;
+    // Whether a box (`feet`, relative to the point it is carried by) moved
+    // in a straight line from `from` to `to` meets no wall on the way. A box
+    // that only touches a wall, sliding along it, is clear.
+    bool clearWay(Vec2 from, Vec2 to, const Rect& feet) const;
 
     // Takes in a map file's JSON; false with `why` set (and nothing changed)
     // when it is not a whole, consistent map.
@@ -53,6 +60,22 @@ public:
 private:
     bool read(const DataFolder& data, std::string& why);
     void build();
+};
+
+// A way over a map's walkable cells, searched again only when its start or
+// its end moves to another cell: the same cells give the same way. The bot
+// and the courier's held walk keep one each.
+class StoryWay {
+public:
+    // The cell centres from `from` to `to` (each end taken to its nearest
+    // walkable cell); empty when there is no way or both lie in one cell.
+    const std::vector<Vec2>& on(const StoryMap& map, Vec2 from, Vec2 to);
+    void clear() { *this = StoryWay(); }
+
+private:
+    const StoryMap* map_ = nullptr;
+    int fromX_ = 0, fromY_ = 0, toX_ = 0, toY_ = 0;
+    std::vector<Vec2> cells_;
 };
 
 }  // namespace qv

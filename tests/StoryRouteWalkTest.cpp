@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/Camera.hpp"
+#include "game/story/SidePlayer.hpp"
+#include "game/story/StoryMap.hpp"
+#include "tests/GameHarness.hpp"
+
+using namespace qv;
+using qv::test::GameHarness;
+
+namespace {
+
+// The courier alone on a story map, a finger held on a world point: the
+// finger follows the point on the screen while the camera scrolls.
+struct HeldWalk {
+    GameHarness h;
+    SidePlayer* player = nullptr;
+    StoryMap* map = nullptr;
+    const Rect feet{-4, -4.5, 8, 5};
+
+    HeldWalk(const std::string& mapName, Vec2 at) {
+        auto root = std::make_unique<Node2D>("Root");
+        auto m = std::make_unique<StoryMap>("Map");
+        m->map = mapName;
+        root->addChild(std::move(m));
+        std::string error;
+        auto p = h.game->loader().load("Scenes/Story/SidePlayer", error);
+        EXPECT_TRUE(p) << error;
+        static_cast<Node2D*>(p.get())->setPosition(at);
+        root->addChild(std::move(p));
+        h.tree().setScene(std::move(root), "Test");
+        player = h.root()->find<SidePlayer>("SidePlayer");
+        map = h.root()->find<StoryMap>("Map");
+    }
+    Vec2 screenOf(Vec2 world) { return h.tree().currentCamera()->worldToScreen(world); }
+    // One frame with the finger on `world`; the distance walked in it.
+    double step(Vec2 world, bool first) {
+        const Vec2 before = player->position();
+        if (first) h.hold(screenOf(world));
+        else h.engine().move(screenOf(world));
+        h.frames(1);
+        return (player->position() - before).length();
+    }
+};
+
+struct Behind {
+    const char* what;
+    const char* map;
+    Vec2 from, held;
+    int frames;  // the way round, walked at one pixel a frame, and some slack
+};
+
+// Each held point lies straight behind a prop: a straight walk stops at it.
+const Behind BEHIND[] = {
+    // Chapter 1, act 1: the tree at cell (3, 12), from below it to above it.
+    {"the tree of act 1", "Assets/Story/Maps/Chapter1Act1", {56, 232}, {56, 168}, 130},
+    // The courtyard's lamp at cell (10, 9), its post 4 px wide: from the
+    // plaza below to the plaza above.
+    {"a lamp of the courtyard", "Assets/Story/Maps/Chapter2Act1", {88, -420}, {88, -474}, 110},
+};
+
+TEST(StoryRouteWalk, AHeldPointBehindAPropIsWalkedToRoundIt) {
+    for (const Behind& b : BEHIND) {
+        SCOPED_TRACE(b.what);
+        HeldWalk w(b.map, b.from);
+        ASSERT_TRUE(w.map->loaded());
+        ASSERT_TRUE(w.map->walkable(b.from));
+        ASSERT_TRUE(w.map->walkable(b.held));
+        ASSERT_FALSE(w.map->clearWay(b.from, b.held, w.feet)) << "the straight way must be blocked";
+        int n = 0;
+        bool there = false;
+        for (; n < b.frames && !there; ++n) {
+            const double walked = w.step(b.held, n == 0);
+            EXPECT_LE(walked, 1 + 1e-9) << "frame " << n;  // never faster than a walk
+            there = (w.player->position() - b.held).length() < SidePlayer::ARRIVED;
+        }
+        EXPECT_TRUE(there) << "stands at " << w.player->position().x << ", " << w.player->position().y
+                           << " after " << n << " frames";
+        // Arrived, it stands.
+        EXPECT_LT(w.step(b.held, false), 1e-9);
+        EXPECT_TRUE(w.h.out.lines.empty()) << w.h.out.lines.front();
+    }
+}
+
+TEST(StoryRouteWalk, MovingTheHeldPointTakesTheWayAlong) {
+    // First behind the lamp, then, while still walking, round to the bench
+    // row's left: the way follows the finger.
+    HeldWalk w("Assets/Story/Maps/Chapter2Act1", {88, -420});
+    const Vec2 first{88, -474};
+    const Vec2 second{200, -380};
+    for (int n = 0; n < 30; ++n) w.step(first, n == 0);
+    bool there = false;
+    for (int n = 0; n < 200 && !there; ++n) {
+        w.step(second, false);
+        there = (w.player->position() - second).length() < SidePlayer::ARRIVED;
+    }
+    EXPECT_TRUE(there) << w.player->position().x << ", " << w.player->position().y;
+}
+
+TEST(StoryRouteWalk, InOpenGroundTheWalkIsStraightFrameForFrame) {
+    struct Open {
+        const char* map;
+        Vec2 from, held;
+    };
+    const Open open[] = {
+        {"Assets/Story/Maps/Chapter1Act1", {72, 72}, {120, 140}},      // down the hill's grass
+        {"Assets/Story/Maps/Chapter2Act1", {100, -350}, {40, -400}},   // across the plaza
+        {"Assets/Story/Maps/Chapter2Act1", {100, -350}, {100, -300}},  // straight down the plaza
+    };
+    for (const Open& o : open) {
+        SCOPED_TRACE(std::string(o.map) + " to " + std::to_string(o.held.x) + ", " + std::to_string(o.held.y));
+        HeldWalk w(o.map, o.from);
+        ASSERT_TRUE(w.map->clearWay(o.from, o.held, w.feet));
+        const Vec2 d = o.held - o.from;
+        const double dist = d.length();
+        const Vec2 unit = d * (1 / dist);
+        const int frames = static_cast<int>(std::ceil(dist)) + 5;
+        double along = 0;
+        for (int n = 1; n <= frames; ++n) {
+            w.step(o.held, n == 1);
+            // One pixel a frame along the line, until it stands nearer the
+            // point than ARRIVED.
+            if (dist - along >= SidePlayer::ARRIVED) along += std::min(1.0, dist - along);
+            const Vec2 want = o.from + unit * along;
+            ASSERT_NEAR(w.player->position().x, want.x, 1e-6) << "frame " << n;
+            ASSERT_NEAR(w.player->position().y, want.y, 1e-6) << "frame " << n;
+        }
+    }
+}
+
+TEST(StoryRouteWalk, APointInsideAWallLeadsToTheNearestWalkableCell) {
+    // The middle of the tree at cell (3, 12) of act 1, held from above it:
+    // the courier ends on the centre of a cell next to the tree.
+    HeldWalk w("Assets/Story/Maps/Chapter1Act1", {56, 168});
+    const Vec2 tree{56, 200};
+    ASSERT_FALSE(w.map->walkable(tree));
+    for (int n = 0; n < 120; ++n) w.step(tree, n == 0);
+    const Vec2 at = w.player->position();
+    int cx = 0, cy = 0;
+    w.map->cellOf(at, cx, cy);
+    EXPECT_TRUE(w.map->walkableCell(cx, cy));
+    EXPECT_NEAR((at - tree).length(), 16, SidePlayer::ARRIVED) << at.x << ", " << at.y;
+    EXPECT_NEAR((at - w.map->centreOf(cx, cy)).length(), 0, SidePlayer::ARRIVED);
+    EXPECT_LT(w.step(tree, false), 1e-9);
+}
+
+}  // namespace
