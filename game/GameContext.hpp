@@ -19,4 +19,8 @@ inline GameContext& gameOf(const Node& node) { return *static_cast<GameContext*>
 inline GlobalLifes& stateOf(const Node& node) { return gameOf(node).state; }
 inline Services& servicesOf(const Node& node) { return node.tree()->services(); }
 
+// The short buzz of a tap, in milliseconds: a button pressed, a page turned,
+// a box closed, a panel opened.
+constexpr int TAP_BUZZ_MS = 20;
+
 }  // namespace qv

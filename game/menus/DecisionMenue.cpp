@@ -50,7 +50,7 @@ void DecisionMenue::loadTexts() {
 }
 
 void DecisionMenue::chapterPressed(int k) {
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     click(*this);
     GlobalLifes& g = stateOf(*this);
     g.isRememberMode = true;

@@ -20,7 +20,7 @@ void LanguageOptions::enter() {
 }
 
 void LanguageOptions::choose(const char* language) {
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     click(*this, "../AudButton");
     GlobalLifes& g = stateOf(*this);
     g.language = language;
@@ -31,7 +31,7 @@ void LanguageOptions::_on_ButEng_pressed() { choose("english"); }
 void LanguageOptions::_on_ButGer_pressed() { choose("german"); }
 
 void LanguageOptions::_on_ButSound_pressed() {
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     GlobalLifes& g = stateOf(*this);
     g.isMusic = !g.isMusic;
     g.saveMusicPref();
@@ -41,7 +41,7 @@ void LanguageOptions::_on_ButSound_pressed() {
 
 // Normal, fast, instant, and round again, stored at once like the sound.
 void LanguageOptions::_on_ButTextSpeed_pressed() {
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     click(*this, "../AudButton");
     GlobalLifes& g = stateOf(*this);
     g.textSpeed = nextTextSpeed(g.textSpeed);
@@ -49,7 +49,7 @@ void LanguageOptions::_on_ButTextSpeed_pressed() {
 }
 
 void LanguageOptions::_on_ButClose_pressed() {
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     click(*this, "../AudButton");
     hide();
     stateOf(*this).pause = false;
@@ -58,7 +58,7 @@ void LanguageOptions::_on_ButClose_pressed() {
 void EndeGameMessage::enter() {
     hide();
     onPressed(*this, "Panel/ButClose", [this] {
-        servicesOf(*this).vibrate(20);
+        servicesOf(*this).vibrate(TAP_BUZZ_MS);
         click(*this, "../AudButton");
         hide();
     });
@@ -77,7 +77,7 @@ void CreditsMessage::step() {
 
 void CreditsMessage::close() {
     if (!visible) return;
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     click(*this, "../AudButton");
     hide();
     stateOf(*this).pause = false;

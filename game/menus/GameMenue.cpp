@@ -96,7 +96,7 @@ void GameMenue::blinkStoryMarks() {
 }
 
 void GameMenue::_on_ButPla_pressed() {
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     click(*this);
     GlobalLifes& g = stateOf(*this);
     g.menue = false;
@@ -112,7 +112,7 @@ void GameMenue::_on_ButStory_pressed() {
     GlobalLifes& g = stateOf(*this);
     const std::string scene = StoryProgress::scenePath(g);
     if (scene.empty()) return;
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     click(*this);
     g.menue = false;
     tree()->changeScene(scene);

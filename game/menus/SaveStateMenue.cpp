@@ -21,13 +21,13 @@ void SaveStateMenue::enter() {
 // Both answers lead to the main menu, whose entering plays the click: one
 // click in that frame, not two.
 void SaveStateMenue::_on_ButYes_pressed() {
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     stateOf(*this).deleteGameData();
     tree()->changeScene("Scenes/GameMenue");
 }
 
 void SaveStateMenue::_on_ButNo_pressed() {
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     tree()->changeScene("Scenes/GameMenue");
 }
 

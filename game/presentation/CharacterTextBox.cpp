@@ -75,7 +75,7 @@ void CharacterTextBox::placeBubble() {
 
 void CharacterTextBox::closingTap() {
     tapSound();
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     GlobalLifes& g = stateOf(*this);
     g.zoomSetted = false;
     storyTriggers();

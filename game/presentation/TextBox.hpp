@@ -72,12 +72,12 @@ public:
         if (!tapsAllowed() || !servicesOf(*this).input().justPressed("ScreenTab")) return;
         if (state == 1) {
             tapSound();
-            servicesOf(*this).vibrate(20);
+            servicesOf(*this).vibrate(TAP_BUZZ_MS);
             toggle = !toggle;
             if (toggle) {
                 stopReveals();
                 showWholePage();
-                if (secondPulse()) servicesOf(*this).vibrate(20);
+                if (secondPulse()) servicesOf(*this).vibrate(TAP_BUZZ_MS);
                 text[textpart].clear();
             } else {
                 setContent(text[textpart]);

@@ -10,7 +10,7 @@ void ZoomCamera::setZoom(double fact) {
 }
 
 void ZoomCamera::setZoomNextAct(double fact, const std::string& text) {
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     zoomFact = fact;
     isActiveNextAct = true;
     url = text;

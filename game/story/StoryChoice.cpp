@@ -43,7 +43,7 @@ void StoryChoice::step() {
 void StoryChoice::answer(int option) {
     const ItemUseTextBox* b = box();
     if (!visible || (b != nullptr && b->state != 0)) return;
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     click(*this);
     hideChoice();
     chosen.emit(option);

@@ -103,7 +103,7 @@ bool UICanvas::hiddenByStory() const {
 void UICanvas::step() { visible = !hiddenByStory(); }
 
 void UICanvas::feedback(bool vibrate) {
-    if (vibrate) servicesOf(*this).vibrate(20);
+    if (vibrate) servicesOf(*this).vibrate(TAP_BUZZ_MS);
     click(*this);
 }
 
@@ -214,7 +214,7 @@ void UICanvas::_on_ButItemCrystal_pressed() { openKnowledge(); }
 void UICanvas::_on_ButHome_pressed() {
     GlobalLifes& g = stateOf(*this);
     if (shown(KNOW_POPUP) || g.anyEvent) return;
-    servicesOf(*this).vibrate(20);
+    servicesOf(*this).vibrate(TAP_BUZZ_MS);
     g.loadData();
     tree()->changeScene("Scenes/GameMenue");
 }
