@@ -1,10 +1,8 @@
 #pragma once
 #include "engine/Node.hpp"
+#include "engine/View.hpp"
 
 namespace qv {
-
-constexpr double VIEW_WIDTH = 144;
-constexpr double VIEW_HEIGHT = 320;
 
 // A 2D camera that follows its parent. Zoom is world pixels per screen pixel
 // on each axis, so values below 1 magnify. The view is clamped to the scroll

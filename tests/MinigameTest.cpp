@@ -8,6 +8,7 @@
 #include "engine/Files.hpp"
 #include "engine/SceneLoader.hpp"
 #include "engine/Ui.hpp"
+#include "engine/View.hpp"
 #include "game/Game.hpp"
 #include "game/minigame/AutoPlayer.hpp"
 #include "game/minigame/Hearts.hpp"
@@ -470,7 +471,7 @@ TEST(Level, StartsWithEveryFlagResetAndThreeLives) {
     EXPECT_EQ(h.backend.musicFile, "Assets/Sound/Music/gpu.mp3");
     const Rect view = craft->camera()->viewRect();
     EXPECT_GE(view.x, 0);
-    EXPECT_LE(view.x + view.w, 144);
+    EXPECT_LE(view.x + view.w, VIEW_WIDTH);
     EXPECT_LE(view.y + view.h, 0);
     EXPECT_EQ(h.root()->find<UIMazeResultScreen>("Act1Node/UIMazeResultScreen")->find<Button>("MargConWin/MenueHContainer/ButProceed")->text,
               h.game->texts().loadLanguage("english", "Level3")["proceedButton"]);
@@ -552,11 +553,11 @@ TEST(SpeechBubble, EveryLineLiesInViewAndShowsTheSpeaker) {
                     for (int guard = 0; guard < 40 && box->state != 0; ++guard) {
                         const Rect r = frame->rect();
                         EXPECT_GE(r.x, 0) << "page " << page;
-                        EXPECT_LE(r.x + r.w, 144) << "page " << page;
+                        EXPECT_LE(r.x + r.w, VIEW_WIDTH) << "page " << page;
                         EXPECT_GT(r.y, heartsBottom) << "page " << page;
-                        EXPECT_LE(r.y + r.h, 320) << "page " << page;
+                        EXPECT_LE(r.y + r.h, VIEW_HEIGHT) << "page " << page;
                         EXPECT_LT(r.y + r.h, ship.y - 8) << "the bubble covers the craft";
-                        const bool inSight = speaker.x >= 0 && speaker.x < 144 && speaker.y >= 0 && speaker.y < 320;
+                        const bool inSight = speaker.x >= 0 && speaker.x < VIEW_WIDTH && speaker.y >= 0 && speaker.y < VIEW_HEIGHT;
                         EXPECT_EQ(tail->visible, inSight);
                         EXPECT_TRUE(portrait->visible);
                         EXPECT_EQ(portrait->texture, enemy->find<Sprite>("Sprite")->texture);

@@ -741,13 +741,13 @@ TEST(Window, CannotBeMadeSmallerThanTheView) {
     if (w == nullptr) GTEST_SKIP() << "no window under this video driver: " << SDL_GetError();
     int minW = 0, minH = 0;
     SDL_GetWindowMinimumSize(w, &minW, &minH);
-    EXPECT_EQ(minW, 144);
-    EXPECT_EQ(minH, 320);
+    EXPECT_EQ(minW, VIEW_WIDTH);
+    EXPECT_EQ(minH, VIEW_HEIGHT);
     SDL_SetWindowSize(w, 100, 200);
     int width = 0, height = 0;
     SDL_GetWindowSize(w, &width, &height);
-    EXPECT_GE(width, 144);
-    EXPECT_GE(height, 320);
+    EXPECT_GE(width, VIEW_WIDTH);
+    EXPECT_GE(height, VIEW_HEIGHT);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/PixelFont.hpp"
 #include "engine/Ui.hpp"
 #include "engine/Utf8.hpp"
+#include "engine/View.hpp"
 #include "game/menus/Dialogs.hpp"
 #include "game/presentation/SaveNotice.hpp"
 #include "tests/GameHarness.hpp"
@@ -108,7 +109,7 @@ TEST(SaveNotice, EveryNoticeFitsItsPanelInBothLanguages) {
             const std::string key = SaveNotice::key(trouble);
             SCOPED_TRACE(std::string(language) + "/" + key);
             ASSERT_TRUE(t.contains(key));
-            const auto lines = wrapText(decodeUtf8(t[key]), 144 - 2 * 4 - 2 * 4, font);
+            const auto lines = wrapText(decodeUtf8(t[key]), VIEW_WIDTH - 2 * 4 - 2 * 4, font);
             EXPECT_LE(lines.size(), static_cast<std::size_t>(SaveNotice::MAX_LINES));
             for (const TextLine& l : lines) {
                 for (const char32_t c : l.text) EXPECT_TRUE(font.has(c)) << "a glyph the font lacks";

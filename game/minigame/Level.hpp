@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Node.hpp"
+#include "engine/View.hpp"
 #include "game/text/LanguageSupport.hpp"
 
 namespace qv {
@@ -33,7 +34,7 @@ public:
     explicit Level(LevelSetup setup);
 
     std::string LEVEL_NAME;
-    int screenWidth = 144;
+    int screenWidth = static_cast<int>(VIEW_WIDTH);
     int animationCount = 0;
     TextTable text;
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/View.hpp"
 #include "engine/Visuals.hpp"
 #include "game/GameContext.hpp"
 #include "game/minigame/MazeObstacle1.hpp"
@@ -89,8 +90,10 @@ std::string stringFrom(const Json& v) {
     return v.get<std::string>();
 }
 
-// How far a side drop may lie beside the 144 px field.
-constexpr int FIELD_MARGIN = 144;
+// The field the drops fall in is the view's width; a side drop may lie as
+// far again beside it.
+constexpr int FIELD_WIDTH = static_cast<int>(VIEW_WIDTH);
+constexpr int FIELD_MARGIN = FIELD_WIDTH;
 
 std::map<std::string, int> columnsFrom(const Json& v) {
     if (!v.is_object()) throw std::invalid_argument("expected {\"NAME\": x, ...}");
@@ -99,7 +102,7 @@ std::map<std::string, int> columnsFrom(const Json& v) {
         if (column.empty() || column.find_first_of(" ,") != std::string::npos) {
             throw std::invalid_argument("\"" + column + "\" cannot name a column");
         }
-        columns[column] = intFrom(x, 0, 144);
+        columns[column] = intFrom(x, 0, FIELD_WIDTH);
     }
     return columns;
 }
@@ -132,7 +135,7 @@ DropperSetup dropperSetupFrom(const Json& j) {
     auto drops = [&](const Json& v, std::vector<int>& xs, std::vector<int>& versions) {
         parseDropSequence(stringFrom(v), columns, xs, versions);
         for (const int x : xs) {
-            if (x < 0 || x > 144) throw std::invalid_argument("x " + std::to_string(x) + " lies outside the field");
+            if (x < 0 || x > FIELD_WIDTH) throw std::invalid_argument("x " + std::to_string(x) + " lies outside the field");
         }
         if (xs.empty()) throw std::invalid_argument("expected one drop at least");
     };
@@ -148,7 +151,7 @@ DropperSetup dropperSetupFrom(const Json& j) {
                 }
                 const int last = static_cast<int>(s.xPositions.size());
                 const Vec2 at = read(d, "at", vec2From);
-                if (at.x < -FIELD_MARGIN || at.x > 144 + FIELD_MARGIN || at.y < -800 || at.y > 0) {
+                if (at.x < -FIELD_MARGIN || at.x > FIELD_WIDTH + FIELD_MARGIN || at.y < -800 || at.y > 0) {
                     throw std::invalid_argument("\"at\" lies far outside the field");
                 }
                 side.push_back({read(d, "afterDrop", [&](const Json& n) { return intFrom(n, 1, last); }), at,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/View.hpp"
 #include "engine/Visuals.hpp"
 #include "game/GameContext.hpp"
 #include "game/minigame/MazeObstacle1.hpp"
@@ -25,7 +26,7 @@ void MazePlayer::enter() {
         rightBorder = 96;
     } else if (chapter == 5) {
         leftBorder = 0;
-        rightBorder = 144;
+        rightBorder = static_cast<int>(VIEW_WIDTH);
     } else {
         leftBorder = 16;
         rightBorder = 128;

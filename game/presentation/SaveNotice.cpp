@@ -6,6 +6,7 @@
 #include "engine/PixelFont.hpp"
 #include "engine/Ui.hpp"
 #include "engine/Utf8.hpp"
+#include "engine/View.hpp"
 
 namespace qv {
 
@@ -15,7 +16,6 @@ namespace {
 constexpr Color PANEL{26, 28, 44, 240};
 constexpr Color EDGE{255, 205, 117, 255};
 constexpr Color INK{244, 244, 244, 255};
-constexpr double VIEW_WIDTH = 144;
 constexpr double MARGIN = 4;
 constexpr double PADDING = 4;
 constexpr int TOP = 4;
