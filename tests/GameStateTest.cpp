@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "game/state/GameFacts.hpp"
 #include "game/state/GlobalLifes.hpp"
 #include "game/state/ListIndex.hpp"
 #include "game/state/SaveRanges.hpp"
@@ -562,7 +563,7 @@ TEST_F(SaveFileTest, JsonCorpusNeverCrashesAndRejectsEveryBrokenFile) {
         writeFile(d / GlobalLifes::SAVE_NAME, bytes);
         GlobalLifes s(UserFolder(d.path()), console.console);
         EXPECT_GE(s.chapter, 0);
-        EXPECT_LE(s.chapter, 7);
+        EXPECT_LE(s.chapter, qv::facts::CHAPTERS);
         if (name.rfind("n_", 0) == 0) {
             EXPECT_TRUE(std::filesystem::exists(d / GlobalLifes::BROKEN_NAME));
             EXPECT_EQ(readFile(d / GlobalLifes::BROKEN_NAME), bytes);

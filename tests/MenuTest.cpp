@@ -7,6 +7,7 @@
 #include "game/menus/Dialogs.hpp"
 #include "game/menus/GameMenue.hpp"
 #include "game/minigame/AutoPlayer.hpp"
+#include "game/state/GameFacts.hpp"
 #include "game/story/StoryProgress.hpp"
 #include "tests/GameHarness.hpp"
 
@@ -261,13 +262,13 @@ TEST(Menus, OneClickWhenTheMainMenuIsEnteredFromAnotherScreen) {
 }
 
 TEST(DecisionTree, ShowsTheChaptersReached) {
-    const std::pair<int, int> cases[] = {{0, 0}, {3, 3}, {7, 6}};
+    const std::pair<int, int> cases[] = {{0, 0}, {3, 3}, {facts::CHAPTERS, facts::CHAPTERS - 1}};
     for (const auto& [chapter, highest] : cases) {
         SCOPED_TRACE(chapter);
         GameHarness h;
         h.state().chapter = chapter;
         ASSERT_TRUE(h.open("Scenes/UI/DecisionMenue"));
-        for (int k = 0; k <= 6; ++k) {
+        for (int k = 0; k < facts::CHAPTERS; ++k) {
             auto* chap = h.root()->find<Button>(DecisionMenue::chapPath(k));
             auto* path = h.root()->find<TextureRect>(DecisionMenue::pathPath(k));
             ASSERT_NE(chap, nullptr);

@@ -7,6 +7,7 @@
 #include "engine/Ui.hpp"
 #include "engine/Utf8.hpp"
 #include "game/presentation/PageSplit.hpp"
+#include "game/state/GameFacts.hpp"
 #include "game/text/LanguageSupport.hpp"
 #include "tests/GameHarness.hpp"
 #include "tests/TestSupport.hpp"
@@ -176,7 +177,7 @@ TEST_F(ShippedTexts, EveryKeyTheGameReadsIsThere) {
         {"MiniGame1", {"npcCudoText1", "npcCudoText2", "yesButton", "noButton", "proceedButton",
                        "winMessage", "loseMessage"}},
     };
-    for (int level = 0; level <= 6; ++level) {
+    for (int level = 0; level < qv::facts::CHAPTERS; ++level) {
         auto& keys = required["Level" + std::to_string(level)];
         keys = {"npcCudoText1", "yesButton", "noButton", "proceedButton", "winMessage", "loseMessage"};
         if (level != 2 && level != 4) keys.push_back("npcCudoText2");

@@ -2,6 +2,8 @@
 # screen and the decision tree. Run from the repository root.
 import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "facts"))
+import game_facts as F
 from common import write_scene as w
 
 YELLOW = [255, 205, 117]
@@ -93,7 +95,7 @@ def chain(k):
     """chap<k> with path<k+1> and chap<k+1> inside it."""
     node = button("chap%d" % k, [62, 234] if k == 0 else [0, -32], [20, 20], str(k))
     node["properties"]["texture"] = "Assets/UI/ChapterNode.png"
-    if k < 6:
+    if k < F.CHAPTERS - 1:
         node["children"] = [
             {"name": "path%d" % (k + 1), "type": "TextureRect", "properties": {"texture": "Assets/UI/Path.png", "hframes": 3, "position": [4, -12], "size": [12, 12]}},
             chain(k + 1)]
