@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/Camera.hpp"
+#include "game/story/ChapterCoreCode.hpp"
 #include "game/story/SidePlayer.hpp"
 #include "game/story/StoryMap.hpp"
+#include "game/story/TopDownCharacter.hpp"
 #include "tests/GameHarness.hpp"
 
 using namespace qv;
@@ -145,6 +147,46 @@ TEST(StoryRouteWalk, APointInsideAWallLeadsToTheNearestWalkableCell) {
     EXPECT_NEAR((at - tree).length(), 16, SidePlayer::ARRIVED) << at.x << ", " << at.y;
     EXPECT_NEAR((at - w.map->centreOf(cx, cy)).length(), 0, SidePlayer::ARRIVED);
     EXPECT_LT(w.step(tree, false), 1e-9);
+}
+
+TEST(StoryRouteWalk, CompanionsStandOnlyWhereOneCanAndKeepTheirDistanceAtAWall) {
+    // The courtyard from its start: up the street, left along the hedge row
+    // and then pushed on, down and left, into the corner of the hedge and
+    // the fence. Every frame each companion stands on a walkable cell, and
+    // the press into the corner does not bring Colorful onto the courier.
+    GameHarness h;
+    ASSERT_TRUE(h.open("Scenes/Chapter2Act1"));
+    for (int guard = 0; guard < 50 && h.state().storyText; ++guard) h.tap({72, 200});
+    auto* scene = dynamic_cast<ChapterCoreCode*>(h.root());
+    ASSERT_NE(scene, nullptr);
+    const StoryMap* map = scene->storyMap();
+    const SidePlayer* player = scene->player();
+    ASSERT_TRUE(map != nullptr && player != nullptr && scene->colorful() != nullptr && scene->cuda() != nullptr);
+    struct Leg {
+        Vec2 direction;
+        int frames;
+    };
+    // The scene puts both at the world's origin; they stay there until the
+    // trail reaches them.
+    const Vec2 start = scene->cuda()->position();
+    const Leg legs[] = {{{0, -1}, 40}, {{-1, 0}, 120}, {{-1, 1}, 150}};
+    int frame = 0;
+    for (const Leg& leg : legs) {
+        h.engine().direction(leg.direction);
+        for (int n = 0; n < leg.frames; ++n, ++frame) {
+            h.frames(1);
+            for (const TopDownCharacter* c : {scene->colorful(), scene->cuda()}) {
+                if (c->position() == start) continue;  // not yet reached by the trail
+                ASSERT_TRUE(map->walkable(c->position()))
+                    << c->name << " at " << c->position().x << ", " << c->position().y << " in frame " << frame;
+            }
+        }
+    }
+    h.engine().direction({0, 0});
+    EXPECT_FALSE(map->clearWay(player->position(), player->position() + Vec2{-2, 2}, {-4, -4.5, 8, 5}))
+        << "the courier should stand in the corner";
+    EXPECT_GT((scene->colorful()->position() - player->position()).length(), 12);
+    EXPECT_GT((scene->cuda()->position() - player->position()).length(), 12);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/story/StoryChoice.hpp"
 #include "game/story/StoryFields.hpp"
 #include "game/story/StoryInput.hpp"
+#include "game/story/StoryMap.hpp"
 #include "game/story/TDNPCBenzo.hpp"
 #include "game/story/TDNPCVulcan.hpp"
 #include "game/story/ThoughtTransfer.hpp"
@@ -199,11 +200,13 @@ Vec2 Chapter1Scene::trailPoint(int behind) const {
 // there by himself, with the velocity given here (his class moves him).
 void Chapter1Scene::lead() {
     if (trail_.empty()) return;
+    const StoryMap* map = storyMap();
     for (std::size_t k = 0; k < followers_.size(); ++k) {
         const Vec2 target = trailPoint(FOLLOW_BEHIND * static_cast<int>(k + 1));
         Node* n = findNode(followers_[k]);
         if (auto* col = dynamic_cast<TDNPCVulcan*>(n); col != nullptr && col->isFollowing) {
-            col->setPosition(target);
+            // Only where one can stand: in a wall's cell she waits.
+            if (map == nullptr || !map->loaded() || map->walkable(target)) col->setPosition(target);
         } else if (auto* ben = dynamic_cast<TDNPCBenzo*>(n); ben != nullptr && ben->isFollowing) {
             const Vec2 d{target.x - ben->position().x, target.y - ben->position().y};
             const double len = std::sqrt(d.x * d.x + d.y * d.y);

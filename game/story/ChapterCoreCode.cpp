@@ -4,6 +4,7 @@
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/story/Depth.hpp"
 #include "game/story/SidePlayer.hpp"
+#include "game/story/StoryMap.hpp"
 #include "game/story/TopDownCharacter.hpp"
 
 namespace qv {
@@ -58,8 +59,12 @@ void ChapterCoreCode::record(double px, double py) {
 }
 
 // A companion is placed after its own step of the frame: its depth goes
-// with it, so it draws by where it now stands.
-void ChapterCoreCode::standAt(TopDownCharacter& who, Vec2 at) {
+// with it, so it draws by where it now stands. A trail point where no one
+// can stand (the courier's first steps, before the trail holds any, lie at
+// the world's origin, in the fence; a lamp's cell) leaves it where it was.
+void ChapterCoreCode::standAt(TopDownCharacter& who, Vec2 at) const {
+    const StoryMap* map = storyMap();
+    if (map != nullptr && map->loaded() && !map->walkable(at)) return;
     who.setPosition(at);
     who.zIndex = storyDepth(at.y);
 }

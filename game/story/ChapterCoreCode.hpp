@@ -9,7 +9,8 @@ class TopDownCharacter;
 
 // Chapter 2, act 1: saves on entering, opens the scene with its story text
 // and keeps the two companions on the courier's trail, Colorful 24 steps
-// behind, Cuda 49. They are placed, not walked: they pass through walls.
+// behind, Cuda 49. They are placed, not walked, and only where one can
+// stand: on a trail point in a wall's cell one waits where it stands.
 // The trail is kept in the physics step, after every node's frame step, so
 // it takes the courier where its own step of this frame left it.
 class ChapterCoreCode : public StoryScene {
@@ -36,7 +37,7 @@ public:
 private:
     void record(double px, double py);
     void place(double px, double py);
-    static void standAt(TopDownCharacter& who, Vec2 at);
+    void standAt(TopDownCharacter& who, Vec2 at) const;
 
     bool opening_ = false;  // the opening text is still open
 };

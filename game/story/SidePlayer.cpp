@@ -90,10 +90,11 @@ void SidePlayer::step() {
     movement = wanted;
     const Vec2 before = position();
     if (movement.x != 0 || movement.y != 0) movement = moveAndSlide(movement);
-    walking_ = length(movement) > 1e-6;
-    // Pressing against a wall settles by millionths of a pixel each frame;
-    // a courier that does not walk stays exactly where it stood, so the
-    // companions' trail sees no step.
+    // Pressing against a wall (head on, or into a corner) settles by
+    // fractions of a pixel each frame: that is no walk. A courier that does
+    // not walk stays exactly where it stood, so the companions' trail sees
+    // no step and they do not close up on it.
+    walking_ = length(movement) > 1e-6 && length(position() - before) > MIN_STEP;
     if (!walking_) setPosition(before);
     g.playerIsWalking = walking_;
     // Walking it faces where it goes; pushed against a wall, the wall.

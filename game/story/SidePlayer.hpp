@@ -22,6 +22,8 @@ public:
     static constexpr double SPEED = 60;
     // A held point closer than this is where the courier already stands.
     static constexpr double ARRIVED = 2;
+    // A frame's move shorter than this is a press against a wall, no step.
+    static constexpr double MIN_STEP = 0.05;
 
     Vec2 movement;  // the velocity of the last move, after the walls
     // The way it last walked: "Down", "Up", "Left" or "Right"; it stands
