@@ -126,30 +126,30 @@ TEST_F(TreeTest, FindByPathWithParentSteps) {
 }
 
 TEST_F(TreeTest, GroupsComeFromSceneFilesAndListInTreeOrder) {
-    json a = probe("A", {}, json::array({probe("B"), probe("C"), {{"instance", "Scenes/Part"}, {"name", "E"}}}));
+    json a = probe("A", {}, json::array({probe("B"), probe("C"), {{"instance", "Scenes/ProbeInGroupG"}, {"name", "E"}}}));
     a["children"][0]["groups"] = {"G"};
     a["children"][1]["groups"] = {"H"};
-    json part = probe("P");
-    part["groups"] = {"G"};
-    h.scene("Scenes/Part", part);
+    json grouped = probe("P");
+    grouped["groups"] = {"G"};
+    h.scene("Scenes/ProbeInGroupG", grouped);
     h.scene("Scenes/Main", a);
     ASSERT_TRUE(h.tree().openScene("Scenes/Main"));
     const auto members = h.tree().group("G");
     ASSERT_EQ(members.size(), 2u);
     EXPECT_EQ(members[0]->name, "B");
     EXPECT_EQ(members[1]->name, "E");
-    EXPECT_EQ(members[1]->sceneFile, "Scenes/Part");
+    EXPECT_EQ(members[1]->sceneFile, "Scenes/ProbeInGroupG");
 }
 
 TEST_F(TreeTest, SpawnedInstancesAreTraced) {
-    h.scene("Scenes/Part", {{"name", "Part"}, {"type", "Node2D"}});
+    h.scene("Scenes/PlainNode2D", {{"name", "Plain"}, {"type", "Node2D"}});
     h.scene("Scenes/Main", probe("A"));
     ASSERT_TRUE(h.tree().openScene("Scenes/Main"));
     std::string error;
-    auto part = h.loader.load("Scenes/Part", error);
-    static_cast<Node2D*>(part.get())->setPosition({5, -7});
+    auto plain = h.loader.load("Scenes/PlainNode2D", error);
+    static_cast<Node2D*>(plain.get())->setPosition({5, -7});
     h.engine->tree().frame({});
-    h.root()->addChild(std::move(part));  // outside a frame: no spawn
+    h.root()->addChild(std::move(plain));  // outside a frame: no spawn
     EXPECT_TRUE(h.ofType("spawn").empty());
 }
 
