@@ -18,7 +18,7 @@ double clampAxis(double start, double size, double lo, double hi) {
 }  // namespace
 
 Rect Camera::viewRect() const {
-    const Vec2 centre = globalPosition();
+    const Vec2 centre = globalPosition() + look;
     const double w = VIEW_WIDTH * zoom.x;
     const double h = VIEW_HEIGHT * zoom.y;
     const double left = clampAxis(centre.x - w / 2, w, limitLeft, limitRight);

@@ -13,6 +13,9 @@ public:
 
     Vec2 zoom{1, 1};
     Vec2 offset;
+    // Where the view's centre lies from the parent, before the limits: a
+    // camera that shows something beside what it follows.
+    Vec2 look;
     double limitLeft = -1e7;
     double limitTop = -1e7;
     double limitRight = 1e7;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Camera.hpp"
+#include "game/presentation/ZoomCamera.hpp"
+#include "game/story/StoryScene.hpp"
 #include "game/story/ChapterCoreCode.hpp"
 #include "game/story/SidePlayer.hpp"
 #include "game/story/StoryMap.hpp"
@@ -187,6 +189,42 @@ TEST(StoryRouteWalk, CompanionsStandOnlyWhereOneCanAndKeepTheirDistanceAtAWall) 
         << "the courier should stand in the corner";
     EXPECT_GT((scene->colorful()->position() - player->position()).length(), 12);
     EXPECT_GT((scene->cuda()->position() - player->position()).length(), 12);
+}
+
+TEST(StoryRouteWalk, TheCameraBringsWhoSpeaksIntoViewAndTurnsBack) {
+    // Act 7: Cuda speaks from beside the garage when the courier steps in
+    // front of it; the speech zoom alone would leave her out of the view.
+    GameHarness h;
+    ASSERT_TRUE(h.open("Scenes/Chapter1Act7"));
+    h.frames(5);  // the opening text comes after the save
+    for (int guard = 0; guard < 200 && h.state().storyText; ++guard) {
+        h.tap({72, 200});
+        h.frames(2);
+    }
+    auto* scene = dynamic_cast<StoryScene*>(h.root());
+    ASSERT_NE(scene, nullptr);
+    const auto* cuda = scene->find<Node2D>("Cuda");
+    ASSERT_NE(cuda, nullptr);
+    scene->player()->setPosition({104, 136});  // in the garage's area
+    for (int guard = 0; guard < 120 && !h.state().charText; ++guard) h.frames(1);
+    ASSERT_TRUE(h.state().charText) << h.state().storyText << h.state().pause << h.state().menue << " at "
+                                    << scene->player()->position().x << ", " << scene->player()->position().y;
+    h.frames(40);  // the zoom's run and the turn
+    auto* cam = dynamic_cast<ZoomCamera*>(h.tree().currentCamera());
+    ASSERT_NE(cam, nullptr);
+    EXPECT_LT(cam->zoom.x, 0.75);
+    const Rect view = cam->viewRect();
+    EXPECT_TRUE(view.contains(cuda->globalPosition())) << "view " << view.x << ", " << view.y << ", " << view.w;
+    EXPECT_TRUE(view.contains(scene->player()->globalPosition()));  // the two fit together
+    // The limits still hold.
+    EXPECT_GE(view.x, cam->limitLeft - 1e-9);
+    EXPECT_LE(view.x + view.w, cam->limitRight + 1e-9);
+    // The speech closed, the camera comes back onto the courier.
+    for (int guard = 0; guard < 50 && h.state().charText; ++guard) h.tap({72, 200});
+    ASSERT_FALSE(h.state().charText);
+    h.frames(80);
+    EXPECT_NEAR(cam->look.x, 0, 1e-9);
+    EXPECT_NEAR(cam->look.y, 0, 1e-9);
 }
 
 }  // namespace

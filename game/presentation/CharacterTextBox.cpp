@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Camera.hpp"
+#include "game/presentation/ZoomCamera.hpp"
 
 namespace qv {
 
@@ -20,14 +21,32 @@ void CharacterTextBox::show() {
     showPortrait();
     placeBubble();
     if (auto* layer = find<CanvasLayer>("Bubble")) layer->show();
+    speaking_ = true;
+    lookAtSpeaker();
+}
+
+// While the bubble is open the camera turns to its speaker, who may stand
+// beyond the view (the zoom narrows it).
+void CharacterTextBox::lookAtSpeaker() {
+    if (!speaking_ || tree() == nullptr) return;
+    const auto* speaker = dynamic_cast<const Node2D*>(parent());
+    auto* cam = dynamic_cast<ZoomCamera*>(tree()->currentCamera());
+    if (speaker != nullptr && cam != nullptr) cam->lookAt(speaker->globalPosition());
 }
 
 void CharacterTextBox::hide() {
+    if (speaking_) {
+        if (auto* cam = tree() != nullptr ? dynamic_cast<ZoomCamera*>(tree()->currentCamera()) : nullptr) {
+            cam->stopLooking();
+        }
+    }
+    speaking_ = false;
     clearLabelsAndPages();
     if (auto* layer = find<CanvasLayer>("Bubble")) layer->hide();
 }
 
 void CharacterTextBox::step() {
+    lookAtSpeaker();
     placeBubble();
     checkTab();
 }

@@ -35,9 +35,12 @@ protected:
     void closingTap() override;
 
 private:
+    void lookAtSpeaker();
     void placeBubble();
     void showPortrait();
     void storyTriggers();
+
+    bool speaking_ = false;  // open: the camera looks at the speaker
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "engine/SceneTree.hpp"
 #include "engine/Visuals.hpp"
 #include "game/GameContext.hpp"
+#include "game/presentation/ZoomCamera.hpp"
 #include "game/story/Depth.hpp"
 
 namespace qv {
@@ -18,6 +19,7 @@ void SidePlayer::enter() {
     stateOf(*this).playerIsWalking = false;  // whatever the last scene's courier did
     ani_ = find<AnimationPlayer>("AniBody");
     if (ani_ != nullptr) ani_->play("idle");
+    if (auto* cam = dynamic_cast<ZoomCamera*>(camera())) cam->turnsToSpeaker = true;
     for (const CollisionShape* s : shapes()) {
         const ShapeDef& def = s->shape();
         if (def.kind != ShapeDef::Kind::Rect) continue;
