@@ -550,16 +550,13 @@ TEST_F(SaveFileTest, AFolderThatCannotBeMadeIsReportedAsSuch) {
 }
 
 TEST_F(SaveFileTest, JsonCorpusNeverCrashesAndRejectsEveryBrokenFile) {
-    const std::filesystem::path corpus = std::filesystem::path(QV_SOURCE_DIR) / "tests/corpus/json";
-    ASSERT_TRUE(std::filesystem::is_directory(corpus)) << "no corpus at " << corpus;
     int files = 0, broken = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        if (entry.path().extension() != ".json") continue;  // its licence
-        const std::string name = entry.path().filename().string();
-        SCOPED_TRACE(name);
+    for (const std::filesystem::path& file : qv::test::jsonCorpus()) {
+        const std::string name = file.filename().string();
+        SCOPED_TRACE(file.string());
         TempDir d;
         CapturedConsole console;
-        const std::string bytes = readFile(entry.path());
+        const std::string bytes = readFile(file);
         writeFile(d / GlobalLifes::SAVE_NAME, bytes);
         GlobalLifes s(UserFolder(d.path()), console.console);
         EXPECT_GE(s.chapter, 0);
@@ -572,7 +569,7 @@ TEST_F(SaveFileTest, JsonCorpusNeverCrashesAndRejectsEveryBrokenFile) {
         ++files;
     }
     EXPECT_GT(files, broken);
-    EXPECT_GT(broken, 0) << "no broken file in " << corpus;
+    EXPECT_GE(broken, 20) << "the repository's corpus (tests/corpus/json) is missing";
 }
 
 // A writer killed at any moment leaves the old save or the new one.

@@ -65,6 +65,25 @@ inline void writeFile(const std::filesystem::path& file, const std::string& byte
     out << bytes;
 }
 
+// The JSON files fed to every loader of outside input: the repository's own
+// (tests/corpus/json, which must be there) and the shared parsing corpus
+// where it lies beside the repository. `y_*` must parse, `n_*` must be
+// refused, `i_*` may go either way.
+inline std::vector<std::filesystem::path> jsonCorpus() {
+    std::vector<std::filesystem::path> files;
+    const std::filesystem::path own = std::filesystem::path(QV_SOURCE_DIR) / "tests/corpus/json";
+    const std::filesystem::path shared = std::filesystem::path(QV_SOURCE_DIR) / "../shared/corpus/json-test-suite/test_parsing";
+    for (const auto& folder : {own, shared}) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) continue;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) {
+            if (e.path().extension() == ".json") files.push_back(e.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 // A console that records its lines instead of printing them.
 struct CapturedConsole {
     Console console;

@@ -109,14 +109,11 @@ TEST_F(TextTableTest, NamesThatAreNotPlainNeverReachAPath) {
 }
 
 TEST_F(TextTableTest, JsonCorpusNeverCrashesAndBrokenFilesGiveEmptyTables) {
-    const std::filesystem::path corpus = std::filesystem::path(QV_SOURCE_DIR) / "tests/corpus/json";
-    ASSERT_TRUE(std::filesystem::is_directory(corpus)) << "no corpus at " << corpus;
     int broken = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        if (entry.path().extension() != ".json") continue;  // its licence
-        const std::string name = entry.path().filename().string();
-        SCOPED_TRACE(name);
-        table("english/Level0.json", qv::test::readFile(entry.path()));
+    for (const std::filesystem::path& file : qv::test::jsonCorpus()) {
+        const std::string name = file.filename().string();
+        SCOPED_TRACE(file.string());
+        table("english/Level0.json", qv::test::readFile(file));
         out.lines.clear();
         const auto t = texts.loadLanguage("english", "Level0");
         if (name.rfind("n_", 0) == 0) {
@@ -125,7 +122,7 @@ TEST_F(TextTableTest, JsonCorpusNeverCrashesAndBrokenFilesGiveEmptyTables) {
             ++broken;
         }
     }
-    EXPECT_GT(broken, 0) << "no broken file in " << corpus;
+    EXPECT_GE(broken, 20) << "the repository's corpus (tests/corpus/json) is missing";
 }
 
 // The shipped tables of both languages.
