@@ -369,6 +369,41 @@ TEST(StorySceneFiles, ASlipInTheDataRefusesTheSceneWithOneLine) {
     }
 }
 
+// The walkable cell nearest to a point, wherever the point lies: in a wall,
+// beside the map, or a long way off it (a held finger, an area far away).
+TEST(StorySceneFiles, TheNearestWalkableCellOfAnyPoint) {
+    StoryMap map;
+    std::string why;
+    Json m = openMap(5, 4, 4);
+    m["solid"] = {"#####", "#..##", "#...#", "#####"};
+    ASSERT_TRUE(map.load(m, why)) << why;
+    struct Case {
+        const char* name;
+        Vec2 at;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"in a walkable cell", {24, 24}, 1, 1},
+        {"in the wall beside it", {8, 24}, 1, 1},
+        {"in the wall below the right end", {56, 56}, 3, 2},
+        {"just off the map's left", {-8, 40}, 1, 2},
+        {"far below and to the right", {1.0e5, 1.0e5}, 3, 2},
+        {"far above and to the left", {-1.0e5, -1.0e5}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int x = -1, y = -1;
+        ASSERT_TRUE(map.nearestWalkable(c.at, x, y));
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+    }
+    Json walled = openMap(5, 4, 4);
+    walled["solid"] = {"#####", "#####", "#####", "#####"};
+    ASSERT_TRUE(map.load(walled, why)) << why;
+    int x = 0, y = 0;
+    EXPECT_FALSE(map.nearestWalkable({1.0e5, 8}, x, y)) << "nowhere to stand";
+}
+
 // A map file that fails halfway leaves the map as it was: no size without
 // the rows behind it, so nothing reads past them.
 TEST(StorySceneFiles, AMapThatFailsToLoadKeepsWhatItHad) {

@@ -190,25 +190,37 @@ std::vector<Vec2> StoryMap::route(Vec2 from, Vec2 to) const {
 bool StoryMap::nearestWalkable(Vec2 world, int& cx, int& cy) const {
     cellOf(world, cx, cy);
     if (walkableCell(cx, cy)) return true;
-    // Ring by ring round the point's cell; a ring's cells can lie nearer than
-    // the next ring's, so the search goes one ring past the first find.
+    if (cols <= 0 || rows <= 0) return false;
+    // Ring by ring round the point's cell, only where a ring meets the map,
+    // so the search visits each of the map's cells once at most however far
+    // the point lies. A ring's cells can lie nearer than the next ring's, so
+    // the search goes one ring past the first find.
     const int px = cx, py = cy;
+    const int first = std::max({1, -px, px - (cols - 1), -py, py - (rows - 1)});
+    const int last = std::max({std::abs(px), std::abs(px - (cols - 1)), std::abs(py), std::abs(py - (rows - 1))});
     double best = -1;
     int found = -1;
-    const int reach = std::max(cols, rows) + std::max(std::abs(px), std::abs(py));
-    for (int r = 1; r <= reach && (found < 0 || r <= found + 1); ++r) {
-        for (int y = py - r; y <= py + r; ++y) {
-            for (int x = px - r; x <= px + r; ++x) {
-                if (std::max(std::abs(x - px), std::abs(y - py)) != r || !walkableCell(x, y)) continue;
-                const Vec2 d = centreOf(x, y) - world;
-                const double dd = d.x * d.x + d.y * d.y;
-                if (best >= 0 && dd >= best) continue;
-                best = dd;
-                cx = x;
-                cy = y;
-                if (found < 0) found = r;
+    const auto consider = [&](int x, int y) {
+        if (!walkableCell(x, y)) return;
+        const Vec2 d = centreOf(x, y) - world;
+        const double dd = d.x * d.x + d.y * d.y;
+        if (best >= 0 && dd >= best) return;
+        best = dd;
+        cx = x;
+        cy = y;
+    };
+    for (int r = first; r <= last && (found < 0 || r <= found + 1); ++r) {
+        const int x0 = std::max(0, px - r), x1 = std::min(cols - 1, px + r);
+        const int y0 = std::max(0, py - r), y1 = std::min(rows - 1, py + r);
+        for (int y = y0; y <= y1; ++y) {
+            if (y == py - r || y == py + r) {
+                for (int x = x0; x <= x1; ++x) consider(x, y);
+            } else {
+                if (px - r >= 0) consider(px - r, y);
+                if (px + r < cols) consider(px + r, y);
             }
         }
+        if (found < 0 && best >= 0) found = r;
     }
     return best >= 0;
 }
@@ -242,6 +254,18 @@ bool StoryMap::clearWay(Vec2 from, Vec2 to, const Rect& feet) const {
 }
 
 const std::vector<Vec2>& StoryWay::on(const StoryMap& map, Vec2 from, Vec2 to) {
+    const auto asked = [&map](Vec2 at) {
+        int x = 0, y = 0;
+        map.cellOf(at, x, y);
+        return map.walkableCell(x, y) ? map.centreOf(x, y) : at;
+    };
+    const Vec2 askedFrom = asked(from), askedTo = asked(to);
+    if (&map == map_ && askedFrom.x == askedFrom_.x && askedFrom.y == askedFrom_.y && askedTo.x == askedTo_.x &&
+        askedTo.y == askedTo_.y) {
+        return cells_;
+    }
+    askedFrom_ = askedFrom;
+    askedTo_ = askedTo;
     int fx = 0, fy = 0, tx = 0, ty = 0;
     const bool ends = map.nearestWalkable(from, fx, fy) && map.nearestWalkable(to, tx, ty);
     if (&map != map_ || fx != fromX_ || fy != fromY_ || tx != toX_ || ty != toY_) {

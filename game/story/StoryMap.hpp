@@ -74,6 +74,10 @@ public:
 
 private:
     const StoryMap* map_ = nullptr;
+    // The ends as asked: the cell of an end in a walkable cell, else the
+    // point itself (its nearest walkable cell depends on where in the wall
+    // it lies). The same again is the same way.
+    Vec2 askedFrom_, askedTo_;
     int fromX_ = 0, fromY_ = 0, toX_ = 0, toY_ = 0;
     std::vector<Vec2> cells_;
 };
