@@ -203,11 +203,7 @@ private:
 GlobalLifes::GlobalLifes(UserFolder folder, Console& console)
     : folder_(std::move(folder)), console_(console) {
     path = folder_.pathOf(SAVE_NAME).string();
-    // The image starts with the members 0 to 55 from the initial values.
-    saveState = Json::object();
-    convertToJson();
-    for (int k = CACHE_KEY; k < CACHE_KEY + static_cast<int>(cache.size()); ++k) saveState.erase(key(k));
-    saveState.erase(key(TEXT_SPEED_KEY));
+    // The image is what the load below reads (or the first-start values).
     cache.fill(0);
     initCache.fill(0);
     claimFolder();
@@ -259,14 +255,19 @@ void GlobalLifes::folderProblem(const std::string& text) {
     console_.print(text);
 }
 
+bool GlobalLifes::makeFolder() {
+    std::string reason;
+    if (folder_.create(reason)) return true;
+    folderProblem("Save folder could not be created: " + folder_.root().string() + " (" + reason +
+                  "); progress will not be kept");
+    reportTrouble(SaveTrouble::NotKept);
+    return false;
+}
+
 void GlobalLifes::claimFolder() {
+    if (!makeFolder()) return;
     const std::string root = folder_.root().string();
     std::string reason;
-    if (!folder_.create(reason)) {
-        folderProblem("Save folder could not be created: " + root + " (" + reason + "); progress will not be kept");
-        reportTrouble(SaveTrouble::NotKept);
-        return;
-    }
     switch (folder_.lock(LOCK_NAME, lock_, reason)) {
         case UserFolder::LockStatus::Locked:
             folder_.removeStaleTemps(SAVE_NAME);
@@ -296,13 +297,9 @@ bool GlobalLifes::readyToWrite() {
     // The folder went away while the game ran (or was never made): make it
     // again, and lock it again before anything is written into it, so that
     // a second game started meanwhile cannot share it.
+    if (!makeFolder()) return false;
     const std::string root = folder_.root().string();
     std::string reason;
-    if (!folder_.create(reason)) {
-        folderProblem("Save folder could not be created: " + root + " (" + reason + "); progress will not be kept");
-        reportTrouble(SaveTrouble::NotKept);
-        return false;
-    }
     FolderLock fresh;
     switch (folder_.lock(LOCK_NAME, fresh, reason)) {
         case UserFolder::LockStatus::Locked:

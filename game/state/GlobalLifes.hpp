@@ -172,6 +172,8 @@ private:
 
     // Creates and locks the save folder.
     void claimFolder();
+    // Creates the save folder; says so (once while it lasts) when it cannot.
+    bool makeFolder();
     // The saved fields at their first-start values.
     void applyDefaults();
 
