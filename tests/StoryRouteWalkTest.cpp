@@ -11,6 +11,7 @@
 #include "game/story/StoryMap.hpp"
 #include "game/story/TopDownCharacter.hpp"
 #include "tests/GameHarness.hpp"
+#include "tests/StoryCourier.hpp"
 
 using namespace qv;
 using qv::test::GameHarness;
@@ -19,26 +20,10 @@ namespace {
 
 // The courier alone on a story map, a finger held on a world point: the
 // finger follows the point on the screen while the camera scrolls.
-struct HeldWalk {
-    GameHarness h;
-    SidePlayer* player = nullptr;
-    StoryMap* map = nullptr;
+struct HeldWalk : qv::test::Courier {
     const Rect feet{-4, -4.5, 8, 5};
 
-    HeldWalk(const std::string& mapName, Vec2 at) {
-        auto root = std::make_unique<Node2D>("Root");
-        auto m = std::make_unique<StoryMap>("Map");
-        m->map = mapName;
-        root->addChild(std::move(m));
-        std::string error;
-        auto p = h.game->loader().load("Scenes/Story/SidePlayer", error);
-        EXPECT_TRUE(p) << error;
-        static_cast<Node2D*>(p.get())->setPosition(at);
-        root->addChild(std::move(p));
-        h.tree().setScene(std::move(root), "Test");
-        player = h.root()->find<SidePlayer>("SidePlayer");
-        map = h.root()->find<StoryMap>("Map");
-    }
+    HeldWalk(const std::string& mapName, Vec2 at) : Courier(at, mapName) {}
     Vec2 screenOf(Vec2 world) { return h.tree().currentCamera()->worldToScreen(world); }
     // One frame with the finger on `world`; the distance walked in it.
     double step(Vec2 world, bool first) {

@@ -8,39 +8,14 @@
 #include "game/story/SidePlayer.hpp"
 #include "game/story/StoryMap.hpp"
 #include "tests/GameHarness.hpp"
+#include "tests/StoryCourier.hpp"
 
 using namespace qv;
 using qv::test::GameHarness;
 
 namespace {
 
-const char* const MAP = "Assets/Story/Maps/Chapter2Act1";
-
-// The courier alone on a map, the chapter 2 courtyard's unless named.
-struct Courier {
-    GameHarness h;
-    SidePlayer* player = nullptr;
-    StoryMap* map = nullptr;
-
-    explicit Courier(Vec2 at, const char* mapName = MAP) {
-        auto root = std::make_unique<Node2D>("Root");
-        auto m = std::make_unique<StoryMap>("Map");
-        m->map = mapName;
-        root->addChild(std::move(m));
-        std::string error;
-        auto p = h.game->loader().load("Scenes/Story/SidePlayer", error);
-        EXPECT_TRUE(p) << error;
-        static_cast<Node2D*>(p.get())->setPosition(at);
-        root->addChild(std::move(p));
-        h.tree().setScene(std::move(root), "Test");
-        player = h.root()->find<SidePlayer>("SidePlayer");
-        map = h.root()->find<StoryMap>("Map");
-    }
-    Vec2 at() const { return player->position(); }
-    Vec2 onScreen(Vec2 offset) {
-        return h.tree().currentCamera()->worldToScreen(player->globalPosition()) + offset;
-    }
-};
+using qv::test::Courier;
 
 TEST(StoryMap, WallsAndTheWalkableGridComeFromTheSameCells) {
     Courier c({100, -350});

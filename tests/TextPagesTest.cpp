@@ -5,6 +5,7 @@
 #include "engine/Utf8.hpp"
 #include "game/presentation/PageSplit.hpp"
 #include "game/text/LanguageSupport.hpp"
+#include "tests/SpokenKeys.hpp"
 #include "tests/TestSupport.hpp"
 
 // How the shipped texts break into the pages of their boxes: a page ends at
@@ -17,26 +18,12 @@ struct PagedBox {
 constexpr PagedBox BUBBLE{50, 7};
 constexpr PagedBox BOX{300, 3};  // the story, item, choice and result boxes
 
-void collectSpeech(const nlohmann::json& j, std::set<std::string>& keys) {
-    if (j.is_object()) {
-        if (j.value("do", "") == "speech" && j.contains("key") && j["key"].is_string()) keys.insert(j["key"].get<std::string>());
-        for (const auto& [k, v] : j.items()) collectSpeech(v, keys);
-    } else if (j.is_array()) {
-        for (const auto& v : j) collectSpeech(v, keys);
-    }
-}
-
-bool startsWith(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The paged box a key is shown in; nullptr for the one-line labels and the
 // menus' texts, which are not paged.
 const PagedBox* boxOf(const std::string& section, const std::string& key, const std::set<std::string>& spoken) {
-    if (startsWith(key, "npc") || spoken.count(key) != 0) return &BUBBLE;
+    if (key.starts_with("npc") || spoken.count(key) != 0) return &BUBBLE;
     if (key == "winMessage" || key == "loseMessage" || key == "choiceQuestion") return &BOX;
-    if (!startsWith(section, "Chapter") || endsWith(key, "Button") || startsWith(key, "choice")) return nullptr;
+    if (!section.starts_with("Chapter") || key.ends_with("Button") || key.starts_with("choice")) return nullptr;
     return &BOX;
 }
 
@@ -54,12 +41,7 @@ TEST(ShippedTextPages, EndAtASentenceOrClauseAndAreNoScraps) {
     qv::test::CapturedConsole out;
     qv::DataFolder data{QV_DATA_DIR};
     qv::LanguageSupport texts{data, out.console};
-    std::set<std::string> spoken;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(QV_DATA_DIR) / "Scenes")) {
-        if (e.path().extension() == ".json") {
-            collectSpeech(nlohmann::json::parse(qv::test::readFile(e.path()), nullptr, false), spoken);
-        }
-    }
+    const std::set<std::string> spoken = qv::test::spokenKeys();
     ASSERT_TRUE(spoken.count("sayNewLife")) << "the story scenes' speech was not found";
     int paged = 0;
     for (const std::string language : {"english", "german"}) {

@@ -10,6 +10,7 @@
 #include "game/state/GameFacts.hpp"
 #include "game/text/LanguageSupport.hpp"
 #include "tests/GameHarness.hpp"
+#include "tests/SpokenKeys.hpp"
 #include "tests/TestSupport.hpp"
 
 using qv::DataFolder;
@@ -228,66 +229,43 @@ const BoxFamily HUD_PERSON{"knowledge button", "Scenes/UI/UICanvas", "KnowCanvas
 const BoxFamily CHOICE_BUTTON{"choice button", "Scenes/UI/StoryChoice", "MargConChoice/ButFirst", 0, 1};
 const BoxFamily HUD_INFO{"knowledge card", "Scenes/UI/UICanvas", "KnowCanvas/KnowPopUp/SpriteCol/LabInfo", 0, 1};
 
-// The keys that the story scenes give to a speech bubble ({"do": "speech", "key": ...}).
-void collectSpeech(const nlohmann::json& j, std::set<std::string>& keys) {
-    if (j.is_object()) {
-        if (j.value("do", "") == "speech" && j.contains("key") && j["key"].is_string()) keys.insert(j["key"].get<std::string>());
-        for (const auto& [k, v] : j.items()) collectSpeech(v, keys);
-    } else if (j.is_array()) {
-        for (const auto& v : j) collectSpeech(v, keys);
-    }
-}
-
-std::set<std::string> spokenKeys() {
-    std::set<std::string> keys;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(QV_DATA_DIR) / "Scenes")) {
-        if (e.path().extension() == ".json") {
-            collectSpeech(nlohmann::json::parse(qv::test::readFile(e.path()), nullptr, false), keys);
-        }
-    }
-    return keys;
-}
-
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-bool startsWith(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
+using qv::test::spokenKeys;
 
 // The boxes a key's text is shown in. Texts of sections to come default to
 // the story text box, their speech ("npc..." and what the story scenes say)
 // to the bubble.
 std::vector<const BoxFamily*> boxesOf(const std::string& section, const std::string& key) {
     static const std::set<std::string> spoken = spokenKeys();
-    if (startsWith(key, "npc") || spoken.count(key) != 0) return {&SPEECH};
+    if (key.starts_with("npc") || spoken.count(key) != 0) return {&SPEECH};
     if (key == "winMessage" || key == "loseMessage") return {&RESULT_BOX, &RESULT_FRAME};
-    const bool level = startsWith(section, "Level") || startsWith(section, "MiniGame");
-    if (level && endsWith(key, "Button")) return {&RESULT_BUTTON};
+    const bool level = section.starts_with("Level") || section.starts_with("MiniGame");
+    if (level && key.ends_with("Button")) return {&RESULT_BUTTON};
     if (section == "DecisionMenue") return {key == "title" ? &PATH_TITLE : &BACK_BUTTON};
     if (section == "GameMenue") {
         if (key == "messageText") return {&END_TEXT};
         if (key == "licence") return {&LICENCE};
         if (key == "restartQuestion") return {&RESTART_TEXT};
-        if (startsWith(key, "restart") && key != "restartTitle" && key != "restartButton") return {&RESTART_BUTTON};
+        if (key.starts_with("restart") && key != "restartTitle" && key != "restartButton") return {&RESTART_BUTTON};
         if (key == "title" || key == "chapter" || key == "act") return {&MENU_LINE};
-        if (startsWith(key, "credits") && endsWith(key, "Title")) return {&CREDITS_TITLE};
-        if (startsWith(key, "credits") && key != "creditsButton" && key != "creditsClose") return {&CREDITS_TEXT};
-        if (endsWith(key, "Title")) return {&TITLE};
-        if (endsWith(key, "Button")) return {&MENU_BUTTON};
+        if (key.starts_with("credits") && key.ends_with("Title")) return {&CREDITS_TITLE};
+        if (key.starts_with("credits") && key != "creditsButton" && key != "creditsClose") return {&CREDITS_TEXT};
+        if (key.ends_with("Title")) return {&TITLE};
+        if (key.ends_with("Button")) return {&MENU_BUTTON};
         return {&DIALOG_BUTTON};  // the dialogs' buttons: language, sound, close
     }
     if (section == "HUD") {
-        if (endsWith(key, "Title")) return {&HUD_TITLE};
+        if (key.ends_with("Title")) return {&HUD_TITLE};
         if (key == "inventoryEmpty") return {&HUD_EMPTY};
         if (key == "knowledgeEmpty") return {&HUD_NOBODY};
-        if (startsWith(key, "know") && endsWith(key, "Text")) return {&HUD_INFO};
-        if (startsWith(key, "know")) return {&HUD_PERSON};
+        if (key.starts_with("know") && key.ends_with("Text")) return {&HUD_INFO};
+        if (key.starts_with("know")) return {&HUD_PERSON};
     }
-    if (startsWith(key, "item") && endsWith(key, "Button")) return {&ITEM_BUTTON};
+    if (key.starts_with("item") && key.ends_with("Button")) return {&ITEM_BUTTON};
     if (key == "choiceQuestion") return {&ITEM};  // the question types in an item prompt's box
-    if (startsWith(key, "choice")) return {&CHOICE_BUTTON};
-    if (endsWith(key, "Title")) return {&TITLE};
-    if (endsWith(key, "Button")) return {&DIALOG_BUTTON};
-    if (startsWith(key, "item")) return {&ITEM};
+    if (key.starts_with("choice")) return {&CHOICE_BUTTON};
+    if (key.ends_with("Title")) return {&TITLE};
+    if (key.ends_with("Button")) return {&DIALOG_BUTTON};
+    if (key.starts_with("item")) return {&ITEM};
     return {&STORY};
 }
 
