@@ -25,6 +25,10 @@ constexpr double FRAME_MS = 1000.0 / 60.0;
 // After a stall longer than this (a hidden tab, a debugger) the game goes on
 // where it was instead of racing to catch up.
 constexpr int MAX_STEPS = 4;
+// A gap this long between animation frames on a page that was not hidden
+// (a page the browser froze, a phone whose screen went off): the player
+// did not see the game either, so it comes back as from the background.
+constexpr double UNSEEN_MS = 1000;
 
 // Everything the running game needs, on the heap: main() has returned.
 struct BrowserRun {
@@ -44,6 +48,7 @@ std::unique_ptr<BrowserRun> run;
 void animationFrame() {
     BrowserRun& r = *run;
     const double now = web::now();
+    if (now - r.last > UNSEEN_MS) r.game->cameBack();
     r.owed += now - r.last;
     r.last = now;
     int steps = static_cast<int>(std::floor(r.owed / FRAME_MS));
@@ -94,7 +99,11 @@ int startInBrowser(const Options& o, const std::string& dataDir) {
     };
     FrameStep* step = r.step.get();
     r.window->step = [step] { (*step)(); };
-    r.window->onBackground = [audio](bool away) { audio->pause(away); };
+    Game* game = r.game.get();
+    r.window->onBackground = [audio, game](bool away) {
+        audio->pause(away);
+        if (!away) game->cameBack();
+    };
     r.last = web::now();
     // The first frame at once, then one per animation frame.
     r.window->frame(1);

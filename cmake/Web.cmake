@@ -49,7 +49,11 @@ target_link_options(quorvantel PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/web/library_funcs.json
   -lidbfs.js
   --pre-js ${QV_WEB_PRE}
+  # The music is not packed: each track is fetched when it first plays
+  # (tools/web/make_site.py puts the tracks beside the page, pre.js fetches).
   --preload-file ${QV_WEB_DATA}@/data
+  "--exclude-file=*.ogg"
+  "--exclude-file=*.mp3"
   ${QV_WEB_ARCHIVES})
 # The data folder is packed at link time: link again when the native build remade it.
 file(GLOB QV_WEB_DATA_STAMPS ${QV_WEB_DATA}/../*.stamp)

@@ -1,5 +1,7 @@
 #include "game/Game.hpp"
 
+#include "game/minigame/Level.hpp"
+
 namespace qv {
 
 Game::Game(const std::string& dataDir, const std::string& saveDir, Backend& backend, Console& console)
@@ -12,7 +14,12 @@ Game::Game(const std::string& dataDir, const std::string& saveDir, Backend& back
         UserFolder(saveDir.empty() ? UserFolder::defaultRoot("quorvantel") : std::filesystem::path(saveDir)),
         console_);
     state_->onSaved = [this] { engine_->services().traceEvent("save", nlohmann::json::object()); };
-    engine_->onFrameStart = [this] { tellSaveTroubles(); };
+    engine_->onFrameStart = [this] {
+        const bool ended = hold_.step(*state_, tree().root(), engine_->services().input(), tree().frameNumber());
+        if (ended) engine_->services().traceEvent("resume", nlohmann::json::object());
+        tellSaveTroubles();
+        if (ended) showOverlay();
+    };
     context_ = std::make_unique<GameContext>(*state_, *texts_);
     engine_->tree().setContext(context_.get());
 }
@@ -24,7 +31,20 @@ void Game::tellSaveTroubles() {
         notice_.show(texts_->loadLanguage(state_->language, SaveNotice::SECTION)[key]);
         engine_->services().traceEvent("notice", {{"key", key}});
     }
-    if (notice_.step()) engine_->tree().overlay = notice_.items();
+    if (notice_.step()) showOverlay();
+}
+
+void Game::showOverlay() {
+    std::vector<DrawItem>& overlay = engine_->tree().overlay;
+    overlay = hold_.items();
+    overlay.insert(overlay.end(), notice_.items().begin(), notice_.items().end());
+}
+
+void Game::cameBack() {
+    const Node* level = dynamic_cast<const Level*>(tree().root());
+    if (!hold_.begin(*state_, level, tree().frameNumber())) return;
+    engine_->services().traceEvent("hold", nlohmann::json::object());
+    showOverlay();
 }
 
 nlohmann::json Game::dumpState() const {

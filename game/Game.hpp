@@ -7,6 +7,7 @@
 #include "engine/Files.hpp"
 #include "engine/SceneLoader.hpp"
 #include "game/GameContext.hpp"
+#include "game/presentation/ResumeHold.hpp"
 #include "game/presentation/SaveNotice.hpp"
 
 namespace qv {
@@ -31,6 +32,12 @@ public:
     // The notice of save trouble on screen, if any.
     const SaveNotice& notice() const { return notice_; }
 
+    // The outer loop tells this when the game comes back from the background
+    // (or from a stall it was not seen in): a level being played waits for a
+    // tap (ResumeHold).
+    void cameBack();
+    bool holding() const { return hold_.holding(); }
+
     // The game state's fields as one JSON object.
     nlohmann::json dumpState() const;
 
@@ -43,9 +50,12 @@ private:
     std::unique_ptr<GameContext> context_;
     std::unique_ptr<Engine> engine_;
     SaveNotice notice_;
+    ResumeHold hold_;
 
     // At the start of each frame: how the saves went, told the player.
     void tellSaveTroubles();
+    // The save notice above the pause sign of a held level.
+    void showOverlay();
 };
 
 }  // namespace qv

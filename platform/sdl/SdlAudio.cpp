@@ -68,6 +68,9 @@ void SdlAudio::open() {
 // open: what one frame asks for goes either all to the mixer or all to the
 // list of what comes later.
 void SdlAudio::update() {
+#ifdef __EMSCRIPTEN__
+    if (!awaited_.empty()) takeAwaitedTrack();
+#endif
     if (!loading_) return;
     MixerLibrary::startLoading();
     if (MixerLibrary::loaded()) open();
@@ -112,12 +115,26 @@ void SdlAudio::setMusic(const std::string& file) {
     if (!open_) return;
     // The same track again carries on where it is.
     if (file == musicFile_ && music_ != nullptr && mix_->PlayingMusic()) return;
+#ifdef __EMSCRIPTEN__
+    if (file == musicFile_ && !awaited_.empty()) {
+        awaitedPlays_ = true;
+        return;
+    }
+#endif
     mix_->HaltMusic();
     if (music_ != nullptr) mix_->FreeMusic(music_);
     music_ = nullptr;
     musicFile_ = file;
 #ifdef __EMSCRIPTEN__
-    music_ = mix_->LoadMUS(data_.regularFile(web::musicFile(file)).c_str());
+    awaited_.clear();
+    const std::string ogg = web::musicFile(file);
+    if (data_.regularFile(ogg).empty() && !data_.resolve(ogg).empty()) {
+        web::fetchTrack(ogg, data_.resolve(ogg).string());
+        awaited_ = ogg;
+        awaitedPlays_ = true;
+        return;
+    }
+    music_ = mix_->LoadMUS(data_.regularFile(ogg).c_str());
 #else
     music_ = mix_->LoadMUS(data_.regularFile(file).c_str());
 #endif
@@ -134,6 +151,9 @@ void SdlAudio::startMusic() {
         laterMusicPlays_ = !laterMusic_.empty();
         return;
     }
+#ifdef __EMSCRIPTEN__
+    if (!awaited_.empty()) awaitedPlays_ = true;
+#endif
     if (!open_ || music_ == nullptr) return;
     if (!mix_->PlayingMusic()) mix_->PlayMusic(music_, -1);
 }
@@ -143,6 +163,9 @@ void SdlAudio::stopMusic() {
         laterMusicPlays_ = false;
         return;
     }
+#ifdef __EMSCRIPTEN__
+    awaitedPlays_ = false;
+#endif
     if (open_) mix_->HaltMusic();
 }
 
@@ -159,6 +182,9 @@ void SdlAudio::pause(bool paused) {
         return;
     }
     if (!open_) return;
+#ifdef __EMSCRIPTEN__
+    paused_ = paused;
+#endif
     if (paused) {
         mix_->PauseMusic();
         mix_->Pause(-1);
@@ -167,5 +193,28 @@ void SdlAudio::pause(bool paused) {
         mix_->Resume(-1);
     }
 }
+
+#ifdef __EMSCRIPTEN__
+// Each frame while a track is on its way: once the page has put it in the
+// data folder it plays (when it should by now); when it could not be had
+// the music stays silent, and the next time the track is asked for it is
+// fetched again.
+void SdlAudio::takeAwaitedTrack() {
+    const web::TrackState state = web::trackState(awaited_);
+    if (state == web::TrackState::Loading) return;
+    const std::string ogg = awaited_;
+    awaited_.clear();
+    if (state == web::TrackState::Failed) return;
+    music_ = mix_->LoadMUS(data_.regularFile(ogg).c_str());
+    if (music_ == nullptr) {
+        if (!reported_[musicFile_]) console_.print("Music could not be loaded: " + musicFile_);
+        reported_[musicFile_] = true;
+        return;
+    }
+    if (!awaitedPlays_) return;
+    mix_->PlayMusic(music_, -1);
+    if (paused_) mix_->PauseMusic();
+}
+#endif
 
 }  // namespace qv

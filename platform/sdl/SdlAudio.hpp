@@ -60,6 +60,14 @@ private:
     bool laterMusicPlays_ = false;
     bool laterPaused_ = false;
     std::vector<std::pair<std::string, std::string>> laterSounds_;
+#ifdef __EMSCRIPTEN__
+    // The web fetches a track when it first plays: the file awaited, and
+    // whether it plays (and is paused) once it is here.
+    void takeAwaitedTrack();
+    std::string awaited_;
+    bool awaitedPlays_ = false;
+    bool paused_ = false;
+#endif
 };
 
 }  // namespace qv

@@ -42,4 +42,17 @@ std::string musicFile(const std::string& file) {
     return file.substr(0, file.size() - mp3.size()) + ".ogg";
 }
 
+void fetchTrack(const std::string& file, const std::string& path) {
+    EM_ASM({ if (Module.qvFetchTrack) Module.qvFetchTrack(UTF8ToString($0), UTF8ToString($1)); }, file.c_str(),
+           path.c_str());
+}
+
+TrackState trackState(const std::string& file) {
+    const int state = EM_ASM_INT({
+        var s = Module.qvTracks && Module.qvTracks[UTF8ToString($0)];
+        return s === 'ready' ? 1 : s === 'loading' ? 0 : 2;
+    }, file.c_str());
+    return state == 1 ? TrackState::Ready : state == 0 ? TrackState::Loading : TrackState::Failed;
+}
+
 }  // namespace qv::web

@@ -29,5 +29,12 @@ double now();
 // "<name>.mp3"; the web build carries them as "<name>.ogg" (Ogg Vorbis keeps
 // a track's exact length through the web's decoder, so its loop is seamless).
 std::string musicFile(const std::string& file);
+// The tracks are not in the packed data: the page fetches one when it first
+// plays (pre.js, Module.qvFetchTrack) and puts it at `path` in the data
+// folder; until then, and when it cannot be had (offline, not kept), the
+// music is silent. Asking again for a track that failed tries once more.
+enum class TrackState { Loading, Ready, Failed };
+void fetchTrack(const std::string& file, const std::string& path);
+TrackState trackState(const std::string& file);
 
 }  // namespace qv::web

@@ -394,3 +394,52 @@ Module.qvVibrate = function (ms) {
   if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
   navigator.vibrate(ms);
 };
+
+// ---- the music ----
+
+// The tracks are not in the packed data: each is fetched when the game first
+// plays it (platform/web/Browser.cpp asks, by its path in the data folder)
+// and kept in the music cache for the visits after, offline ones too. The
+// page's table (Module.qvSite.tracks, written by the build) gives each its
+// address, which holds a hash of its contents. Module.qvTracks tells the
+// game how each one went: "loading", "ready" or "failed" (the music stays
+// silent; the next time the game asks, the track is fetched again).
+var QV_MUSIC_CACHE = 'quorvantel-music';
+Module.qvTracks = {};
+
+Module.qvFetchTrack = function (file, path) {
+  var state = Module.qvTracks[file];
+  if (state === 'loading' || state === 'ready') return;
+  var address = Module.qvSite && Module.qvSite.tracks && Module.qvSite.tracks[file];
+  if (!address) {
+    err_('No such track in this build: ' + file);
+    Module.qvTracks[file] = 'failed';
+    return;
+  }
+  Module.qvTracks[file] = 'loading';
+  qvTrackBytes(new URL(address, location.href).href).then(function (bytes) {
+    FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+    FS.writeFile(path, new Uint8Array(bytes));
+    Module.qvTracks[file] = 'ready';
+  }).catch(function (e) {
+    // (offline, most likely: the music plays once the track can be had)
+    console.log('The track ' + file + ' could not be fetched (' + qvText(e) + '): it stays silent for now.');
+    Module.qvTracks[file] = 'failed';
+  });
+};
+
+// The track from the music cache, else from the network into the cache.
+function qvTrackBytes(address) {
+  var opened = typeof caches === 'object' ? caches.open(QV_MUSIC_CACHE).catch(function () { return null; })
+                                          : Promise.resolve(null);
+  return opened.then(function (cache) {
+    return (cache ? cache.match(address) : Promise.resolve(undefined)).then(function (hit) {
+      if (hit) return hit.arrayBuffer();
+      return fetch(address).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        if (cache) cache.put(address, response.clone()).catch(function () {});
+        return response.arrayBuffer();
+      });
+    });
+  });
+}

@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """Puts the page around the compiled game.
 
-    make_site.py SOURCE_ROOT SITE_DIR
+    make_site.py SOURCE_ROOT SITE_DIR DATA_DIR
 
-SITE_DIR already holds quorvantel.js, .wasm and .data. This adds the page,
-the web app manifest, the icons (the craft from art/, scaled by whole
-factors) and the service worker with the list of files to keep and a version
-made from their contents, so a new build replaces the old offline copy.
+SITE_DIR already holds quorvantel.js, .wasm and .data (the data folder
+without its music). This adds the page, the web app manifest, the icons (the
+craft from art/, scaled by whole factors), the music tracks of DATA_DIR in
+music/ (each fetched when it first plays), and the service worker with the
+list of files to keep and a version made from their contents, so a new build
+replaces the old offline copy. The page is told the sizes of the game's files
+(its loading bar) and where each track lies, by a name that holds a hash of
+its contents: a track the player's offline copy holds is kept across builds
+for as long as it stays the same.
 """
 import hashlib
 import json
@@ -19,6 +24,7 @@ import zlib
 GAME_FILES = ["quorvantel.js", "quorvantel.wasm", "quorvantel.data"]
 PAGE_FILES = ["index.html", "manifest.webmanifest"]
 BACKGROUND = (0x0C, 0x0E, 0x1C, 0xFF)  # the game's clear colour
+MUSIC = "Assets/Sound/Music"  # in the data folder
 
 
 def read_palette(path):
@@ -81,10 +87,33 @@ def write_png(path, pixels):
         f.write(chunk(b"IEND", b""))
 
 
+def copy_tracks(data, site):
+    """The tracks into SITE/music: data path -> address, with a hash of the contents."""
+    tracks = {}
+    out = os.path.join(site, "music")
+    shutil.rmtree(out, ignore_errors=True)
+    music = os.path.join(data, MUSIC)
+    for folder, _, names in sorted(os.walk(music)):
+        for name in sorted(names):
+            if not name.endswith(".ogg"):
+                continue
+            source = os.path.join(folder, name)
+            relative = os.path.relpath(source, music).replace(os.sep, "/")
+            target = os.path.join(out, relative)
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            shutil.copyfile(source, target)
+            with open(source, "rb") as f:
+                stamp = hashlib.sha256(f.read()).hexdigest()[:12]
+            tracks[MUSIC + "/" + relative] = "music/" + relative + "?v=" + stamp
+    if not tracks:
+        sys.exit(f"no music tracks in {music}")
+    return tracks
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    root, site = sys.argv[1], sys.argv[2]
+    root, site, data = sys.argv[1], sys.argv[2], sys.argv[3]
     web = os.path.join(root, "platform", "web")
     for name in GAME_FILES:
         if not os.path.exists(os.path.join(site, name)):
@@ -98,6 +127,14 @@ def main():
     for name, (size, margin) in icons.items():
         write_png(os.path.join(site, name), icon(craft, palette, size, margin))
 
+    tracks = copy_tracks(data, site)
+    sizes = {name: os.path.getsize(os.path.join(site, name)) for name in GAME_FILES}
+    page = os.path.join(site, "index.html")
+    with open(page) as f:
+        text = f.read()
+    with open(page, "w") as f:
+        f.write(text.replace("@SITE@", json.dumps({"sizes": sizes, "tracks": tracks}, sort_keys=True)))
+
     files = PAGE_FILES + GAME_FILES + sorted(icons)
     digest = hashlib.sha256()
     for name in files:
@@ -105,7 +142,11 @@ def main():
             digest.update(name.encode() + b"\0" + f.read())
     with open(os.path.join(web, "sw.js")) as f:
         worker = f.read()
-    worker = worker.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(["./"] + files))
+    # The page is kept as "./", the address it is opened at (a request for
+    # it again is then a 304), and answers every navigation.
+    kept = ["./"] + [name for name in files if name != "index.html"]
+    worker = (worker.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(kept))
+              .replace("@TRACKS@", json.dumps(sorted(tracks.values()))))
     with open(os.path.join(site, "sw.js"), "w") as f:
         f.write(worker)
 
