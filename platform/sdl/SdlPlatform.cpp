@@ -18,7 +18,8 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!options.offscreen) {
         window_ = std::make_unique<SdlWindow>(console);
-        if (!window_->open(options.scale, options.fullscreen)) window_.reset();
+        if (!window_->open(options.scale, options.fullscreen, data.regularFile("Assets/Icon/quorvantel.png").string()))
+            window_.reset();
     }
     input_ = std::make_unique<SdlInput>(engine, console, options.gamepads, window_.get());
     if (!options.offscreen && window_ == nullptr) return;

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,18 @@ std::string displayVariables() {
 
 }  // namespace
 
+// The window's class (X11's WM_CLASS, Wayland's app id) is the game's id, the
+// name of its desktop entry and the entry's StartupWMClass, so the desktop
+// puts the window under the entry's name and icon. SDL reads these when its
+// video starts; a player's own setting stays.
+constexpr const char* APP_ID = "org.quorvantel.Quorvantel";
+
 bool startVideo(std::string& why) {
+#ifndef __EMSCRIPTEN__
+    setenv("SDL_VIDEO_X11_WMCLASS", APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", APP_ID, 0);
+#endif
+    SDL_SetHintWithPriority(SDL_HINT_APP_NAME, "Quorvantel", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
         why = (asked != nullptr ? "SDL_VIDEODRIVER=" + std::string(asked) + ": " : std::string()) + SDL_GetError() +
@@ -109,7 +121,7 @@ SdlWindow::~SdlWindow() {
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-bool SdlWindow::open(int scale, bool fullscreen) {
+bool SdlWindow::open(int scale, bool fullscreen, const std::string& iconFile) {
     std::string why;
     if (!startVideo(why)) {
         console_.print("No window, no display found: " + why);
@@ -145,6 +157,11 @@ bool SdlWindow::open(int scale, bool fullscreen) {
     }
     // Smaller than one pixel per view pixel would crop the picture.
     SDL_SetWindowMinimumSize(window_, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
+    // The game's own icon, the craft, for the title bar and the task switcher.
+    if (SDL_Surface* icon = iconFile.empty() ? nullptr : IMG_Load(iconFile.c_str())) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
     // In step with the display where it runs at our 60 frames a second.
     const Uint32 sync = sixtyHertz(window_) ? SDL_RENDERER_PRESENTVSYNC : 0;
     screen_ = SDL_CreateRenderer(window_, -1, sync);

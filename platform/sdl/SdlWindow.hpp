@@ -17,7 +17,8 @@ namespace qv {
 // first (x11, wayland, kmsdrm, ...) and, when none opens, falls back on one
 // that shows nothing to anybody (offscreen); such a driver is taken only when
 // SDL_VIDEODRIVER asks for it (the tests, CI). Otherwise false, with the
-// reason in `why`, and the video is left stopped.
+// reason in `why`, and the video is left stopped. The windows it opens carry
+// the game's id as their class.
 bool startVideo(std::string& why);
 
 // Prints "first-frame-ns N" (wall clock) when QV_REPORT_FIRST_FRAME is set.
@@ -33,9 +34,10 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // At the largest whole factor up to `scale` that fits the screen. False,
-    // with a console line, when there is no window to be had.
-    bool open(int scale, bool fullscreen);
+    // At the largest whole factor up to `scale` that fits the screen, with
+    // the picture in `iconFile` (PNG) as its icon where given. False, with a
+    // console line, when there is no window to be had.
+    bool open(int scale, bool fullscreen, const std::string& iconFile = {});
     // The pixel format to draw the frame in: the window's own where its
     // renderer takes textures in it.
     std::uint32_t frameFormat() const { return format_; }

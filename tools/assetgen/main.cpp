@@ -1,5 +1,6 @@
 // Makes the game's pictures, collision shapes, music and sound effects from
 // the sources in art/ and audio/. Usage: assetgen SOURCE_DIR OUT_DATA_DIR
+// [ICON_DIR] (the desktop icons at every size, when given).
 // Music and effects are written as WAV; the build turns the tracks into MP3.
 #include <algorithm>
 #include <cmath>
@@ -151,39 +152,55 @@ void roundedBox(Image& img, int x, int y, int w, int h, std::uint32_t fill, std:
         }
 }
 
-// The desktop icon: the courier's craft, scaled up by whole pixels, on a
-// rounded patch of the level's night sky.
-bool icon(const fs::path& craftSource, const fs::path& outFile) {
+// The desktop icon at SIDE x SIDE: the courier's craft (16 x 12), scaled up
+// by whole pixels, on a rounded patch of the level's night sky. From 48 px on
+// the craft takes three quarters of the width; the small sizes take what
+// fits whole (one pixel a pixel at 16 and 24, two at 32) and centre it, so
+// every size stays crisp and none is a blurred copy of another.
+int iconScale(int side, int craftWidth) {
+    const int room = side <= 32 ? side : side * 3 / 4;
+    return std::max(1, room / craftWidth);
+}
+
+bool icon(const std::vector<std::string>& rows, int side, const fs::path& outFile) {
+    Image img(side, side);
+    const int radius = std::max(2, side * 20 / 128);  // the corners' circle
+    for (int j = 0; j < side; ++j) {
+        const auto t = static_cast<std::uint32_t>(40 * j / side);
+        const std::uint32_t sky = ((26 + t / 2) << 24) | ((28 + t / 2) << 16) | ((44 + t) << 8) | 0xFF;
+        for (int i = 0; i < side; ++i) {
+            const int cx = i < radius ? radius - i : i > side - 1 - radius ? i - (side - 1 - radius) : 0;
+            const int cy = j < radius ? radius - j : j > side - 1 - radius ? j - (side - 1 - radius) : 0;
+            if (cx * cx + cy * cy <= radius * radius) img.set(i, j, sky);
+        }
+    }
+    const int scale = iconScale(side, static_cast<int>(rows[0].size()));
+    const int x0 = (side - static_cast<int>(rows[0].size()) * scale) / 2;
+    const int y0 = (side - static_cast<int>(rows.size()) * scale) / 2;
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y)
+        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+            const std::uint32_t c = pal(rows[y][x]);
+            if ((c & 0xFF) == 0) continue;
+            img.fill(x0 + x * scale, y0 + y * scale, scale, scale, c);
+        }
+    return writePng(outFile.string(), img);
+}
+
+// The window's icon (128 px, in the data folder) and, when asked for, the
+// desktop's set of sizes as ICON_DIR/<side>.png.
+bool icons(const fs::path& craftSource, const fs::path& windowIcon, const fs::path& iconDir) {
     std::vector<std::string> lines;
     if (!readLines(craftSource, lines) || lines.size() < 2) return false;
     std::vector<std::string> rows;
     for (std::size_t i = 1; i < lines.size() && lines[i] != "--"; ++i)
         if (!lines[i].empty()) rows.push_back(lines[i]);
     if (rows.empty()) return false;
-    constexpr int SIDE = 128;
-    constexpr int SCALE = 6;
-    Image img(SIDE, SIDE);
-    for (int j = 0; j < SIDE; ++j) {
-        const auto t = static_cast<std::uint32_t>(40 * j / SIDE);
-        const std::uint32_t sky = ((26 + t / 2) << 24) | ((28 + t / 2) << 16) | ((44 + t) << 8) | 0xFF;
-        for (int i = 0; i < SIDE; ++i) {
-            // Corners cut on a circle of radius 20.
-            const int cx = i < 20 ? 20 - i : i > SIDE - 21 ? i - (SIDE - 21) : 0;
-            const int cy = j < 20 ? 20 - j : j > SIDE - 21 ? j - (SIDE - 21) : 0;
-            if (cx * cx + cy * cy <= 400) img.set(i, j, sky);
-        }
-    }
-    const int w = static_cast<int>(rows[0].size()) * SCALE;
-    const int h = static_cast<int>(rows.size()) * SCALE;
-    const int x0 = (SIDE - w) / 2;
-    const int y0 = (SIDE - h) / 2;
-    for (int y = 0; y < static_cast<int>(rows.size()); ++y)
-        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
-            const std::uint32_t c = pal(rows[y][x]);
-            if ((c & 0xFF) == 0) continue;
-            img.fill(x0 + x * SCALE, y0 + y * SCALE, SCALE, SCALE, c);
-        }
-    return writePng(outFile.string(), img);
+    bool ok = icon(rows, 128, windowIcon);
+    if (iconDir.empty()) return ok;
+    fs::create_directories(iconDir);
+    for (const int side : {16, 24, 32, 48, 64, 128, 256, 512})
+        ok &= icon(rows, side, iconDir / (std::to_string(side) + ".png"));
+    return ok;
 }
 
 // The speech bubble, drawn on the screen at 1:1: a rounded white card with a
@@ -507,12 +524,13 @@ std::vector<float> effect(double seconds, double f0, double f1, const std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: assetgen SOURCE_DIR OUT_DATA_DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: assetgen SOURCE_DIR OUT_DATA_DIR [ICON_DIR]\n");
         return 2;
     }
     const fs::path src = argv[1];
     const fs::path out = argv[2];
+    const fs::path iconDir = argc == 4 ? fs::path(argv[3]) : fs::path();
     bool ok = true;
     loadPalette(src / "art/palette.txt");
     for (const auto& e : fs::directory_iterator(src / "art/sprites")) {
@@ -529,7 +547,7 @@ int main(int argc, char** argv) {
     ok &= writePng((out / "Assets/UI/BubbleTail.png").string(), bubbleTail());
     ok &= writePng((out / "Assets/UI/ChapterNode.png").string(), chapterNode());
     ok &= writePng((out / "Assets/UI/Path.png").string(), pathSegment());
-    ok &= icon(src / "art/sprites/craft.txt", out / "Assets/Icon/quorvantel.png");
+    ok &= icons(src / "art/sprites/craft.txt", out / "Assets/Icon/quorvantel.png", iconDir);
     ok &= writePng((out / "Assets/UI/NoSteer.png").string(), noSteerPad());
     // The obstacles' shapes fit their pictures (11 x 11): the orb is round,
     // the crate square, each a little inside its outline.
