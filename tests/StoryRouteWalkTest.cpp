@@ -120,20 +120,46 @@ TEST(StoryRouteWalk, InOpenGroundTheWalkIsStraightFrameForFrame) {
     }
 }
 
-TEST(StoryRouteWalk, APointInsideAWallLeadsToTheNearestWalkableCell) {
-    // The middle of the tree at cell (3, 12) of act 1, held from above it:
-    // the courier ends on the centre of a cell next to the tree.
-    HeldWalk w("Assets/Story/Maps/Chapter1Act1", {56, 168});
-    const Vec2 tree{56, 200};
-    ASSERT_FALSE(w.map->walkable(tree));
-    for (int n = 0; n < 120; ++n) w.step(tree, n == 0);
-    const Vec2 at = w.player->position();
-    int cx = 0, cy = 0;
-    w.map->cellOf(at, cx, cy);
-    EXPECT_TRUE(w.map->walkableCell(cx, cy));
-    EXPECT_NEAR((at - tree).length(), 16, SidePlayer::ARRIVED) << at.x << ", " << at.y;
-    EXPECT_NEAR((at - w.map->centreOf(cx, cy)).length(), 0, SidePlayer::ARRIVED);
-    EXPECT_LT(w.step(tree, false), 1e-9);
+TEST(StoryRouteWalk, APointInsideAWallLeadsUpAgainstItFromTheNearestWalkableCell) {
+    // The middle of the tree at cell (3, 12) of act 1 (x 48 to 64, y 192 to
+    // 208), held from above, from the left and from above the left: the
+    // courier ends in the walkable cell nearest the point, pressed against
+    // the tree's side that faces it, and stands there.
+    struct Held {
+        const char* from;
+        Vec2 start, held;
+        int cellX, cellY;
+        double feetEdge;  // the feet box's side on the tree: bottom or right
+        bool bottom;
+    };
+    const Held cases[] = {
+        {"above", {56, 168}, {56, 200}, 3, 11, 192, true},
+        {"the left", {24, 200}, {52, 200}, 2, 12, 48, false},
+        // Nearest to (56, 196) is the cell above; from up and left it comes
+        // round and presses down.
+        {"above the left", {24, 168}, {56, 196}, 3, 11, 192, true},
+    };
+    for (const Held& c : cases) {
+        SCOPED_TRACE(c.from);
+        HeldWalk w("Assets/Story/Maps/Chapter1Act1", c.start);
+        ASSERT_FALSE(w.map->walkable(c.held));
+        for (int n = 0; n < 120; ++n) w.step(c.held, n == 0);
+        const Vec2 at = w.player->position();
+        int cx = 0, cy = 0;
+        w.map->cellOf(at, cx, cy);
+        EXPECT_EQ(cx, c.cellX);
+        EXPECT_EQ(cy, c.cellY);
+        const Rect feet = w.player->feetBox();
+        // Up against it: a step of a pixel would meet it (a walk stops a
+        // whole step short of a wall, as with the keys).
+        const double edge = c.bottom ? feet.y + feet.h : feet.x + feet.w;
+        EXPECT_LE(edge, c.feetEdge);
+        EXPECT_GE(edge, c.feetEdge - 1) << at.x << ", " << at.y;
+        // In the middle of its cell the other way.
+        const Vec2 mid = w.map->centreOf(cx, cy);
+        EXPECT_NEAR(c.bottom ? at.x : at.y, c.bottom ? mid.x : mid.y, SidePlayer::ARRIVED);
+        EXPECT_LT(w.step(c.held, false), 1e-9) << "it stands";
+    }
 }
 
 TEST(StoryRouteWalk, CompanionsStandOnlyWhereOneCanAndKeepTheirDistanceAtAWall) {

@@ -342,9 +342,10 @@ TEST(Chapter1Scenes, AClerkWhoTouchesTheCourierCountsHim) {
     EXPECT_LT((scene->player()->position() - start).length(), 20) << "back at the start";
 }
 
-// A clerk the courier keeps standing beside speaks once, and again only when
-// his rest is over, not in every frame the courier is in reach.
-TEST(Chapter1Scenes, AClerkInReachSpeaksOncePerRest) {
+// A clerk the courier keeps standing beside speaks once for as long as the
+// courier stays; he speaks again when the courier has left and come back,
+// and not before his rest is over.
+TEST(Chapter1Scenes, AClerkInReachSpeaksOncePerApproach) {
     GameHarness h;
     GlobalLifes& g = h.state();
     g.chapter = 1;
@@ -354,9 +355,10 @@ TEST(Chapter1Scenes, AClerkInReachSpeaksOncePerRest) {
     auto* scene = dynamic_cast<Chapter1Scene*>(h.root());
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->touch.size(), 1u);
-    const int rest = scene->touch[0].cooldown;
+    const Chapter1Scene::Touch& touch = scene->touch[0];
+    const int rest = touch.cooldown;
     ASSERT_GT(rest, 60) << "longer than a tapped-through line, or the test shows nothing";
-    auto* clerk = scene->find<Node2D>(scene->touch[0].node);
+    auto* clerk = scene->find<Node2D>(touch.node);
     ASSERT_NE(clerk, nullptr);
     const std::string line = h.game->texts().loadLanguage("english", "Chapter1Act6")["sayClerk"];
     ASSERT_FALSE(line.empty());
@@ -374,26 +376,36 @@ TEST(Chapter1Scenes, AClerkInReachSpeaksOncePerRest) {
     };
     std::vector<int> opened;  // the frames the clerk's line opened in
     bool open = false;
-    const int frames = 4 * rest + rest / 2;
-    // Both held where the clerk starts: he would walk his round, and the
-    // courier behind him into the yard's other places.
+    // Both held in place, the courier `off` below where the clerk starts: he
+    // would walk his round, and the courier behind him into the yard.
     const Vec2 spot = clerk->position();
-    for (int i = 0; i < frames; ++i) {
-        clerk->setPosition(spot);
-        scene->player()->setPosition(spot + Vec2{0, 4});
-        if (i % 8 == 0 && g.charText) {
-            h.engine().press({72, 120});
-            h.engine().release({72, 120});
+    const auto stand = [&](double off, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clerk->setPosition(spot);
+            scene->player()->setPosition(spot + Vec2{0, off});
+            if (i % 8 == 0 && g.charText) {
+                h.engine().press({72, 120});
+                h.engine().release({72, 120});
+            }
+            h.engine().runFrame();
+            if (g.charText && !open) {
+                opened.push_back(h.frame());
+                EXPECT_EQ(shown(), line) << "frame " << h.frame();
+            }
+            open = g.charText;
         }
-        h.engine().runFrame();
-        if (g.charText && !open) {
-            opened.push_back(h.frame());
-            EXPECT_EQ(shown(), line) << "frame " << h.frame();
-        }
-        open = g.charText;
-    }
-    ASSERT_EQ(opened.size(), 5u) << "the first touch and one for each rest";
-    for (std::size_t k = 1; k < opened.size(); ++k) EXPECT_EQ(opened[k] - opened[k - 1], rest) << "line " << k + 1;
+    };
+    const double near = 4;
+    const double justOut = touch.radius + 1;                    // out of reach, not away
+    const double away = touch.radius + StoryArea::REARM + 1;   // left
+    stand(near, 4 * rest);
+    EXPECT_EQ(opened.size(), 1u) << "staying in reach: one line";
+    stand(justOut, 10);
+    stand(near, 2 * rest);
+    EXPECT_EQ(opened.size(), 1u) << "a step back and forth at the edge is no new approach";
+    stand(away, 10);
+    stand(near, 2 * rest);
+    EXPECT_EQ(opened.size(), 2u) << "left and came back: the line again";
 }
 
 // Colorful's reach into her cupboard is seen whole: the next speech waits

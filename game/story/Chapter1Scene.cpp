@@ -7,6 +7,7 @@
 #include "game/GameContext.hpp"
 #include "game/story/SideAnimationCuda.hpp"
 #include "game/story/SidePlayer.hpp"
+#include "game/story/StoryArea.hpp"
 #include "game/story/StoryChoice.hpp"
 #include "game/story/StoryFields.hpp"
 #include "game/story/StoryInput.hpp"
@@ -229,13 +230,16 @@ void Chapter1Scene::touches() {
     const bool gate = !g.pause && !g.storyText && !g.charText && !g.menue && !g.anyEvent;
     for (Touch& t : touch) {
         if (t.wait > 0) --t.wait;
-        if (!gate || t.wait > 0 || !idle()) continue;
         const auto* who = find<Node2D>(t.node);
-        if (who == nullptr || !t.when.holds(g)) continue;
+        if (who == nullptr) continue;
         const double dx = who->globalPosition().x - p->globalPosition().x;
         const double dy = who->globalPosition().y - p->globalPosition().y;
+        const double far = t.radius + StoryArea::REARM;
+        if (dx * dx + dy * dy > far * far) t.away = true;
+        if (!gate || t.wait > 0 || !t.away || !idle() || !t.when.holds(g)) continue;
         if (dx * dx + dy * dy > t.radius * t.radius) continue;
         t.wait = t.cooldown;
+        t.away = false;
         run(t.actions);
     }
 }

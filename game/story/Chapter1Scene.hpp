@@ -17,7 +17,8 @@ class StoryChoice;
 // "noteLives" (the lives left by the maze, plus one, into a story field),
 // "take" (an item leaves the inventory, as the cable handed to Benzo).
 // Property "touch": characters that start actions when the courier comes
-// within a radius of them, as the clerks who count whoever they meet.
+// within a radius of them, as the clerks who count whoever they meet; once
+// for each time the courier comes, and not again within the cooldown.
 class Chapter1Scene : public StoryScene {
 public:
     using StoryScene::StoryScene;
@@ -29,6 +30,10 @@ public:
         StoryActions actions;
         StoryCondition when;
         int wait = 0;  // frames left before it can start again
+        // Whether the courier has left since it last started: it starts
+        // again only after the courier was farther off than the radius by
+        // an area's re-arming distance.
+        bool away = true;
     };
     std::vector<Touch> touch;
 

@@ -34,8 +34,16 @@ Vec2 SidePlayer::aimFor(Vec2 target, bool& last) const {
     const StoryMap* map = parent() != nullptr ? parent()->find<StoryMap>("Map") : nullptr;
     int tx = 0, ty = 0;
     if (map == nullptr || !map->loaded() || !map->nearestWalkable(target, tx, ty)) return target;
-    if (!map->walkable(target)) target = map->centreOf(tx, ty);
     const Vec2 at = globalPosition();
+    if (!map->walkable(target)) {
+        // A point on a thing (a cart, a shelf): to the walkable cell nearest
+        // it, then up against the thing, so the feet meet it.
+        int ax = 0, ay = 0;
+        map->cellOf(at, ax, ay);
+        const Vec2 centre = map->centreOf(tx, ty);
+        if (ax == tx && ay == ty) return centre + pressTowards(*map, tx, ty, target);
+        target = centre;
+    }
     if (map->clearWay(at, target, feet_)) return target;
     const std::vector<Vec2>& cells = way_.on(*map, at, target);
     if (cells.empty()) return target;  // no way round: it presses on, sliding
@@ -49,6 +57,24 @@ Vec2 SidePlayer::aimFor(Vec2 target, bool& last) const {
     map->nearestWalkable(at, fx, fy);
     const Vec2 own = map->centreOf(fx, fy);
     return (own - at).length() >= ARRIVED && map->clearWay(at, own, feet_) ? own : cells.front();
+}
+
+// From the middle of a walkable cell to just inside the wall that a point
+// beyond it lies behind: the side of the cell facing the point, along the
+// axis where the neighbour is a wall (the longer way when both are).
+Vec2 SidePlayer::pressTowards(const StoryMap& map, int cx, int cy, Vec2 point) {
+    int px = 0, py = 0;
+    map.cellOf(point, px, py);
+    const int dx = px > cx ? 1 : px < cx ? -1 : 0;
+    const int dy = py > cy ? 1 : py < cy ? -1 : 0;
+    const bool wallX = dx != 0 && !map.walkableCell(cx + dx, cy);
+    const bool wallY = dy != 0 && !map.walkableCell(cx, cy + dy);
+    const double reach = map.tile / 2 + 1;
+    const Vec2 centre = map.centreOf(cx, cy);
+    const bool alongX = wallX && (!wallY || std::fabs(point.x - centre.x) >= std::fabs(point.y - centre.y));
+    if (alongX) return {dx * reach, 0};
+    if (wallY) return {0, dy * reach};
+    return {};
 }
 
 Camera* SidePlayer::camera() const {

@@ -14,7 +14,8 @@ class Camera;
 // direction is held (arrow keys, WASD, a stick), sliding along walls. A held
 // point that the straight way does not reach (a tree, a wall between) is
 // walked to round the walls, over the map's walkable cells; a point in a
-// wall leads to the walkable cell nearest it. It stands still while the
+// wall (a cart, a shelf) leads to the walkable cell nearest it and up
+// against the wall there, so the courier touches what was held. It stands still while the
 // story gate is closed. Its camera follows it.
 class SidePlayer : public KinematicBody {
 public:
@@ -35,11 +36,20 @@ public:
     // The velocity the player asks for in this frame, before the walls.
     Vec2 wantedVelocity() const;
     Camera* camera() const;
+    // The collision box round its feet, in the world.
+    Rect feetBox() const {
+        const Vec2 at = globalPosition();
+        return {at.x + feet_.x, at.y + feet_.y, feet_.w, feet_.h};
+    }
     // Where the courier heads for a held world point in this frame: the point
     // itself while the straight way to it is clear, else the farthest cell
     // of the way round the walls that it can walk to straight. `last` tells
     // whether that is where the walk ends.
     Vec2 aimFor(Vec2 target, bool& last) const;
+    // Where in its cell (from the middle) the courier goes to press against
+    // the wall that a point in a wall lies behind; (0, 0) when no wall of
+    // the cell faces it.
+    static Vec2 pressTowards(const StoryMap& map, int cx, int cy, Vec2 point);
 
 private:
     void face(Vec2 v);

@@ -1,7 +1,9 @@
 #include "game/story/StoryArea.hpp"
 
 #include "game/GameContext.hpp"
+#include "game/story/SidePlayer.hpp"
 #include "game/story/StoryInput.hpp"
+#include "game/story/StoryScene.hpp"
 
 namespace qv {
 
@@ -42,8 +44,26 @@ bool StoryArea::setProperty(const std::string& key, const Json& value) {
 }
 
 bool StoryArea::accepts() const {
-    if (once && entries > 0) return false;
+    if (!armed || (once && entries > 0)) return false;
     return when.holds(stateOf(*this));
+}
+
+bool StoryArea::meets(const Rect& b) const {
+    return b.x < rect.x + rect.w && rect.x < b.x + b.w && b.y < rect.y + rect.h && rect.y < b.y + b.h;
+}
+
+void StoryArea::step() {
+    if (armed) return;
+    for (const Node* n = parent(); n != nullptr; n = n->parent()) {
+        if (const auto* scene = dynamic_cast<const StoryScene*>(n)) {
+            if (const SidePlayer* p = scene->player()) rearm(p->feetBox());
+            return;
+        }
+    }
+}
+
+void StoryArea::rearm(const Rect& b) {
+    if (!armed && !meets({b.x - REARM, b.y - REARM, b.w + 2 * REARM, b.h + 2 * REARM})) armed = true;
 }
 
 }  // namespace qv

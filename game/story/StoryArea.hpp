@@ -18,10 +18,20 @@ public:
     bool once = false;    // only the first entry counts
     int entries = 0;      // entries that started the actions
     Rect rect;            // world rectangle, from "rect"
+    // After it started its actions, the area answers again only once the
+    // courier has been this far away from it: walking along its edge, in
+    // and out by a pixel, says a text once, not at every step.
+    static constexpr double REARM = 8;
+    bool armed = true;
 
     bool setProperty(const std::string& key, const Json& value) override;
     // Whether an entry now starts the actions.
     bool accepts() const;
+    // Whether a box (the courier's feet) lies on the area.
+    bool meets(const Rect& box) const;
+    // Arms the area again once `box` is REARM away from it.
+    void rearm(const Rect& box);
+    void step() override;  // the courier's feet, while it waits to be armed
 };
 
 }  // namespace qv

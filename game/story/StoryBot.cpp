@@ -93,7 +93,7 @@ bool StoryBot::drive(Engine& engine, const GlobalLifes& g) {
     auto* area = scene->find<StoryArea>(scene->route[leg_]);
     const SidePlayer* player = scene->player();
     if (area == nullptr || player == nullptr || ++legFrames_ > LEG_LIMIT ||
-        area->rect.contains(player->position())) {
+        area->meets(player->feetBox())) {
         ++leg_;
         legFrames_ = 0;
         letGo(engine);

@@ -121,6 +121,7 @@ void StoryScene::enter() {
         a->bodyEntered.connect(this, [this, a](Node* body) {
             if (dynamic_cast<SidePlayer*>(body) == nullptr || !a->accepts()) return;
             ++a->entries;
+            a->armed = false;
             run(a->actions);
         });
     }

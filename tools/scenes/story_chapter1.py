@@ -93,9 +93,11 @@ def go(act):
 
 
 # Scene pieces.
-def grow(rect, by):
-    x, y, ww, hh = rect
-    return [x - by, y - by, ww + 2 * by, hh + 2 * by]
+def at_thing(rect):
+    """The area of a thing that stands in the way (a cart, a shelf, a door):
+    its cells and a little round them, so the courier's feet meet it from
+    every open side."""
+    return grow(rect, 4)
 
 
 def courier(spots):
@@ -150,12 +152,12 @@ def act1(s, size):
     return story_scene("1", s, size, "outerRoad",
         [{"do": "save"}, set_field("actInit", 1), tell("storyText"), say("sayNewLife"), tell("walkHint")],
         ["Cart", "Sign", "Exit"],
-        [area("GateFront", s["GateFront"], [tell("gateText")]),
+        [area("GateFront", at_thing(s["GateFront"]), [tell("gateText")]),
          # Each area's condition is tested when the courier walks in, so of
          # two areas on the same spot only one answers.
-         area("Cart", s["Cart"], [tell("cartText"), give(CABLE)], when={"lacksItem": CABLE}),
-         area("CartAgain", s["Cart"], [tell("cartEmptyText")], when={"hasItem": CABLE}),
-         area("Sign", s["Sign"], [tell("signText")]),
+         area("Cart", at_thing(s["Cart"]), [tell("cartText"), give(CABLE)], when={"lacksItem": CABLE}),
+         area("CartAgain", at_thing(s["Cart"]), [tell("cartEmptyText")], when={"hasItem": CABLE}),
+         area("Sign", at_thing(s["Sign"]), [tell("signText")]),
          area("Exit", s["Exit"], [say("sayRoad")] + go(2))])
 
 
@@ -177,8 +179,8 @@ def act2(s, size):
                         show("LampLit3"), give(PLIERS), set_field(d("CABLE_FOR_BENZO"), 1), say("sayBenzoMira", "Benzo")],
                   refused=[say("sayBenzoShrug", "Benzo"), set_field(d("CABLE_FOR_BENZO"), 2)])], when={d("CABLE_FOR_BENZO"): 0}),
          area("AtBenzoAgain", grow(s["Benzo"], 6), [say("sayBenzoBusy", "Benzo")], when=answered),
-         area("Toolbox", grow(s["Toolbox"], 2), [tell("toolboxText"), give(PLIERS)], when={"lacksItem": PLIERS}),
-         area("ToolboxAgain", grow(s["Toolbox"], 2), [tell("toolboxEmptyText")], when={"hasItem": PLIERS}),
+         area("Toolbox", at_thing(s["Toolbox"]), [tell("toolboxText"), give(PLIERS)], when={"lacksItem": PLIERS}),
+         area("ToolboxAgain", at_thing(s["Toolbox"]), [tell("toolboxEmptyText")], when={"hasItem": PLIERS}),
          area("Exit", s["Exit"], [
              say("sayBenzoFirst", ME, {d("CABLE_FOR_BENZO"): 0}),
              say("sayRoadDark", ME, {d("CABLE_FOR_BENZO"): 2})] +
@@ -196,8 +198,6 @@ def act3(s, size):
         [gate_body("WireGate", gate),
          character("Walker1", "Clerk1", feet(s["Clerk1"])),
          character("Walker2", "Clerk2", feet(s["Clerk2"])),
-         area("AtClerk1", grow(s["Clerk1"], 4), [say("sayClerkSleep", "Clerk1")]),
-         area("AtClerk2", grow(s["Clerk2"], 4), [say("sayClerkSleep", "Clerk2")]),
          area("AtWireGate", front, [
              tell("gateText"),
              item(PLIERS,
@@ -205,21 +205,25 @@ def act3(s, size):
                   refused=[say("sayLongWay"), set_field(d("WIRE_CUT"), 2)])], when={d("WIRE_CUT"): 0}),
          prop("Glove", "Assets/Story/Props/Glove.png", [s["Glove"][0] + 3, s["Glove"][1] + 4, 10, 8]),
          area("AtGlove", s["Glove"], [tell("gloveText"), hide("Glove")], once=True),
-         area("OpenDoor", s["OpenDoor"], [say("sayOpenDoor")])])
+         area("OpenDoor", s["OpenDoor"], [say("sayOpenDoor")])],
+        # The clerks walk their rounds, half asleep: each mumbles where it is.
+        touch=[{"node": clerk, "radius": 14, "cooldown": 60, "actions": [say("sayClerkSleep", clerk)]}
+               for clerk in ("Clerk1", "Clerk2")])
 
 
 # --- Act 4 ------------------------------------------------------------------
 def act4(s, size):
-    shelf3 = s["Shelf3"]
+    sx, sy, _, _ = s["Shelf3"]
     return story_scene("4", s, size, "gpu",
         [{"do": "save"}, set_field(d("LETTER_READ"), 0), tell("storyText")],
         ["Shelf1", "Shelf3", "MainEntrance"],
-        [area("Shelf1", s["Shelf1"], [tell("shelf1Text")]),
-         area("Shelf2", s["Shelf2"], [tell("shelf2Text")]),
-         prop("Letter", "Assets/Story/Props/Letter.png", [shelf3[0] + 3, shelf3[1] - 6, 10, 7], z=2),
-         area("Shelf3", s["Shelf3"], [tell("letterText"), hide("Letter"), set_field(d("LETTER_READ"), 1)],
+        [area("Shelf1", at_thing(s["Shelf1"]), [tell("shelf1Text")]),
+         area("Shelf2", at_thing(s["Shelf2"]), [tell("shelf2Text")]),
+         # The letter lies on the middle board of the shelf, for all to see.
+         prop("Letter", "Assets/Story/Props/Letter.png", [sx + TILE + 3, sy + 10, 10, 7], z=2),
+         area("Shelf3", at_thing(s["Shelf3"]), [tell("letterText"), hide("Letter"), set_field(d("LETTER_READ"), 1)],
               when={d("LETTER_READ"): 0}),
-         area("Shelf3Again", s["Shelf3"], [tell("letterAgainText")], when={d("LETTER_READ"): 1}),
+         area("Shelf3Again", at_thing(s["Shelf3"]), [tell("letterAgainText")], when={d("LETTER_READ"): 1}),
          area("MainEntrance", s["MainEntrance"], [
              say("sayLookFirst", ME, {d("LETTER_READ"): 0}),
              say("sayMainEntrance", ME, {d("LETTER_READ"): 1})])])
@@ -251,7 +255,7 @@ def act5(s, size):
              say("sayColorful2", "Colorful"),
              set_field("isColInTeam", 1),
              follow("Colorful")], once=True),
-         area("Workshop", s["Workshop"], [
+         area("Workshop", at_thing(s["Workshop"]), [
              say("sayFindColorful", ME, {"isColFollowing": 0})] + [only(a, joined) for a in go(6)])],
         touch=[counted("Walker1"), counted("Walker2"), counted("Walker3")])
 
@@ -274,7 +278,8 @@ def act6(s, size):
                     [set_field(d("PACKET_PAINTED"), 2), say("sayNotPainted", "Colorful")]),
              say("sayColorfulGo", "Colorful"),
              follow("Colorful")], when={d("PACKET_PAINTED"): 0}),
-         area("Paint", s["Paint"], [tell("paintText")]),
+         area("Paint1", at_thing(s["Paint1"]), [tell("paintText")]),
+         area("Paint2", at_thing(s["Paint2"]), [tell("paintText")]),
          area("Exit", s["Exit"], [say("saySpeakFirst", ME, {d("PACKET_PAINTED"): 0})] + [only(a, talked) for a in go(7)])],
         touch=[{"node": "Walker1", "radius": 12, "cooldown": 240, "actions": [say("sayClerk", "Walker1")]}])
 
@@ -356,7 +361,7 @@ def act8a(s, size):
          {"instance": "Scenes/Story/Heart", "name": "Heart", "properties": {"position": feet(s["Heart"])}},
          {"instance": "Scenes/Story/ThoughtTransfer", "name": "Table", "properties": {"position": feet(s["Table"])}},
          area("AtHeart", grow(s["Heart"], 4), [tell("heartText", {d("LIVES"): 4}), tell("heartLostText", {d("LIVES"): ["<", 4]})]),
-         area("BoltedDoor", s["BoltedDoor"], [say("sayDoorLocked")]),
+         area("BoltedDoor", at_thing(s["BoltedDoor"]), [say("sayDoorLocked")]),
          area("AtTable", grow(s["Table"], 8), [
              call("Table", "show"), tell("tableText"), say("sayTable"), set_field(d("THOUGHT_SENT"), 1),
              scene("Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame")], once=True)])

@@ -50,6 +50,12 @@ def feet(rect):
     return [x + w / 2, y + h - 4]
 
 
+def grow(rect, by):
+    """A rectangle [x, y, w, h] grown by `by` pixels on every side."""
+    x, y, ww, hh = rect
+    return [x - by, y - by, ww + 2 * by, hh + 2 * by]
+
+
 def story_map(asset):
     return {"name": "Map", "class": "StoryMap", "properties": {"map": "Assets/Story/Maps/" + asset}}
 

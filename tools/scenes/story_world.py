@@ -235,11 +235,13 @@ w("data/Scenes/Chapter2Act1.json", {
                    "route": ["Terminal", "Crates", "KeyDoor", "Stair", "Pond"]},
     "children": [
         story_map("Chapter2Act1"),
-        area("Terminal", spots["Terminal"], [text("terminalText")], once=True),
-        area("Crates", spots["Crates"], [text("keyFoundText"), give(F.item("BRASS_KEY"))], once=True),
-        area("KeyDoor", spots["KeyDoor"], [item(F.item("BRASS_KEY"), used=[text("doorOpenText")])]),
+        # Each area lies on its thing and a little round it, so it is met
+        # from every open side.
+        area("Terminal", grow(spots["Terminal"], 4), [text("terminalText")], once=True),
+        area("Crates", grow(spots["Crates"], 4), [text("keyFoundText"), give(F.item("BRASS_KEY"))], once=True),
+        area("KeyDoor", grow(spots["KeyDoor"], 4), [item(F.item("BRASS_KEY"), used=[text("doorOpenText")])]),
         area("Stair", spots["Stair"], [text("stairText")]),
-        area("Pond", spots["Pond"], [speech("NPCColorful", "pondText")], once=True),
+        area("Pond", grow(spots["Pond"], 4), [speech("NPCColorful", "pondText")], once=True),
         character("Walker1", "Walker1", feet(spots["Walker1"])),
         character("Walker2", "Walker2", feet(spots["Walker2"])),
         character("NPCColorful", "NPCColorful", [0, 0]),

@@ -21,12 +21,14 @@ put("HUD", "homeButton", "Home", "Menü")
 
 put("Chapter2Act1", "terminalText",
     "An old terminal glows by the wall. \"ARCHIVE CLOSED. KEYS AT THE NIGHT DESK.\" "
-    "Someone has scratched a small arrow beside it, pointing at the crates.",
+    "Someone has scratched a small arrow beside it, pointing at a crate marked in chalk.",
     "Ein altes Terminal leuchtet an der Wand. \"ARCHIV GESCHLOSSEN. SCHLÜSSEL AM NACHTSCHALTER.\" "
-    "Jemand hat einen kleinen Pfeil daneben geritzt, der auf die Kisten zeigt.")
+    "Jemand hat einen kleinen Pfeil daneben geritzt, der auf eine Kiste mit einem Kreidezeichen zeigt.")
 put("Chapter2Act1", "keyFoundText",
-    "Behind the crates, in the dust, lies a brass key. You put it in your bag.",
-    "Hinter den Kisten liegt im Staub ein Messingschlüssel. Du steckst ihn in deine Tasche.")
+    "A chalk M on the lid: Mira's mark. Behind the crate, in the dust, lies a brass key. You put it "
+    "in your bag.",
+    "Ein M aus Kreide auf dem Deckel: Miras Zeichen. Hinter der Kiste liegt im Staub ein "
+    "Messingschlüssel. Du steckst ihn in deine Tasche.")
 put("Chapter2Act1", "doorOpenText",
     "The key turns with a groan. Behind the door a dark hall full of shelves waits, "
     "and the fan below hums louder.",
