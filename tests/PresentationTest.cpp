@@ -4,6 +4,7 @@
 
 #include "engine/Camera.hpp"
 
+#include "engine/Ui.hpp"
 #include "engine/Utf8.hpp"
 #include "game/presentation/BGMusic.hpp"
 #include "game/presentation/CharacterTextBox.hpp"
@@ -264,6 +265,33 @@ TEST(CharacterTextBox, OnePulsePerTapAndTwentyOnClosing) {
     EXPECT_FALSE(f.h.state().zoomSetted);
     EXPECT_FALSE(f.h.state().actInit);
     EXPECT_EQ(f.box->varLength[0], 53);
+}
+
+// A tap is used once: the tap on a button whose press opens a speech line
+// (an answer to a question, and the line it leads to) presses the button
+// and nothing else; the line types on until the next tap.
+TEST(CharacterTextBox, TheTapThatPressesAButtonDoesNotPageTheLineItOpens) {
+    BoxFixture<CharacterTextBox> f("Scenes/UI/CharacterTextBox");
+    auto* canvas = f.h.root()->addChild(std::make_unique<CanvasLayer>("Layer"));
+    auto* answer = static_cast<Button*>(canvas->addChild(std::make_unique<Button>("Answer")));
+    answer->position = {40, 280};
+    answer->size = answer->minSize = {60, 18};
+    int presses = 0;
+    answer->pressed.connect(answer, [&] {
+        ++presses;
+        f.box->setText(ENGLISH_NEW_LIFE);
+    });
+    f.h.frames(1);
+    f.h.tap({70, 289});
+    ASSERT_EQ(presses, 1);
+    EXPECT_TRUE(f.h.state().charText);
+    EXPECT_EQ(f.box->state, 1);
+    EXPECT_FALSE(f.box->toggle) << "the first page still types";
+    EXPECT_TRUE(f.h.feedbackIn(f.h.frame()).empty());
+    // The next tap, beside the button, is the box's.
+    f.h.tap({72, 120});
+    EXPECT_TRUE(f.box->toggle) << "the page shown whole";
+    EXPECT_EQ(f.h.feedbackIn(f.h.frame()), (std::vector<std::string>{"sound AudSkip", "vibrate 20"}));
 }
 
 TEST(CharacterTextBox, StoryTriggers) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Node.hpp"
+#include "engine/SceneTree.hpp"
 #include "engine/Ui.hpp"
 #include "engine/Utf8.hpp"
 #include "engine/Visuals.hpp"
@@ -67,9 +68,12 @@ public:
     void step() override { checkTab(); }
 
     // The tap check, every frame (the minigame boxes only while a minigame
-    // is active).
+    // is active). The tap of the frame that opened the box was for what
+    // opened it (the answer to a question, which leads to this line): a tap
+    // is used once.
     void checkTab() {
         if (!tapsAllowed() || !servicesOf(*this).input().justPressed("ScreenTab")) return;
+        if (this->tree() != nullptr && this->tree()->frameNumber() == openedIn_) return;
         if (state == 1) {
             tapSound();
             servicesOf(*this).vibrate(TAP_BUZZ_MS);
@@ -104,6 +108,7 @@ protected:
 
     // setText's body: split, show page 0 and reveal it.
     void openWith(const std::string& inputText) {
+        openedIn_ = this->tree() != nullptr ? this->tree()->frameNumber() : -1;
         splitPages(decodeUtf8(inputText), maxLength, text, varLength);
         setContent(text[0]);
         startReveal();
@@ -171,6 +176,7 @@ private:
     Label* labEnd_ = nullptr;
     AudioPlayer* audSkip_ = nullptr;
     Tween* reveal_ = nullptr;
+    int openedIn_ = -1;  // the frame of the last opening
 };
 
 }  // namespace qv
