@@ -30,6 +30,8 @@ TEST(MainMenu, FirstStartShowsChapterZeroAndTheActOfEntryFourteen) {
     ASSERT_TRUE(h.open("Scenes/GameMenue"));
     EXPECT_EQ(caption(h.root(), "UI/VBoxTitle/LabChap"), "Chapter 0");
     EXPECT_EQ(caption(h.root(), "UI/VBoxTitle/LabAct"), "Act 9");
+    EXPECT_TRUE(h.root()->find<CanvasItem>("UI/VBoxTitle/LabAct")->visible);
+    EXPECT_FALSE(h.root()->find<CanvasItem>("UI/VBoxTitle/LabAllWon")->visible);
     EXPECT_EQ(caption(h.root(), "UI/VBoxButtonMenue/ButPla"), "Play");
     EXPECT_TRUE(h.state().menue);
     EXPECT_EQ(h.backend.musicFile, "Assets/Sound/Music/ram1.mp3");
@@ -42,6 +44,10 @@ TEST(MainMenu, AfterTheLastChapterPlayShowsTheEndMessage) {
     h.state().acts[6] = 3;
     ASSERT_TRUE(h.open("Scenes/GameMenue"));
     EXPECT_EQ(caption(h.root(), "UI/VBoxTitle/LabAct"), "Act 3");
+    // No act is left to play: the line under the chapter says so instead.
+    EXPECT_FALSE(h.root()->find<CanvasItem>("UI/VBoxTitle/LabAct")->visible);
+    EXPECT_TRUE(h.root()->find<CanvasItem>("UI/VBoxTitle/LabAllWon")->visible);
+    EXPECT_EQ(caption(h.root(), "UI/VBoxTitle/LabAllWon"), "Every level won");
     press(h, "UI/VBoxButtonMenue/ButPla");
     EXPECT_EQ(h.feedbackIn(h.frame()), (std::vector<std::string>{"vibrate 20", "sound AudButton"}));
     EXPECT_TRUE(h.root()->find<EndeGameMessage>("EndeGameMessage")->visible);

@@ -362,7 +362,11 @@ TEST(ResultScreen, WinShowsProceedAndItRaisesTheChapterOnceAndSaves) {
     EXPECT_FALSE(run.result()->visible);
     run.enemy()->obstaclesCreated = 17;  // skip to the end of the sequence
     run.craft()->setPosition({-100, -112});
+    // One still falling in the middle of the field when the level is won.
+    MazeObstacle1* late = dropOnCraft(run, -260);
+    late->setPosition({40, -260});
     run.runUntil([&] { return run.h.state().charText; });
+    EXPECT_TRUE(late->visible);
     run.closeSpeech();
     run.h.frames(1);
     EXPECT_EQ(run.h.signals("win").size(), 1u);
@@ -373,6 +377,7 @@ TEST(ResultScreen, WinShowsProceedAndItRaisesTheChapterOnceAndSaves) {
     EXPECT_TRUE(run.result()->find<CanvasItem>("MargConWin")->visible);
     EXPECT_FALSE(run.result()->find<CanvasItem>("MargConLose")->visible);
     EXPECT_EQ(run.result()->find<Label>("MarginInnerTextbox/LabContent")->text, run.result()->text["winMessage"]);
+    EXPECT_FALSE(late->visible) << "nothing stands frozen behind the message";
 
     // Dead while the message types, and while its last page waits.
     run.pressButton("MargConWin/MenueHContainer/ButProceed");

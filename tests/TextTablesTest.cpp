@@ -167,7 +167,7 @@ TEST_F(ShippedTexts, EveryKeyTheGameReadsIsThere) {
                        "languageClose", "messageTitle", "messageText", "messageButton",
                        "creditsDesignTitle", "creditsDesign", "creditsProgrammingTitle",
                        "creditsProgramming", "creditsStoryTitle", "creditsStory",
-                       "creditsFontsTitle", "creditsFonts", "licence"}},
+                       "creditsFontsTitle", "creditsFonts", "licence", "allWonLine"}},
         {"DecisionMenue", {"backButton"}},
         {"HUD", {"mapTitle", "inventoryTitle", "knowledgeTitle"}},
         {"Chapter2Act1", {"storyText", "item1YesButton", "item1NoButton", "item1MissingButton",
@@ -246,7 +246,7 @@ std::vector<const BoxFamily*> boxesOf(const std::string& section, const std::str
         if (key == "licence") return {&LICENCE};
         if (key == "restartQuestion") return {&RESTART_TEXT};
         if (key.starts_with("restart") && key != "restartTitle" && key != "restartButton") return {&RESTART_BUTTON};
-        if (key == "title" || key == "chapter" || key == "act") return {&MENU_LINE};
+        if (key == "title" || key == "chapter" || key == "act" || key == "allWonLine") return {&MENU_LINE};
         if (key.starts_with("credits") && key.ends_with("Title")) return {&CREDITS_TITLE};
         if (key.starts_with("credits") && key != "creditsButton" && key != "creditsClose") return {&CREDITS_TEXT};
         if (key.ends_with("Title")) return {&TITLE};

@@ -13,6 +13,8 @@ def put(section, key, en, de):
 put("GameMenue", "title", "QUORVANTEL", "QUORVANTEL")
 put("GameMenue", "chapter", "Chapter ", "Kapitel ")
 put("GameMenue", "act", "Act ", "Akt ")
+# In place of the act line once every level is won.
+put("GameMenue", "allWonLine", "Every level won", "Alle Level gewonnen")
 put("GameMenue", "playButton", "Play", "Spielen")
 put("GameMenue", "pathButton", "Path", "Pfad")
 put("GameMenue", "languageButton", "Language", "Sprache")

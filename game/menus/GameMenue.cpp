@@ -45,6 +45,11 @@ void GameMenue::loadTexts() {
     setCaption(*this, "UI/VBoxTitle/LabChap", t["chapter"] + std::to_string(g.chapter));
     const int* act = entryAt(g.acts, g.chapter - 1);
     setCaption(*this, "UI/VBoxTitle/LabAct", t["act"] + (act != nullptr ? std::to_string(*act) : std::string()));
+    // Past the last level there is no act to play: the line says so instead.
+    const bool allWon = g.chapter >= facts::CHAPTERS;
+    setCaption(*this, "UI/VBoxTitle/LabAllWon", t["allWonLine"]);
+    if (auto* line = find<CanvasItem>("UI/VBoxTitle/LabAct")) line->visible = !allWon;
+    if (auto* line = find<CanvasItem>("UI/VBoxTitle/LabAllWon")) line->visible = allWon;
     setCaption(*this, "UI/VBoxButtonMenue/ButPla", t["playButton"]);
     setCaption(*this, "UI/VBoxButtonMenue/ButStory", t["storyButton"]);
     if (auto* story = find<CanvasItem>("UI/VBoxButtonMenue/ButStory")) {

@@ -47,6 +47,14 @@ void UIMazeResultScreen::showResult(const std::string& messageKey, bool won) {
         music->setCustomMusic(facts::RESULT_TRACK);
         music->startMusic();
     }
+    // Won, what still falls has stopped where it was: it would stand about
+    // the field behind the message like a threat still to come. (Lost, the
+    // craft's death has hidden it already.)
+    if (won) {
+        for (Node* n : tree()->group("MazeObstacle")) {
+            if (auto* o = dynamic_cast<CanvasItem*>(n)) o->visible = false;
+        }
+    }
     if (auto* c = find<CanvasItem>("MargConWin")) c->visible = won;
     if (auto* c = find<CanvasItem>("MargConLose")) c->visible = !won;
     const std::string message = text[messageKey];

@@ -17,6 +17,10 @@ def label(name, pos, size, align="left", color=None, wrap=False, font=None):
     if font: p["font"] = font
     return {"name": name, "type": "Label", "properties": p}
 
+def hidden(node):
+    node["properties"]["visible"] = False
+    return node
+
 def button(name, pos, size, text=None, **keys):
     """keys: cancel (Escape presses it), autofocus (the keyboard focus starts there)."""
     p = {"position": pos, "size": size, "minSize": size}
@@ -56,7 +60,8 @@ w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "chi
         {"name": "VBoxTitle", "type": "VBoxContainer", "properties": {"position": [8, 28], "size": [128, 0], "separation": 5}, "children": [
             label("LabTitle", [0, 0], [128, 8], "center", YELLOW),
             label("LabChap", [0, 0], [128, 8], "center"),
-            label("LabAct", [0, 0], [128, 8], "center")]},
+            label("LabAct", [0, 0], [128, 8], "center"),
+            hidden(label("LabAllWon", [0, 0], [128, 8], "center", YELLOW))]},
         {"name": "VBoxButtonMenue", "type": "VBoxContainer", "properties": {"position": [26, 104], "size": [92, 0], "separation": 7}, "children": buttons},
         {"name": "LicenceShade", "type": "Panel", "properties": {"position": [0, 298], "size": [144, 22], "color": [26, 28, 44, 220], "border": [26, 28, 44, 0]}},
         label("License", [6, 300], [132, 18], "center", [244, 244, 244], wrap=True)]},
