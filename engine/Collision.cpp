@@ -620,22 +620,30 @@ Vec2 CollisionWorld::slide(KinematicBody& body, Vec2 velocity, std::optional<Vec
 }
 
 std::vector<CollisionObject*> CollisionWorld::overlapping(const CollisionObject& object) {
-    sync();
     std::vector<CollisionObject*> out;
+    overlappingInto(object, nullptr, out);
+    return out;
+}
+
+void CollisionWorld::overlappingInto(const CollisionObject& object, const std::uint32_t* bodiesOnMask,
+                                     std::vector<CollisionObject*>& out) {
+    sync();
+    out.clear();
     const Vec2 at = object.globalPosition();
     for (CollisionShape* s : object.shapes()) {
         if (s->proxy_ < 0) continue;
         const b2AABB& box = tree_->GetFatAABB(s->proxy_);
-        std::vector<Candidate> found;
-        query(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, found);
-        for (const Candidate& c : found) {
+        query(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, overlapFound_);
+        for (const Candidate& c : overlapFound_) {
             if (c.object == &object || c.shape->disabled()) continue;
+            // What the caller would drop anyway is not tested closely.
+            if (bodiesOnMask != nullptr && (c.object->isArea() || (*bodiesOnMask & c.object->layer) == 0)) continue;
+            if (std::find(out.begin(), out.end(), c.object) != out.end()) continue;
             if (!b2TestOverlap(s->b2(), 0, c.shape->b2(), 0, transformAt(at), transformAt(c.object->globalPosition())))
                 continue;
-            if (std::find(out.begin(), out.end(), c.object) == out.end()) out.push_back(c.object);
+            out.push_back(c.object);
         }
     }
-    return out;
 }
 
 void CollisionWorld::updateAreas() {
@@ -644,10 +652,10 @@ void CollisionWorld::updateAreas() {
     for (CollisionObject* areaObject : areas) {
         if (std::find(areas_.begin(), areas_.end(), areaObject) == areas_.end()) continue;
         auto* area = static_cast<Area*>(areaObject);
+        overlappingInto(*area, &area->mask, overlapOut_);
         std::vector<std::uint64_t> now;
-        for (CollisionObject* other : overlapping(*area)) {
-            if (!other->isArea() && (area->mask & other->layer) != 0) now.push_back(other->serial());
-        }
+        now.reserve(overlapOut_.size());
+        for (CollisionObject* other : overlapOut_) now.push_back(other->serial());
         std::sort(now.begin(), now.end());
         std::vector<std::uint64_t>& before = inside_[area];
         std::vector<std::uint64_t> entered, exited;

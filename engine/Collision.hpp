@@ -181,6 +181,10 @@ private:
     };
     // Fills `out` with the shapes whose boxes meet the given one, in a fixed order.
     void query(double minX, double minY, double maxX, double maxY, std::vector<Candidate>& out);
+    // overlapping() into `out`; with `bodiesOnMask`, only the bodies (no
+    // areas) on a layer of that mask, the others left out before the close test.
+    void overlappingInto(const CollisionObject& object, const std::uint32_t* bodiesOnMask,
+                         std::vector<CollisionObject*>& out);
 
     // The steps of a slide-move. The buffers below are reused by every move,
     // so a move allocates nothing.
@@ -214,6 +218,8 @@ private:
     Vec2 slideAlong(Vec2 pos, Vec2 motion, Vec2& vel, const std::optional<Vec2>& floor, SlideContacts& touched) const;
 
     std::vector<Candidate> candidates_;
+    std::vector<Candidate> overlapFound_;      // overlappingInto's, apart from the slide-move's
+    std::vector<CollisionObject*> overlapOut_;  // updateAreas' bodies of one area
     std::vector<Node*> stack_;
     std::vector<CollisionShape*> own_;
     Box ownBox_{};

@@ -90,6 +90,9 @@ bool Control::keepLayoutInputs(LayoutMemo& m) const {
 
 bool Control::keepSubtree() {
     bool same = keepLayoutInputs(memo_);
+    // What a hidden control holds waits until it shows: its memo holds it
+    // hidden, so showing it is a change that lays it out.
+    if (!visible && everLaidOut_) return same;
     for (const auto& c : children()) {
         if (!c->is(CONTROL)) continue;
         auto* ctl = static_cast<Control*>(c.get());
@@ -99,12 +102,44 @@ bool Control::keepSubtree() {
     return same;
 }
 
+namespace {
+
+// Whether `node` and the nodes over it up to their screen layer are shown.
+bool shownFrom(const Node* node) {
+    for (const Node* n = node; n != nullptr; n = n->parent()) {
+        if (n->is(Node::CANVAS_ITEM)) {
+            if (!static_cast<const CanvasItem*>(n)->visible) return false;
+        } else if (n->is(Node::CANVAS_LAYER)) {
+            return static_cast<const CanvasLayer*>(n)->visible;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void Control::layoutIfChanged() {
+    // Most controls of a scene are hidden at any time (the closed dialogs,
+    // the pages of a panel): under a hidden layer or node a control is not
+    // compared, let alone laid out, until it shows. The first time it is, so
+    // a scene starts with everything in place.
+    if (everLaidOut_ && !shownFrom(parent())) {
+        layoutSettled_ = false;
+        return;
+    }
     if (keepSubtree() && layoutSettled_) return;
     if (size.x <= 0 && size.y <= 0) size = combinedMinSize();
     layout();
+    markLaidOut();
     // Settled when the layout found everything where it put it.
     layoutSettled_ = keepSubtree();
+}
+
+void Control::markLaidOut() {
+    everLaidOut_ = true;
+    for (const auto& c : children()) {
+        if (c->is(CONTROL)) static_cast<Control*>(c.get())->markLaidOut();
+    }
 }
 
 Vec2 Control::origin() const {

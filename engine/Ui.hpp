@@ -35,7 +35,8 @@ public:
 
     // Lays out this control and the controls under it, as the outermost one,
     // unless nothing the layout reads has changed since a layout that found
-    // everything in place already (it would change nothing again).
+    // everything in place already (it would change nothing again). What is
+    // hidden is laid out when it shows (and once at the start).
     void layoutIfChanged();
 
     Vec2 position;
@@ -65,9 +66,11 @@ protected:
 
 private:
     bool keepSubtree();
+    void markLaidOut();
 
     LayoutMemo memo_;
     bool layoutSettled_ = false;
+    bool everLaidOut_ = false;  // by a layout of the outermost control, at least once
 };
 
 class Panel : public Control {

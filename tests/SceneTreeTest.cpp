@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Camera.hpp"
 #include "engine/Collision.hpp"
 #include "engine/Draw.hpp"
@@ -413,6 +415,26 @@ TEST_F(CollisionTest, AreaReportsEachEntryOnceAndDisablesWaitForTheEndOfTheFrame
     EXPECT_EQ(exited, (std::vector<int>{4, 7}));
 }
 
+// An area reports the bodies on the layers of its mask, never the walls on
+// others or other areas, while overlapping() still finds everything.
+TEST_F(CollisionTest, AreasSeeOnlyBodiesOnTheirMask) {
+    auto* area = body<Area>("Door", {0, 0}, rect(20, 20), 4, 2);
+    body<StaticBody>("Wall", {0, 0}, rect(40, 4), 1, 1);
+    body<Area>("OtherArea", {2, 0}, rect(6, 6), 2, 2);
+    body<KinematicBody>("Courier", {3, 3}, circle(2), 2, 1);
+    body<KinematicBody>("Both", {-3, -3}, rect(2, 2), 3, 1);
+    body<KinematicBody>("Far", {200, 0}, rect(2, 2), 2, 1);
+    std::vector<std::string> entered;
+    area->bodyEntered.connect(root, [&](Node* n) { entered.push_back(n->name); });
+    h.frames(1);
+    std::sort(entered.begin(), entered.end());
+    EXPECT_EQ(entered, (std::vector<std::string>{"Both", "Courier"}));
+    std::vector<std::string> all;
+    for (CollisionObject* o : h.tree().world().overlapping(*area)) all.push_back(o->name);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (std::vector<std::string>{"Both", "Courier", "OtherArea", "Wall"}));
+}
+
 TEST_F(CollisionTest, ShapeFilesLoadByPath) {
     h.file("Assets/Shapes/box.json", R"({"type": "polygon", "points": [[-4,-4],[4,-4],[4,4],[-4,4]]})");
     h.scene("Scenes/WithShape", {{"name", "Root"}, {"type", "Node2D"}, {"children", {{{"name", "B"}, {"type", "StaticBody"},
@@ -580,6 +602,56 @@ TEST(Ui, ButtonsPressOnTapInsideAVisibleButtonOfAShownLayer) {
     b2->hide();
     tap({20, 105});
     EXPECT_EQ(p2, 1);
+}
+
+// Controls hidden by their layer or by their own flag wait with their layout
+// until they show; they show laid out for what changed meanwhile, and so does
+// what holds them.
+TEST(Ui, WhatChangedWhileHiddenIsLaidOutWhenItShows) {
+    EngineHarness h;
+    const json label = {{"name", "Title"}, {"type", "Label"}, {"properties", {{"text", "ok"}}}};
+    const json button = {{"name", "Ok"}, {"type", "Button"}, {"properties", {{"text", "go"}}}};
+    const json extra = {{"name", "Extra"}, {"type", "VBoxContainer"}, {"properties", {{"visible", false}}},
+                        {"children", {{{"name", "Note"}, {"type", "Label"}, {"properties", {{"text", "a"}}}}}}};
+    h.scene("Scenes/Main", {{"name", "Root"}, {"type", "Node"}, {"children", {
+        {{"name", "Dialog"}, {"type", "CanvasLayer"}, {"children", {
+            {{"name", "Box"}, {"type", "VBoxContainer"}, {"children", {label, button}}}}}},
+        {{"name", "Hud"}, {"type", "CanvasLayer"}, {"children", {
+            {{"name", "Box"}, {"type", "VBoxContainer"}, {"children", {label, extra}}}}}}}}});
+    ASSERT_TRUE(h.tree().openScene("Scenes/Main"));
+    auto* dialog = h.root()->find<CanvasLayer>("Dialog");
+    auto* box = h.root()->find<VBoxContainer>("Dialog/Box");
+    auto* title = h.root()->find<Label>("Dialog/Box/Title");
+    auto* ok = h.root()->find<Button>("Dialog/Box/Ok");
+    auto laidOut = [](const BoxContainer& b) {
+        return b.size.x == b.contentMinSize().x && b.size.y == b.contentMinSize().y;
+    };
+    EXPECT_TRUE(laidOut(*box)) << "laid out at the start, shown or not";
+    dialog->hide();
+    h.frames(1);
+    title->text = "a title of many words\nover two lines";
+    h.frames(2);
+    dialog->visible = true;
+    h.frames(1);
+    EXPECT_TRUE(laidOut(*box)) << box->size.x << " x " << box->size.y;
+    EXPECT_EQ(ok->position.y, title->combinedMinSize().y + box->separation) << "the button moved down";
+
+    // A hidden box inside a shown one: its label changes while it is
+    // hidden, then it shows, and the outer box makes room for it.
+    auto* hud = h.root()->find<VBoxContainer>("Hud/Box");
+    auto* extraBox = h.root()->find<VBoxContainer>("Hud/Box/Extra");
+    auto* note = h.root()->find<Label>("Hud/Box/Extra/Note");
+    note->text = "a much longer note than before";
+    h.frames(1);
+    extraBox->visible = true;
+    h.frames(1);
+    EXPECT_TRUE(laidOut(*extraBox));
+    EXPECT_TRUE(laidOut(*hud));
+    EXPECT_EQ(hud->size.x, note->combinedMinSize().x);
+    // And a change to what is shown is laid out at the end of its frame.
+    note->text = "an even longer note than the one before it";
+    h.frames(1);
+    EXPECT_EQ(hud->size.x, note->combinedMinSize().x);
 }
 
 // A font of 3-pixel glyphs (4 with the gap), with a 5-pixel "m".
