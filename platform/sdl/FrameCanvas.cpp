@@ -32,8 +32,8 @@ Uint32 textureFormat(Uint32 frame) {
 
 }  // namespace
 
-FrameCanvas::FrameCanvas(const DataFolder& data, Console& console, std::uint32_t format)
-    : data_(data), console_(console), sizes_(data, &console) {
+FrameCanvas::FrameCanvas(const DataFolder& data, Console& console, std::uint32_t format, bool copyOpaque)
+    : data_(data), console_(console), sizes_(data, &console), copyOpaque_(copyOpaque) {
     IMG_Init(IMG_INIT_PNG);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT), 32, format);
     if (surface_ == nullptr) {
@@ -49,11 +49,11 @@ FrameCanvas::FrameCanvas(const DataFolder& data, Console& console, std::uint32_t
 }
 
 FrameCanvas::~FrameCanvas() {
-    for (auto& [k, t] : textures_) {
-        if (t != nullptr) SDL_DestroyTexture(t);
+    for (auto& [k, p] : textures_) {
+        if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
     }
     for (auto& [k, pixels] : pictures_) {
-        if (pixels != nullptr) SDL_FreeSurface(pixels);
+        if (pixels.surface != nullptr) SDL_FreeSurface(pixels.surface);
     }
     if (fontSheet_ != nullptr) SDL_DestroyTexture(fontSheet_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -61,35 +61,45 @@ FrameCanvas::~FrameCanvas() {
     IMG_Quit();
 }
 
-SDL_Texture* FrameCanvas::texture(const std::string& path) {
+const FrameCanvas::Picture& FrameCanvas::picture(const std::string& path) {
     const auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* t = nullptr;
-    if (SDL_Surface* picture = IMG_Load(data_.regularFile(path).c_str())) {
+    Picture p;
+    if (SDL_Surface* loaded = IMG_Load(data_.regularFile(path).c_str())) {
         // In the frame's own channel order, with alpha: pictures stored with
         // a palette would otherwise be looked up pixel by pixel in every draw.
-        t = textureOfPicture(renderer_, picture, textureFormat(surface_->format->format));
-        SDL_FreeSurface(picture);
+        p.texture = textureOfPicture(renderer_, loaded, textureFormat(surface_->format->format), &p.opaque);
+        SDL_FreeSurface(loaded);
     }
-    if (t == nullptr) console_.print("Image could not be loaded: " + path);
-    else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_[path] = t;
-    return t;
+    if (p.texture == nullptr) console_.print("Image could not be loaded: " + path);
+    else SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    return textures_[path] = p;
 }
+
+bool FrameCanvas::opaque(const std::string& path) { return picture(path).opaque; }
 
 // The pixels of a picture as its texture holds them, read again from the file
 // the first time a zoom needs them (few pictures are ever zoomed).
-SDL_Surface* FrameCanvas::pixelsOf(const std::string& path) {
+const FrameCanvas::Pixels& FrameCanvas::pixelsOf(const std::string& path) {
     const auto it = pictures_.find(path);
     if (it != pictures_.end()) return it->second;
-    SDL_Surface* direct = nullptr;
-    if (SDL_Surface* picture = IMG_Load(data_.regularFile(path).c_str())) {
-        direct = SDL_ConvertSurfaceFormat(picture, textureFormat(surface_->format->format), 0);
-        SDL_FreeSurface(picture);
+    Pixels p;
+    if (SDL_Surface* loaded = IMG_Load(data_.regularFile(path).c_str())) {
+        p.surface = SDL_ConvertSurfaceFormat(loaded, textureFormat(surface_->format->format), 0);
+        SDL_FreeSurface(loaded);
     }
-    if (direct != nullptr) SDL_SetSurfaceBlendMode(direct, SDL_BLENDMODE_BLEND);
-    pictures_[path] = direct;
-    return direct;
+    if (p.surface != nullptr) {
+        p.opaque = opaquePixels(p.surface);
+        SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_BLEND);
+    }
+    return pictures_[path] = p;
+}
+
+// Blending a pixel of full alpha gives the picture's own pixel, so an opaque
+// picture drawn unfaded is copied: the same pixels, a fraction of the work
+// (the backgrounds and maps are most of what a frame draws).
+int FrameCanvas::blendFor(bool opaque, const DrawItem& item) const {
+    return copyOpaque_ && opaque && item.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 // A scaled copy past the frame's edge is drawn by blitScaledPastEdge: the
@@ -103,10 +113,12 @@ bool FrameCanvas::drawPastEdge(const SDL_Rect& src, const SDL_FRect& dst, const 
     const bool scaled = at.w != src.w || at.h != src.h;
     const bool pastEdge = at.x < 0 || at.y < 0 || at.x + at.w > surface_->w || at.y + at.h > surface_->h;
     if (!scaled || !pastEdge) return false;
-    SDL_Surface* pixels = pixelsOf(item.texture);
+    const Pixels& p = pixelsOf(item.texture);
+    SDL_Surface* pixels = p.surface;
     if (pixels == nullptr) return false;
     SDL_SetSurfaceColorMod(pixels, item.color.r, item.color.g, item.color.b);
     SDL_SetSurfaceAlphaMod(pixels, item.color.a);
+    SDL_SetSurfaceBlendMode(pixels, static_cast<SDL_BlendMode>(blendFor(p.opaque, item)));
     // What the renderer holds back goes first.
     SDL_RenderFlush(renderer_);
     return blitScaledPastEdge(pixels, src, surface_, at);
@@ -165,13 +177,15 @@ void FrameCanvas::draw(const SceneTree& tree) {
                             static_cast<float>(item.dst.w), static_cast<float>(item.dst.h)};
         switch (item.kind) {
             case DrawItem::Kind::Image: {
-                SDL_Texture* t = texture(item.texture);
+                const Picture& p = picture(item.texture);
+                SDL_Texture* t = p.texture;
                 if (t == nullptr) break;
                 const SDL_Rect src{static_cast<int>(item.src.x), static_cast<int>(item.src.y),
                                    static_cast<int>(item.src.w), static_cast<int>(item.src.h)};
                 if (drawPastEdge(src, dst, item)) break;
                 SDL_SetTextureColorMod(t, item.color.r, item.color.g, item.color.b);
                 SDL_SetTextureAlphaMod(t, item.color.a);
+                SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(blendFor(p.opaque, item)));
                 const int flip = (item.flipH ? SDL_FLIP_HORIZONTAL : 0) | (item.flipV ? SDL_FLIP_VERTICAL : 0);
                 SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
                 break;

@@ -24,8 +24,10 @@ class SceneTree;
 class FrameCanvas {
 public:
     // `format`: the surface's pixel format (the window's, or RGBA for a
-    // screenshot without one).
-    FrameCanvas(const DataFolder& data, Console& console, std::uint32_t format);
+    // screenshot without one). Pictures found fully opaque when they load are
+    // copied, not blended, wherever they are drawn unfaded (the same pixels);
+    // `copyOpaque` false blends them all, for comparison.
+    FrameCanvas(const DataFolder& data, Console& console, std::uint32_t format, bool copyOpaque = true);
     ~FrameCanvas();
     FrameCanvas(const FrameCanvas&) = delete;
     FrameCanvas& operator=(const FrameCanvas&) = delete;
@@ -34,10 +36,22 @@ public:
     void draw(const SceneTree& tree);
     const SDL_Surface& pixels() const { return *surface_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // Whether the picture at `path` was found fully opaque (loaded if need be).
+    bool opaque(const std::string& path);
 
 private:
-    SDL_Texture* texture(const std::string& path);
-    SDL_Surface* pixelsOf(const std::string& path);
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+    struct Pixels {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+    };
+    const Picture& picture(const std::string& path);
+    const Pixels& pixelsOf(const std::string& path);
+    // Copied where it lets nothing through, else blended.
+    int blendFor(bool opaque, const DrawItem& item) const;
     // True when it drew the picture itself (see the .cpp).
     bool drawPastEdge(const SDL_Rect& src, const SDL_FRect& dst, const DrawItem& item);
     // Every glyph of the pixel font side by side in one white texture.
@@ -49,8 +63,9 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     TextureSizes sizes_;
-    std::map<std::string, SDL_Texture*> textures_;
-    std::map<std::string, SDL_Surface*> pictures_;  // zoomed pictures' pixels, for drawPastEdge
+    bool copyOpaque_;
+    std::map<std::string, Picture> textures_;
+    std::map<std::string, Pixels> pictures_;  // zoomed pictures' pixels, for drawPastEdge
     SDL_Texture* fontSheet_ = nullptr;
     struct GlyphCell {
         int x, w;

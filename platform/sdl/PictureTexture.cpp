@@ -27,9 +27,15 @@ SDL_Surface* convertedPalette(SDL_Surface* picture, Uint32 format) {
     return colours;
 }
 
-SDL_Texture* throughTable(SDL_Renderer* renderer, SDL_Surface* picture, Uint32 format) {
+SDL_Texture* throughTable(SDL_Renderer* renderer, SDL_Surface* picture, Uint32 format, bool& opaque) {
     SDL_Surface* colours = convertedPalette(picture, format);
     if (colours == nullptr) return nullptr;
+    // Which of the 256 colours let anything through: a picture is opaque
+    // when none of its pixels uses one of them.
+    bool seeThrough[256];
+    const Uint32 alpha = colours->format->Amask;
+    for (int i = 0; i < 256; ++i) seeThrough[i] = (static_cast<const Uint32*>(colours->pixels)[i] & alpha) != alpha;
+    bool anySeeThrough = false;
     SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, picture->w, picture->h);
     void* pixels = nullptr;
     int pitch = 0;
@@ -39,8 +45,12 @@ SDL_Texture* throughTable(SDL_Renderer* renderer, SDL_Surface* picture, Uint32 f
         for (int y = 0; y < picture->h; ++y) {
             const Uint8* from = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
             auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-            for (int x = 0; x < picture->w; ++x) to[x] = table[from[x]];
+            for (int x = 0; x < picture->w; ++x) {
+                to[x] = table[from[x]];
+                anySeeThrough |= seeThrough[from[x]];
+            }
         }
+        opaque = !anySeeThrough;
         if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
         SDL_UnlockTexture(t);
     } else if (t != nullptr) {
@@ -53,12 +63,29 @@ SDL_Texture* throughTable(SDL_Renderer* renderer, SDL_Surface* picture, Uint32 f
 
 }  // namespace
 
-SDL_Texture* textureOfPicture(SDL_Renderer* renderer, SDL_Surface* picture, std::uint32_t format) {
+bool opaquePixels(const SDL_Surface* pixels) {
+    const Uint32 alpha = pixels->format->Amask;
+    if (alpha == 0) return pixels->format->palette == nullptr;
+    if (pixels->format->BytesPerPixel != 4) return false;
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x) {
+            if ((row[x] & alpha) != alpha) return false;
+        }
+    }
+    return true;
+}
+
+SDL_Texture* textureOfPicture(SDL_Renderer* renderer, SDL_Surface* picture, std::uint32_t format, bool* opaque) {
+    bool none = false;
+    bool& allOpaque = opaque != nullptr ? *opaque : none;
+    allOpaque = false;
     if (picture->format->format == SDL_PIXELFORMAT_INDEX8 && picture->format->palette != nullptr &&
         SDL_BYTESPERPIXEL(format) == 4) {
-        if (SDL_Texture* t = throughTable(renderer, picture, format)) return t;
+        if (SDL_Texture* t = throughTable(renderer, picture, format, allOpaque)) return t;
     }
     SDL_Surface* direct = SDL_ConvertSurfaceFormat(picture, format, 0);
+    if (direct != nullptr) allOpaque = opaquePixels(direct);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, direct != nullptr ? direct : picture);
     if (direct != nullptr) SDL_FreeSurface(direct);
     return t;

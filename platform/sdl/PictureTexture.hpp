@@ -12,7 +12,13 @@ namespace qv {
 // the game's art) is written straight into the texture through a table of its
 // 256 colours: no converted copy of the whole picture is made, which for the
 // menu's wide sky is megabytes and most of its load. Others go through a
-// converted copy. nullptr when the texture cannot be made.
-SDL_Texture* textureOfPicture(SDL_Renderer* renderer, SDL_Surface* picture, std::uint32_t format);
+// converted copy. nullptr when the texture cannot be made. `opaque`, when
+// given, tells whether every pixel of it is fully opaque.
+SDL_Texture* textureOfPicture(SDL_Renderer* renderer, SDL_Surface* picture, std::uint32_t format,
+                              bool* opaque = nullptr);
+
+// Whether every pixel of a 32-bit surface is fully opaque (a format without
+// alpha is; a palette picture is not judged here: false).
+bool opaquePixels(const SDL_Surface* pixels);
 
 }  // namespace qv
