@@ -7,7 +7,8 @@ namespace qv {
 const char* const USAGE =
     "usage: quorvantel [--data DIR] [--save-dir DIR] [--scene PATH] [--headless] [--frames N]\n"
     "                  [--trace FILE] [--record FILE] [--replay FILE] [--dump-state] [--seed N]\n"
-    "                  [--screenshot FILE] [--scale N] [--fullscreen] [--autoplay]\n"
+    "                  [--screenshot FILE] [--scale N] [--fullscreen] [--renderer auto|gl|surface]\n"
+    "                  [--autoplay]\n"
     "                  [--version] [--help]\n";
 
 const char* const HELP =
@@ -22,6 +23,8 @@ const char* const HELP =
     "  --screenshot FILE  write the 144 x 320 frame as PNG after the last frame\n"
     "  --scale N          window scale, a whole factor from 1 to 16 (default 3)\n"
     "  --fullscreen       start in full screen\n"
+    "  --renderer WAY     how the window shows the frame: auto (default: the cheaper one here),\n"
+    "                     gl (SDL's renderer) or surface (the window's surface, no GL)\n"
     "  --autoplay         a bot plays the game\n"
     "  --seed N           the seed of the one random source (default 1)\n"
     "  --trace FILE       write what happens as JSON lines\n"
@@ -78,6 +81,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (arg == "--record") { if (!value(o.record)) return std::nullopt; }
         else if (arg == "--replay") { if (!value(o.replay)) return std::nullopt; }
         else if (arg == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
+        else if (arg == "--renderer") {
+            if (!value(o.renderer)) return std::nullopt;
+            if (o.renderer != "auto" && o.renderer != "gl" && o.renderer != "surface") {
+                error = "--renderer needs auto, gl or surface";
+                return std::nullopt;
+            }
+        }
         else if (arg == "--frames") { if (!number(0, 100000000, n)) return std::nullopt; o.frames = static_cast<int>(n); }
         else if (arg == "--seed") { if (!number(0, 9007199254740991LL, n)) return std::nullopt; o.seed = static_cast<std::uint64_t>(n); }
         else if (arg == "--scale") { if (!number(1, 16, n)) return std::nullopt; o.scale = static_cast<int>(n); }

@@ -20,6 +20,7 @@ struct Options {
     int scale = 3;
     bool fullscreen = false;
     bool autoplay = false;
+    std::string renderer = "auto";  // --renderer: auto, gl or surface
     bool version = false;
     bool help = false;
 };

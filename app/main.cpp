@@ -66,6 +66,7 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
     qv::PlatformOptions p;
     p.scale = o.scale;
     p.fullscreen = o.fullscreen;
+    p.screen = qv::screenAskFrom(o.renderer).value_or(qv::ScreenAsk::Automatic);
     qv::SdlPlatform window(game.engine(), game.data(), console, p);
     if (!window.ok()) return 1;
     // Saves wait for the disk off the frame.

@@ -57,7 +57,8 @@ int drawFrames(SDL_Window* w, SDL_Renderer* r, const char* picture, int frames) 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
     qv::FramePacer pacer((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
-    qv::FrameStats stats;
+    const std::string log = qv::FrameStats::requestedFile();
+    qv::FrameStats stats(!log.empty());
     bool quit = false;
     for (int i = 0; i < frames && !quit; ++i) {
         stats.frameStart();
@@ -75,7 +76,6 @@ int drawFrames(SDL_Window* w, SDL_Renderer* r, const char* picture, int frames) 
         stats.framePresented();
         pacer.afterFrame();
     }
-    const std::string log = qv::FrameStats::requestedFile();
     if (!log.empty()) stats.write(log);
     SDL_DestroyTexture(t);
     return 0;

@@ -46,8 +46,8 @@ void FrameStats::frameStart() { start_ = wallNow(); }
 void FrameStats::framePresented(bool presented) {
     const std::int64_t now = wallNow();
     if (!presented) ++unchanged_;
-    if (start_ != 0) workMs_.push_back(static_cast<double>(now - start_) / 1e6);
-    if (lastPresent_ != 0) intervalsMs_.push_back(static_cast<double>(now - lastPresent_) / 1e6);
+    if (kept_ && start_ != 0) workMs_.push_back(static_cast<double>(now - start_) / 1e6);
+    if (kept_ && lastPresent_ != 0) intervalsMs_.push_back(static_cast<double>(now - lastPresent_) / 1e6);
     lastPresent_ = now;
     if (++presented_ == WARM_UP) {
         threadCpuAtWarm_ = threadCpu();

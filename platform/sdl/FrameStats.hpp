@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,20 +9,27 @@ namespace qv {
 // What the frame-time benchmark reads: the wall time between finished frames
 // (presented, or left on screen unchanged), the time each frame's own work
 // took, the CPU spent per frame after a warm-up, and how many frames needed
-// no present. Collected only when asked for (QV_FRAME_LOG names the file).
+// no present. The times of every frame are kept only when `kept` (the log is
+// asked for: QV_FRAME_LOG names the file); otherwise only the counts are, so a
+// game left running for hours holds no more than at its first frame.
 class FrameStats {
 public:
     // Empty when the environment does not ask for it.
     static std::string requestedFile();
+
+    explicit FrameStats(bool kept) : kept_(kept) {}
 
     void frameStart();
     void framePresented(bool presented = true);
     // One line of figures; false when the file cannot be written.
     bool write(const std::string& file) const;
     std::string summary() const;
+    // The memory the frame times take.
+    std::size_t heldBytes() const { return (intervalsMs_.capacity() + workMs_.capacity()) * sizeof(double); }
 
 private:
     static constexpr int WARM_UP = 60;  // frames left out of the CPU figures
+    bool kept_;
     std::vector<double> intervalsMs_;
     std::vector<double> workMs_;
     std::int64_t start_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace qv {
 
@@ -47,6 +48,72 @@ bool blitScaledPastEdge(SDL_Surface* picture, const SDL_Rect& src, SDL_Surface* 
     const bool done = SDL_BlitSurface(part, nullptr, target, &at) == 0;
     SDL_FreeSurface(part);
     return done;
+}
+
+namespace {
+
+// Each of `n` pixels `factor` times; the usual factors unrolled.
+template <int F>
+void spreadBy(const std::uint32_t* from, int n, std::uint32_t* to) {
+    for (int i = 0; i < n; ++i, to += F) {
+        for (int k = 0; k < F; ++k) to[k] = from[i];
+    }
+}
+
+void spread(const std::uint32_t* from, int n, std::uint32_t* to, int factor) {
+    switch (factor) {
+        case 1: std::memcpy(to, from, static_cast<std::size_t>(n) * 4); return;
+        case 2: spreadBy<2>(from, n, to); return;
+        case 3: spreadBy<3>(from, n, to); return;
+        case 4: spreadBy<4>(from, n, to); return;
+        default:
+            for (int i = 0; i < n; ++i)
+                for (int k = 0; k < factor; ++k) *to++ = from[i];
+    }
+}
+
+}  // namespace
+
+bool scaleUpWhole(const SDL_Surface& frame, SDL_Surface* target, int left, int top, int factor) {
+    if (target == nullptr || factor < 1 || frame.format->BytesPerPixel != 4 ||
+        target->format->format != frame.format->format) {
+        return false;
+    }
+    // The frame's pixels that land on the target, whole squares or cut.
+    const int firstX = left < 0 ? -left / factor : 0;
+    const int firstY = top < 0 ? -top / factor : 0;
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    auto* out = static_cast<std::uint8_t*>(target->pixels);
+    const std::size_t rowBytes = static_cast<std::size_t>(std::max(0, std::min(target->w, left + frame.w * factor) -
+                                                                          std::max(0, left))) * 4;
+    for (int y = firstY; y < frame.h && rowBytes > 0; ++y) {
+        const int y0 = top + y * factor;
+        if (y0 >= target->h) break;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame.pixels) +
+                                                                  static_cast<std::ptrdiff_t>(y) * frame.pitch);
+        const int rows = std::min(y0 + factor, target->h) - std::max(y0, 0);
+        auto* first = out + static_cast<std::ptrdiff_t>(std::max(y0, 0)) * target->pitch;
+        auto* to = reinterpret_cast<std::uint32_t*>(first) + std::max(0, left);
+        // One row of squares, then copies of it.
+        if (left >= 0 && left + frame.w * factor <= target->w) {
+            spread(from, frame.w, to, factor);
+        } else {
+            int x = std::max(0, left);
+            for (int i = firstX; i < frame.w && x < target->w; ++i) {
+                const std::uint32_t pixel = from[i];
+                const int start = left + i * factor;
+                const int end = std::min(start + factor, target->w);
+                for (int k = std::max(start, x); k < end; ++k) *to++ = pixel;
+                x = end;
+            }
+        }
+        for (int r = 1; r < rows; ++r) {
+            std::memcpy(first + static_cast<std::ptrdiff_t>(r) * target->pitch + std::max(0, left) * 4,
+                        first + std::max(0, left) * 4, rowBytes);
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    return true;
 }
 
 }  // namespace qv

@@ -18,6 +18,7 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!options.offscreen) {
         window_ = std::make_unique<SdlWindow>(console);
+        window_->askScreenPath(options.screen);
         if (!window_->open(options.scale, options.fullscreen, data.regularFile("Assets/Icon/quorvantel.png").string()))
             window_.reset();
     }
@@ -35,6 +36,11 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::ok() const { return canvas_ != nullptr && canvas_->ok(); }
+
+std::optional<ScreenPath> SdlPlatform::screenPath() const {
+    if (window_ == nullptr) return std::nullopt;
+    return window_->screenPath();
+}
 
 bool SdlPlatform::vsync() const { return window_ != nullptr && window_->vsync(); }
 

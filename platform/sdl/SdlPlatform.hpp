@@ -2,12 +2,14 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.hpp"
 #include "engine/Files.hpp"
 #include "engine/Math.hpp"
 #include "platform/sdl/FrameStats.hpp"
+#include "platform/sdl/ScreenPath.hpp"
 
 namespace qv {
 
@@ -22,6 +24,7 @@ struct PlatformOptions {
     bool offscreen = false;  // no window: a software renderer on a surface
     bool audio = true;
     bool gamepads = true;  // open gamepads as they are plugged in
+    ScreenAsk screen = ScreenAsk::Automatic;  // --renderer
 };
 
 // The desktop (or an offscreen surface): one frame at a time, it takes the
@@ -53,6 +56,8 @@ public:
     std::size_t gamepadCount() const;
     // Pointer position in view pixels from window pixels (letterbox aware).
     Vec2 toView(double windowX, double windowY) const;
+    // How the window puts the frame on screen; none offscreen.
+    std::optional<ScreenPath> screenPath() const;
 
 private:
     void handleEvents();
@@ -66,8 +71,8 @@ private:
     std::unique_ptr<SdlWindow> window_;  // none offscreen
     std::unique_ptr<FrameCanvas> canvas_;
     std::unique_ptr<SdlInput> input_;
-    FrameStats stats_;
     std::string statsFile_ = FrameStats::requestedFile();
+    FrameStats stats_{!statsFile_.empty()};
     bool presentedLast_ = false;
     bool quit_ = false;
     bool background_ = false;

@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "engine/Camera.hpp"
+#include "platform/sdl/ScaledBlit.hpp"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/Browser.hpp"
@@ -162,6 +163,34 @@ bool SdlWindow::open(int scale, bool fullscreen, const std::string& iconFile) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     }
+    return openScreen();
+}
+
+// The cheaper way to the screen for this machine, unless one was asked for.
+// Automatic: without a GPU device GL could only draw on the CPU, so the window
+// surface is taken without starting GL; with one, the renderer is made, and
+// kept unless its GL turns out to be a software one.
+bool SdlWindow::openScreen() {
+#ifdef __EMSCRIPTEN__
+    const ScreenAsk ask = ScreenAsk::Gl;  // the browser's canvas has a renderer of its own
+#else
+    const ScreenAsk ask = ask_;
+#endif
+    std::optional<std::string> gl;
+    if (ask == ScreenAsk::Gl || (ask == ScreenAsk::Automatic && gpuDevicePresent())) {
+        if (openRenderer()) gl = glRendererOf(screen_);
+        else if (ask == ScreenAsk::Gl) return false;
+    }
+    if (chooseScreenPath(ask, gl) == ScreenPath::Renderer) return true;
+    closeRenderer();
+    if (openSurface()) return true;
+    // Not on every display (Wayland's SDL has no window surface of its own).
+    if (ask == ScreenAsk::Surface) console_.print(std::string("No window surface, the renderer draws: ") + SDL_GetError());
+    return openRenderer();
+}
+
+bool SdlWindow::openRenderer() {
+    path_ = ScreenPath::Renderer;
     // In step with the display where it runs at our 60 frames a second.
     const Uint32 sync = sixtyHertz(window_) ? SDL_RENDERER_PRESENTVSYNC : 0;
     screen_ = SDL_CreateRenderer(window_, -1, sync);
@@ -183,6 +212,25 @@ bool SdlWindow::open(int scale, bool fullscreen, const std::string& iconFile) {
     return true;
 }
 
+void SdlWindow::closeRenderer() {
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+    if (screen_ != nullptr) SDL_DestroyRenderer(screen_);
+    frame_ = nullptr;
+    screen_ = nullptr;
+}
+
+bool SdlWindow::openSurface() {
+    // Else SDL itself would draw the window surface through a GL texture.
+    // Only read when the first window surface is made.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || surface->format->BytesPerPixel != 4) return false;
+    path_ = ScreenPath::Surface;
+    format_ = surface->format->format;  // the frame is drawn in it: the scale-up is a plain copy
+    vsync_ = false;                     // the pacer's timer keeps the frames
+    return true;
+}
+
 bool SdlWindow::present(const SDL_Surface& frame) {
     // An unchanged picture stays on screen as it is.
     const auto* pixels = static_cast<const unsigned char*>(frame.pixels);
@@ -190,6 +238,7 @@ bool SdlWindow::present(const SDL_Surface& frame) {
     const bool same = shown_.size() == bytes && std::memcmp(shown_.data(), pixels, bytes) == 0;
     if (same && !repaint_) return false;
     shown_.assign(pixels, pixels + bytes);
+    if (path_ == ScreenPath::Surface) return presentOnSurface(frame);
     SDL_UpdateTexture(frame_, nullptr, frame.pixels, frame.pitch);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(screen_, &w, &h);
@@ -203,6 +252,33 @@ bool SdlWindow::present(const SDL_Surface& frame) {
     }
     SDL_RenderCopy(screen_, frame_, nullptr, &dst);
     SDL_RenderPresent(screen_);
+    repaint_ = false;
+    return true;
+}
+
+bool SdlWindow::presentOnSurface(const SDL_Surface& frame) {
+    // Made again after a resize; the size is in pixels.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return false;
+    const int w = surface->w, h = surface->h;
+    const int scale = std::max(1, std::min(w / static_cast<int>(VIEW_WIDTH), h / static_cast<int>(VIEW_HEIGHT)));
+    SDL_Rect dst{(w - static_cast<int>(VIEW_WIDTH) * scale) / 2, (h - static_cast<int>(VIEW_HEIGHT) * scale) / 2,
+                 static_cast<int>(VIEW_WIDTH) * scale, static_cast<int>(VIEW_HEIGHT) * scale};
+    // The bars stay black on a surface of their own until it is made anew.
+    const bool whole = repaint_ || surface != shownOn_ || w != shownW_ || h != shownH_;
+    if (whole && (dst.x != 0 || dst.y != 0 || dst.w != w || dst.h != h)) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+    if (!scaleUpWhole(frame, surface, dst.x, dst.y, scale)) {
+        // Another format than the frame's (a window moved to another screen).
+        SDL_BlitScaled(const_cast<SDL_Surface*>(&frame), nullptr, surface, &dst);
+    }
+    const SDL_Rect shown{std::max(0, dst.x), std::max(0, dst.y), std::min(dst.w, w), std::min(dst.h, h)};
+    if (whole) SDL_UpdateWindowSurface(window_);
+    else SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+    shownOn_ = surface;
+    shownW_ = w;
+    shownH_ = h;
     repaint_ = false;
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/Math.hpp"
+#include "platform/sdl/ScreenPath.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -38,10 +39,14 @@ public:
     // the picture in `iconFile` (PNG) as its icon where given. False, with a
     // console line, when there is no window to be had.
     bool open(int scale, bool fullscreen, const std::string& iconFile = {});
+    // How the frame is to go to the screen (before open; --renderer).
+    void askScreenPath(ScreenAsk ask) { ask_ = ask; }
+    // How it goes, once open.
+    ScreenPath screenPath() const { return path_; }
     // The pixel format to draw the frame in: the window's own where its
-    // renderer takes textures in it.
+    // renderer takes textures in it (always, on the window surface).
     std::uint32_t frameFormat() const { return format_; }
-    // The renderer waits for the display's 60 Hz refresh.
+    // The renderer waits for the display's 60 Hz refresh (the surface never).
     bool vsync() const { return vsync_; }
     // Puts the frame on screen. An unchanged picture stays on screen as it
     // is, unless the window needs it again; true when it went to the screen.
@@ -55,7 +60,17 @@ public:
     void toggleFullscreen();
 
 private:
+    bool openScreen();
+    bool openRenderer();
+    void closeRenderer();
+    bool openSurface();
+    bool presentOnSurface(const SDL_Surface& frame);
+
     Console& console_;
+    ScreenAsk ask_ = ScreenAsk::Automatic;
+    ScreenPath path_ = ScreenPath::Renderer;
+    const SDL_Surface* shownOn_ = nullptr;  // the window surface the frame went to last, and its size
+    int shownW_ = 0, shownH_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* screen_ = nullptr;
     SDL_Texture* frame_ = nullptr;

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.hpp"
+#include "engine/Visuals.hpp"
+#include "platform/sdl/FrameCanvas.hpp"
+#include "platform/sdl/FrameStats.hpp"
+#include "platform/sdl/ScaledBlit.hpp"
+#include "platform/sdl/ScreenPath.hpp"
+#include "platform/sdl/SdlWindow.hpp"
+#include "tests/GameHarness.hpp"
+#include "tests/SdlAsFound.hpp"
+
+using namespace qv;
+using qv::test::GameHarness;
+using qv::test::SdlAsFound;
+
+namespace {
+
+Uint32 pixelAt(const SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+SDL_Surface* noise(int w, int h, Uint32 format, unsigned seed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    std::mt19937 random(seed);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) row[x] = static_cast<Uint32>(random());
+    }
+    return s;
+}
+
+}  // namespace
+
+// The names Mesa and the drivers give their GL renderers: those that draw on
+// the CPU go to the window surface, the others keep the renderer, and so does
+// anything asked for on the command line.
+TEST(ScreenPath, TheChoiceFollowsTheGlRenderer) {
+    struct Case {
+        std::optional<std::string> gl;
+        ScreenPath automatic;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", ScreenPath::Surface},
+        {"softpipe", ScreenPath::Surface},
+        {"Software Rasterizer", ScreenPath::Surface},
+        {"Mesa X11 swrast", ScreenPath::Surface},
+        {"zink (llvmpipe (LLVM 15.0.6, 256 bits))", ScreenPath::Surface},
+        {std::nullopt, ScreenPath::Surface},  // no GL at all
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", ScreenPath::Renderer},
+        // LLVM compiles the shaders of a real GPU too: that is no software GL.
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", ScreenPath::Renderer},
+        {"NVIDIA GeForce GTX 1050/PCIe/SSE2", ScreenPath::Renderer},
+        {"virgl (Intel(R) UHD Graphics 620)", ScreenPath::Renderer},
+        {"Mali-G52 (Panfrost)", ScreenPath::Renderer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gl.value_or("(none)"));
+        EXPECT_EQ(chooseScreenPath(ScreenAsk::Automatic, c.gl), c.automatic);
+        EXPECT_EQ(chooseScreenPath(ScreenAsk::Gl, c.gl), ScreenPath::Renderer);
+        EXPECT_EQ(chooseScreenPath(ScreenAsk::Surface, c.gl), ScreenPath::Surface);
+    }
+    EXPECT_EQ(screenAskFrom("auto"), ScreenAsk::Automatic);
+    EXPECT_EQ(screenAskFrom("gl"), ScreenAsk::Gl);
+    EXPECT_EQ(screenAskFrom("surface"), ScreenAsk::Surface);
+    EXPECT_EQ(screenAskFrom("GL"), std::nullopt);
+    EXPECT_EQ(screenAskFrom(""), std::nullopt);
+}
+
+// The window surface's scale-up: every frame pixel a whole square, what lies
+// past the target's edge cut off, nothing drawn outside the picture.
+TEST(ScreenPath, TheScaleUpGivesWholeSquares) {
+    struct Case {
+        const char* name;
+        int targetW, targetH, left, top, factor;
+    };
+    const Case cases[] = {
+        {"3 times, exactly the window", 144 * 3, 320 * 3, 0, 0, 3},
+        {"2 times, letterboxed", 400, 700, 56, 30, 2},
+        {"1 time, in a corner", 200, 400, 0, 80, 1},
+        {"4 times, cut at the right and the bottom", 500, 1000, 10, 20, 4},
+        {"3 times, starting above and left of the target", 300, 600, -7, -5, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* frame = noise(144, 320, SDL_PIXELFORMAT_RGB888, 3);
+        SDL_Surface* target = noise(c.targetW, c.targetH, SDL_PIXELFORMAT_RGB888, 4);
+        SDL_Surface* before = SDL_ConvertSurfaceFormat(target, SDL_PIXELFORMAT_RGB888, 0);
+        ASSERT_TRUE(scaleUpWhole(*frame, target, c.left, c.top, c.factor));
+        int wrong = 0;
+        for (int y = 0; y < c.targetH; ++y) {
+            for (int x = 0; x < c.targetW; ++x) {
+                const int fx = x - c.left, fy = y - c.top;
+                const bool inside = fx >= 0 && fy >= 0 && fx < 144 * c.factor && fy < 320 * c.factor;
+                const Uint32 expected = inside ? pixelAt(frame, fx / c.factor, fy / c.factor) : pixelAt(before, x, y);
+                wrong += pixelAt(target, x, y) != expected ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        SDL_Surface* other = noise(144, 320, SDL_PIXELFORMAT_ABGR8888, 5);
+        EXPECT_FALSE(scaleUpWhole(*other, target, 0, 0, 2)) << "another format is not copied as it is";
+        SDL_FreeSurface(other);
+        SDL_FreeSurface(before);
+        SDL_FreeSurface(target);
+        SDL_FreeSurface(frame);
+    }
+}
+
+// Under SDL's dummy video driver (which keeps the window surface in memory),
+// the window puts the frame on its surface itself, at a whole scale, and
+// letterboxes it with black once the window is resized.
+TEST(ScreenPath, TheWindowSurfaceShowsTheFrameAtAWholeScale) {
+    const SdlAsFound sdl;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const ScreenAsk ask : {ScreenAsk::Surface, ScreenAsk::Automatic}) {
+        SCOPED_TRACE(ask == ScreenAsk::Surface ? "surface" : "auto");
+        qv::test::CapturedConsole out;
+        SdlWindow window(out.console);
+        window.askScreenPath(ask);
+        ASSERT_TRUE(window.open(2, false));
+        // Automatic: the dummy driver has no GL to offer, so no renderer.
+        EXPECT_EQ(window.screenPath(), ScreenPath::Surface);
+        EXPECT_FALSE(window.vsync());
+        SDL_Window* w = nullptr;
+        for (Uint32 id = 1; id < 64 && w == nullptr; ++id) w = SDL_GetWindowFromID(id);
+        ASSERT_NE(w, nullptr);
+        SDL_Surface* frame = noise(144, 320, window.frameFormat(), 8);
+        ASSERT_EQ(SDL_GetWindowSurface(w)->format->format, window.frameFormat()) << "drawn in the surface's own format";
+
+        auto shows = [&](int left, int top, int scale) {
+            const SDL_Surface* screen = SDL_GetWindowSurface(w);
+            int wrong = 0, bars = 0;
+            for (int y = 0; y < screen->h; ++y) {
+                for (int x = 0; x < screen->w; ++x) {
+                    const int fx = (x - left), fy = (y - top);
+                    const bool inside = fx >= 0 && fy >= 0 && fx < 144 * scale && fy < 320 * scale;
+                    const Uint32 got = pixelAt(screen, x, y) & 0xffffff;
+                    if (inside) wrong += got != (pixelAt(frame, fx / scale, fy / scale) & 0xffffff) ? 1 : 0;
+                    else bars += got != 0 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << "the picture";
+            EXPECT_EQ(bars, 0) << "the bars are black";
+        };
+        EXPECT_TRUE(window.present(*frame));
+        shows(0, 0, 2);
+        EXPECT_FALSE(window.present(*frame)) << "an unchanged picture stays as it is";
+
+        SDL_SetWindowSize(w, 400, 700);
+        window.needsRepaint();
+        EXPECT_TRUE(window.present(*frame));
+        shows((400 - 288) / 2, (700 - 640) / 2, 2);
+        SDL_FreeSurface(frame);
+    }
+}
+
+// A game left running keeps no more frame figures after 200,000 frames
+// (an hour at 60 a second) than after its first; the log, asked for, keeps
+// every frame's.
+TEST(FrameFigures, StayTheSameSizeUnlessTheLogIsAskedFor) {
+    FrameStats quiet(false), logged(true);
+    for (FrameStats* stats : {&quiet, &logged}) {
+        stats->frameStart();
+        stats->framePresented();
+    }
+    const std::size_t atFirst = quiet.heldBytes();
+    for (int i = 0; i < 200000; ++i) {
+        for (FrameStats* stats : {&quiet, &logged}) {
+            stats->frameStart();
+            stats->framePresented(i % 2 == 0);
+        }
+    }
+    EXPECT_EQ(quiet.heldBytes(), atFirst);
+    EXPECT_GE(logged.heldBytes(), 2 * 200000 * sizeof(double)) << "the log's figures are all there";
+    EXPECT_NE(quiet.summary().find("frames 200001"), std::string::npos) << quiet.summary();
+}
+
+// Pictures found opaque are copied, not blended, where they are drawn
+// unfaded. Every picture of the game, drawn plain, tinted, faded, flipped and
+// zoomed (past the frame's edge too), in the window's format and in the
+// screenshot's, comes out exactly as when every picture is blended.
+TEST(OpaquePictures, AreCopiedWithTheSamePixelsAsBlended) {
+    GameHarness h;
+    std::vector<std::string> pictures;
+    const std::filesystem::path data = QV_DATA_DIR;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        if (entry.path().extension() == ".png") {
+            pictures.push_back(std::filesystem::relative(entry.path(), data).generic_string());
+        }
+    }
+    std::sort(pictures.begin(), pictures.end());
+    ASSERT_FALSE(pictures.empty());
+    struct Variant {
+        const char* name;
+        Color modulate;
+        bool flipH;
+        double zoom;  // 0.5: twice the size, from the middle of the view
+    };
+    const Variant variants[] = {
+        {"plain", {255, 255, 255, 255}, false, 1},
+        {"tinted", {200, 120, 90, 255}, false, 1},
+        {"faded", {255, 255, 255, 128}, false, 1},
+        {"flipped", {255, 255, 255, 255}, true, 1},
+        {"zoomed", {255, 255, 255, 255}, false, 0.5},
+        {"zoomed and faded", {255, 255, 255, 90}, false, 0.5},
+    };
+    int opaque = 0;
+    for (const Uint32 format : {static_cast<Uint32>(SDL_PIXELFORMAT_RGB888), static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32)}) {
+        FrameCanvas copying(h.game->data(), h.out.console, format);
+        FrameCanvas blending(h.game->data(), h.out.console, format, false);
+        ASSERT_TRUE(copying.ok() && blending.ok());
+        // The bits of a pixel that show: not the unused byte of a format
+        // without alpha, which blending fills and a copy leaves empty.
+        const SDL_PixelFormat* f = copying.pixels().format;
+        const Uint32 shown = f->Rmask | f->Gmask | f->Bmask | f->Amask;
+        for (const std::string& path : pictures) {
+            SCOPED_TRACE(path);
+            // Opaque exactly when every pixel is, as SDL converts it.
+            SDL_Surface* loaded = IMG_Load((data / path).c_str());
+            ASSERT_NE(loaded, nullptr);
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            bool every = true;
+            for (int y = 0; y < argb->h && every; ++y)
+                for (int x = 0; x < argb->w && every; ++x) every = (pixelAt(argb, x, y) >> 24) == 255;
+            SDL_FreeSurface(argb);
+            SDL_FreeSurface(loaded);
+            EXPECT_EQ(copying.opaque(path), every);
+            opaque += every ? 1 : 0;
+
+            for (const Variant& v : variants) {
+                SCOPED_TRACE(v.name);
+                auto root = std::make_unique<Node2D>("Root");
+                auto* sprite = root->add(std::make_unique<Sprite>("Picture"));
+                sprite->texture = path;
+                sprite->centered = false;
+                sprite->setPosition({-3, 5});
+                sprite->modulate = v.modulate;
+                sprite->flipH = v.flipH;
+                auto* camera = root->add(std::make_unique<Camera>("Camera"));
+                camera->zoom = {v.zoom, v.zoom};
+                camera->setPosition(v.zoom == 1 ? Vec2{72, 160} : Vec2{0, 0});
+                h.tree().setScene(std::move(root));
+                copying.draw(h.tree());
+                blending.draw(h.tree());
+                SDL_RenderFlush(copying.renderer());
+                SDL_RenderFlush(blending.renderer());
+                const SDL_Surface& a = copying.pixels();
+                const SDL_Surface& b = blending.pixels();
+                int differing = 0;
+                for (int y = 0; y < a.h; ++y)
+                    for (int x = 0; x < a.w; ++x) differing += (pixelAt(&a, x, y) & shown) != (pixelAt(&b, x, y) & shown) ? 1 : 0;
+                EXPECT_EQ(differing, 0);
+            }
+        }
+    }
+    // The backgrounds and maps are opaque, the sprites are not.
+    EXPECT_GT(opaque, 0);
+    EXPECT_LT(opaque, 2 * static_cast<int>(pictures.size()));
+}
