@@ -417,7 +417,7 @@ Module.qvFetchTrack = function (file, path) {
     return;
   }
   Module.qvTracks[file] = 'loading';
-  qvTrackBytes(new URL(address, location.href).href).then(function (bytes) {
+  qvTrackBytes(new URL(address, location.href).href, navigator.onLine !== false).then(function (bytes) {
     FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
     FS.writeFile(path, new Uint8Array(bytes));
     Module.qvTracks[file] = 'ready';
@@ -428,13 +428,15 @@ Module.qvFetchTrack = function (file, path) {
   });
 };
 
-// The track from the music cache, else from the network into the cache.
-function qvTrackBytes(address) {
+// The track from the music cache, else (when the browser is online) from
+// the network into the cache.
+function qvTrackBytes(address, online) {
   var opened = typeof caches === 'object' ? caches.open(QV_MUSIC_CACHE).catch(function () { return null; })
                                           : Promise.resolve(null);
   return opened.then(function (cache) {
     return (cache ? cache.match(address) : Promise.resolve(undefined)).then(function (hit) {
       if (hit) return hit.arrayBuffer();
+      if (!online) throw new Error('the browser is offline');
       return fetch(address).then(function (response) {
         if (!response.ok) throw new Error('HTTP ' + response.status);
         if (cache) cache.put(address, response.clone()).catch(function () {});

@@ -20,10 +20,11 @@ function chromiumPath() {
   return found || '/usr/bin/chromium';
 }
 
-// The site on a free port: { url, stop() }.
-function startServer() {
+// The site on a free port: { url, stop() }. `args` go to the server
+// (a --log file, a shaped link).
+function startServer(args = []) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(ROOT, 'tools', 'web', 'serve.py'), SITE, '--port', '0', '--quiet'],
+    const server = spawn('python3', [path.join(ROOT, 'tools', 'web', 'serve.py'), SITE, '--port', '0', '--quiet', ...args],
                          { stdio: ['ignore', 'pipe', 'inherit'] });
     const stop = () => { if (server.exitCode === null) server.kill(); };
     server.on('error', reject);

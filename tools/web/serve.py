@@ -175,7 +175,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def handle_one_request(self):
         self.status = None
-        super().handle_one_request()
+        try:
+            super().handle_one_request()
+        except ConnectionError:
+            # (the browser went elsewhere before the answer was through)
+            self.close_connection = True
+            return
         if self.status is not None and self.server.log:
             line = json.dumps({"path": self.path, "status": int(self.status), "encoding": getattr(self, "encoding", None),
                                "bytes": self.sent, "time": time.time()})
