@@ -1,26 +1,21 @@
 #!/usr/bin/env bash
-# The web build's size and start-up: what a first visit transfers (each file
-# gzipped, as a server would send it) and the time from navigation to the
-# first game frame in headless chromium on loopback, fresh and from the
-# offline copy. Goals: under 3 MB gzipped together, first frame under 1.5 s.
-#   bench/web.sh [RUNS]
+# The web build's first visit and a later one as tools/web/serve.py serves
+# it (gzip) over a shaped link on loopback, at 10 and at 1.6 Mbit/s: the
+# time from navigation to the first game frame in headless chromium, and the
+# bytes on the wire as the server wrote them (headers included), before the
+# first frame and for the whole visit (the offline copy and the menu's
+# track included). Goals: at most 1.2 MB before the first frame, at most
+# 3 MB for the whole first visit. The music is fetched as it plays, so the
+# first visit holds one track however many the game has.
+#   bench/web.sh [RUNS]     (WEB_BUILD_DIR: another folder than build-web/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-runs="${1:-5}"
-"$root/scripts/web-build.sh" >/dev/null
-site="$root/build-web/site"
+runs="${1:-3}"
+web="${WEB_BUILD_DIR:-$root/build-web}"
+WEB_BUILD_DIR="$web" "$root/scripts/web-build.sh" >/dev/null
+site="$web/site"
 
-total=0
-printf '%-24s %10s %10s\n' file bytes gzipped
-for f in "$site"/*; do
-  raw=$(stat -c %s "$f")
-  packed=$(gzip -9 -c "$f" | wc -c)
-  total=$((total + packed))
-  printf '%-24s %10d %10d\n' "$(basename "$f")" "$raw" "$packed"
-done
-printf '%-24s %10s %10d  (%.2f MB)\n' total '' "$total" "$(echo "$total / 1048576" | bc -l)"
-
-npm_dir="$root/build-web/npm"
+npm_dir="$web/npm"
 if [ ! -d "$npm_dir/node_modules/playwright-core" ]; then
   mkdir -p "$npm_dir"
   cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$npm_dir/"

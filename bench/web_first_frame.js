@@ -44,9 +44,13 @@ async function firstFrame(page, url) {
   return page.evaluate(() => ({ ms: window.qvFirstFrameMs, at: performance.timeOrigin + window.qvFirstFrameMs }));
 }
 
-// Until the offline copy is in place and nothing has crossed the link for a second.
+// Until the offline copy is in place, no track is on its way, and nothing
+// has crossed the link for a second.
 async function settle(page, log) {
   await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => !window.Module || !window.Module.qvTracks ||
+                                   !Object.values(window.Module.qvTracks).includes('loading'),
+                             null, { timeout: 120000, polling: 100 });
   let count = -1;
   for (;;) {
     const now = readLog(log).length;
@@ -108,4 +112,8 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
   for (const [name, ms, before, whole] of rows) {
     console.log(`  ${name.padEnd(40)} ${ms.toFixed(0).padStart(6)} ms  ${mb(before).padStart(9)}  ${mb(whole).padStart(9)}`);
   }
+  const cold = rows.filter(([name]) => name.startsWith('first visit'));
+  const worst = (i) => Math.max(...cold.map((r) => r[i]));
+  console.log(`Goals: before the first frame ${mb(worst(2))} of at most 1.20 MB (${worst(2) <= 1.2 * 1048576 ? 'met' : 'NOT met'}); ` +
+              `the whole first visit ${mb(worst(3))} of at most 3.00 MB (${worst(3) <= 3 * 1048576 ? 'met' : 'NOT met'})`);
 })().catch((e) => { console.error(e); process.exit(1); });
