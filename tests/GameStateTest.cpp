@@ -319,7 +319,7 @@ TEST_F(SaveFileTest, BadFilesNeverCrashAndNeverVanish) {
     outsideTheStory["1"] = 3;
     outsideTheStory["34"] = 2147483647;  // items[0]
     outsideTheStory["35"] = -2147483647 - 1;
-    outsideTheStory["36"] = 4;           // no such item
+    outsideTheStory["36"] = qv::facts::item::LAST + 1;  // no such item
     outsideTheStory["37"] = 3;           // the pliers: kept
     outsideTheStory["21"] = 3;           // decisions[2], a choice of two
     outsideTheStory["26"] = 2;           // decisions[7], the thought sent: 0 or 1

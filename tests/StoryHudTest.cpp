@@ -4,6 +4,7 @@
 
 #include "engine/Ui.hpp"
 #include "game/presentation/PagedTextBox.hpp"
+#include "game/state/GameFacts.hpp"
 #include "game/story/ItemUseScreen.hpp"
 #include "game/story/UICanvas.hpp"
 #include "tests/GameHarness.hpp"
@@ -291,8 +292,9 @@ TEST(UICanvas, InventoryShowsTheItemsAndItsPopupClosesPictureByPicture) {
 
 TEST(UICanvas, AFilledSlotOpensThePopupWithItsItem) {
     const char* const POPUP = "InvCanvas/InvPopUp";
-    const char* const PICTURES[] = {"InvCanvas/InvPopUp/SpriteKey", "InvCanvas/InvPopUp/SpriteCables",
-                                    "InvCanvas/InvPopUp/SpritePliers"};
+    const char* const PICTURES[] = {"InvCanvas/InvPopUp/SpriteKey",    "InvCanvas/InvPopUp/SpriteCables",
+                                    "InvCanvas/InvPopUp/SpritePliers", "InvCanvas/InvPopUp/SpritePacket",
+                                    "InvCanvas/InvPopUp/SpriteLetter", "InvCanvas/InvPopUp/SpriteDrawing"};
     struct Case {
         const char* what;
         int slot, item;
@@ -304,6 +306,9 @@ TEST(UICanvas, AFilledSlotOpensThePopupWithItsItem) {
         {"the key in the first slot", 0, 1, true, PICTURES[0], SOUND},
         {"cables in the middle", 7, 2, true, PICTURES[1], SOUND},
         {"pliers in the last slot", 19, 3, true, PICTURES[2], SOUND},
+        {"the packet", 0, 4, true, PICTURES[3], SOUND},
+        {"Mira's letter", 3, 5, true, PICTURES[4], SOUND},
+        {"Mira's drawing of the maze", 5, 6, true, PICTURES[5], SOUND},
         {"without music", 1, 2, false, PICTURES[1], NOTHING},
         {"an empty slot", 4, 0, true, nullptr, NOTHING},
         {"an item without a picture", 2, 9, true, nullptr, NOTHING},
@@ -323,6 +328,75 @@ TEST(UICanvas, AFilledSlotOpensThePopupWithItsItem) {
         EXPECT_TRUE(t.shown("InvCanvas")) << c.what;
         EXPECT_TRUE(t.h.state().pause) << c.what;
     }
+}
+
+// The packet's line tells whether Colorful painted it; each of the clues
+// closes with its own button.
+TEST(UICanvas, ThePacketReadsAsItWasPaintedAndEachClueClosesWithItsButton) {
+    struct Case {
+        int painted;
+        const char* key;
+    };
+    for (const Case& c : {Case{0, "itemPacketText"}, Case{1, "itemPacketPaintedText"}, Case{2, "itemPacketText"}}) {
+        SCOPED_TRACE(c.painted);
+        Hud t;
+        t.h.state().decisions[facts::decision::PACKET_PAINTED] = c.painted;
+        t.h.state().items[0] = facts::item::PACKET;
+        t.hud->_on_ButInv_pressed();
+        const std::string info = t.hud->find<Label>("InvCanvas/InvPopUp/SpritePacket/LabInfo")->text;
+        EXPECT_EQ(info, t.hud->text[c.key]);
+        EXPECT_FALSE(info.empty());
+    }
+    const std::pair<int, const char*> clues[] = {{facts::item::PACKET, "SpritePacket/ButPacClose"},
+                                                 {facts::item::LETTER, "SpriteLetter/ButLetClose"},
+                                                 {facts::item::DRAWING, "SpriteDrawing/ButDraClose"}};
+    for (const auto& [item, close] : clues) {
+        SCOPED_TRACE(close);
+        Hud t;
+        t.h.state().items[0] = item;
+        t.hud->_on_ButInv_pressed();
+        t.h.tapButton(*t.hud->find<Button>("InvCanvas/Slots/Slot0/ButSlot"));
+        ASSERT_TRUE(t.shown("InvCanvas/InvPopUp"));
+        t.h.tapButton(*t.hud->find<Button>((std::string("InvCanvas/InvPopUp/") + close).c_str()));
+        EXPECT_FALSE(t.shown("InvCanvas/InvPopUp"));
+        EXPECT_TRUE(t.shown("InvCanvas"));
+    }
+}
+
+// The crystal glows while the knowledge panel holds someone not looked up
+// in this session, and opens that panel; after a look it is dark until
+// someone new is known.
+TEST(UICanvas, TheCrystalGlowsForSomeoneNewUntilTheKnowledgePanelShowsThem) {
+    Hud t;
+    GlobalLifes& g = t.h.state();
+    g.acts[0] = 4;
+    t.h.frames(1);
+    EXPECT_FALSE(t.shown("ButItemCrystal")) << "nobody known yet";
+    g.acts[0] = 6;  // Colorful is known from act 6
+    t.h.frames(1);
+    ASSERT_TRUE(t.shown("ButItemCrystal"));
+    t.h.tapButton(*t.hud->find<Button>("ButItemCrystal"));
+    EXPECT_TRUE(t.shown("KnowCanvas"));
+    EXPECT_TRUE(t.shown("KnowCanvas/ButKnowCol"));
+    t.hud->_on_ButKnow_pressed();  // closed again
+    t.h.frames(1);
+    EXPECT_FALSE(t.shown("ButItemCrystal")) << "Colorful was looked up";
+    // Cuda after guiding the maze: new again; the knowledge button's look
+    // puts the crystal out as well.
+    g.acts[0] = facts::LAST_ACT;
+    g.decisions[facts::decision::GUIDE] = facts::decision::GUIDE_CUDA;
+    g.decisions[facts::decision::MAZE] = facts::decision::MAZE_WON;
+    t.h.frames(1);
+    EXPECT_TRUE(t.shown("ButItemCrystal"));
+    t.hud->_on_ButKnow_pressed();
+    t.h.frames(1);
+    EXPECT_FALSE(t.shown("ButItemCrystal"));
+    // A new scene's HUD remembers what was seen in this session.
+    Hud next;
+    next.h.state().acts[0] = 6;
+    next.h.state().knowledgeSeen = g.knowledgeSeen;
+    next.h.frames(1);
+    EXPECT_FALSE(next.shown("ButItemCrystal"));
 }
 
 TEST(UICanvas, AnItemPopupRefusesOtherSlotsUntilClosed) {

@@ -66,7 +66,7 @@ TEST(StoryCondition, ConditionsHoldOrAreRefusedWhenTheSceneLoads) {
         {R"({"hasItem": 2})", true, nullptr},
         {R"({"hasItem": 1})", false, nullptr},
         {R"({"lacksItem": 1, "acts[0]": [">", 4]})", true, nullptr},
-        {R"({"hasItem": 0})", false, "when.hasItem: 0 is no whole number from 1 to 3"},
+        {R"({"hasItem": 0})", false, "when.hasItem: 0 is no whole number from 1 to 6"},
         {R"({"lacksItem": "1"})", false, "when.lacksItem: \"1\" is no whole number"},
         {R"({"nothing": 1})", false, "when.nothing: \"nothing\" is no story field"},
         {R"({"isColInTeem": 1})", false, "when.isColInTeem: \"isColInTeem\" is no story field"},
@@ -311,8 +311,8 @@ TEST(StorySceneFiles, ASlipInTheDataRefusesTheSceneWithOneLine) {
         {"/properties/onEnter/0", R"({"do": "text", "key": 5})", "node S: onEnter[0].key: must be a text, not 5"},
         {"/properties/onEnter/0", R"({"do": "text"})", R"(node S: onEnter[0]: needs "key")"},
         {"/properties/onEnter/0", R"({"do": "text", "kye": "gateText"})", R"(onEnter[0]: "kye" is no member of a "text" action)"},
-        {"/properties/onEnter/0", R"({"do": "give", "item": "seven"})", R"(onEnter[0].item: "seven" is no whole number from 1 to 3)"},
-        {"/properties/onEnter/0", R"({"do": "give", "item": 4})", "onEnter[0].item: 4 is no whole number from 1 to 3"},
+        {"/properties/onEnter/0", R"({"do": "give", "item": "seven"})", R"(onEnter[0].item: "seven" is no whole number from 1 to 6)"},
+        {"/properties/onEnter/0", R"({"do": "give", "item": 7})", "onEnter[0].item: 7 is no whole number from 1 to 6"},
         {"/properties/onEnter/0", R"({"do": "speech", "speaker": "SidePlayer", "key": "k", "zoom": "x"})",
          R"(onEnter[0].zoom: must be true or false, not "x")"},
         {"/properties/onEnter/0", R"({"do": "place", "at": "x"})", R"(onEnter[0].at: "x": expected [x, y])"},
@@ -338,7 +338,7 @@ TEST(StorySceneFiles, ASlipInTheDataRefusesTheSceneWithOneLine) {
         {"/children/1/properties/once", "1", "node S/Gate: once: must be true or false"},
         {"/properties/touch", R"([{"node": "Gate", "radiuss": 3}])", R"(node S: touch[0]: "radiuss" is no member of a touch)"},
         {"/properties/touch", R"([{"node": "Gate", "actions": [{"do": "give", "item": 0}]}])",
-         "node S: touch[0].actions[0].item: 0 is no whole number from 1 to 3"},
+         "node S: touch[0].actions[0].item: 0 is no whole number from 1 to 6"},
         {"/properties/route", R"(["Gate", "Nowhere"])", R"(node S: route[1]: no area "Nowhere" in the scene)"},
         // The class says which actions it performs: a plain story scene
         // has no followers.

@@ -7,6 +7,7 @@
 #include "game/minigame/AutoPlayer.hpp"
 #include "game/presentation/CharacterTextBox.hpp"
 #include "game/presentation/PagedTextBox.hpp"
+#include "game/state/GameFacts.hpp"
 #include "game/story/Chapter1Scene.hpp"
 #include "game/story/ItemUseScreen.hpp"
 #include "game/story/StoryArea.hpp"
@@ -234,8 +235,10 @@ TEST(Chapter1Scenes, TheBotPlaysTheWholeStoryFromAnEmptySave) {
     EXPECT_EQ(g.decisions[StoryProgress::PACKET_PAINTED], 1);
     EXPECT_EQ(g.decisions[StoryProgress::THOUGHT_SENT], 1);
     EXPECT_FALSE(StoryFields::hasItem(g, StoryProgress::CABLE)) << "handed to Benzo";
-    EXPECT_EQ(g.items[0], StoryProgress::PLIERS) << "the bag closes up behind the cable";
-    EXPECT_EQ(g.items[1], 0);
+    // The packet from the first act, the pliers (the bag closes up behind
+    // the cable), Mira's letter and her drawing of the maze.
+    using namespace facts::item;
+    EXPECT_EQ(std::vector<int>(g.items.begin(), g.items.begin() + 5), (std::vector<int>{PACKET, PLIERS, LETTER, DRAWING, 0}));
     EXPECT_TRUE(g.isColInTeam);
     EXPECT_TRUE(g.isCudInTeam);
     EXPECT_EQ(h.signals("isUsed"), (std::vector<std::string>{"[2,true]", "[3,true]"}));

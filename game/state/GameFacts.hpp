@@ -14,7 +14,10 @@ namespace item {
 inline constexpr int BRASS_KEY = 1;  // the brass key, found in the archive (chapter 2)
 inline constexpr int CABLE = 2;  // the cable, found on the outer road (act 1), handed to Benzo in act 2
 inline constexpr int PLIERS = 3;  // the pliers, from Benzo or his toolbox (act 2), for the wired gate (act 3)
-inline constexpr int LAST = 3;
+inline constexpr int PACKET = 4;  // the sealed packet the courier carries from the first act (painted or not in act 6)
+inline constexpr int LETTER = 5;  // Mira's letter, found on the shelf of the open house (act 4)
+inline constexpr int DRAWING = 6;  // Mira's drawing of the maze, from Colorful (act 6)
+inline constexpr int LAST = 6;
 }  // namespace item
 
 // The entries of `decisions`, and the values the code tests.

@@ -81,6 +81,9 @@ public:
     bool zoomSetted = false;
     bool isCudaAnimation = false;
     bool playerIsWalking = false;
+    // Who the HUD's knowledge panel has shown in this session (its bits);
+    // not saved: the crystal glows for whoever is not among them.
+    int knowledgeSeen = 0;
 
     // Minigame.
     int lifes = 3;

@@ -18,6 +18,7 @@ const char* const INV_POPUP = "InvCanvas/InvPopUp";
 const char* const CABLES = "InvCanvas/InvPopUp/SpriteCables";
 const char* const PLIERS = "InvCanvas/InvPopUp/SpritePliers";
 const char* const KEY = "InvCanvas/InvPopUp/SpriteKey";
+const char* const CRYSTAL = "ButItemCrystal";
 const char* const KNOW_POPUP = "KnowCanvas/KnowPopUp";
 const char* const SPRITE_COL = "KnowCanvas/KnowPopUp/SpriteCol";
 const char* const SPRITE_CUDA = "KnowCanvas/KnowPopUp/SpriteCuda";
@@ -26,14 +27,29 @@ const char* const BUT_COL = "KnowCanvas/ButKnowCol";
 const char* const BUT_CUDA = "KnowCanvas/ButKnowCuda";
 const char* const BUT_BENZO = "KnowCanvas/ButKnowBenzo";
 
-// The picture of each item of the popup, by item number; the others have none.
+// Each item's picture in the popup, its close button and its text keys
+// (name, and the line about it: "<key>Text").
+struct ItemPicture {
+    int item;
+    const char* picture;
+    const char* close;
+    const char* key;
+};
+const ItemPicture ITEM_PICTURES[] = {
+    {facts::item::BRASS_KEY, KEY, "ButKeyClose", "itemKey"},
+    {facts::item::CABLE, CABLES, "ButCabClose", "itemCables"},
+    {facts::item::PLIERS, PLIERS, "ButPliClose", "itemPliers"},
+    {facts::item::PACKET, "InvCanvas/InvPopUp/SpritePacket", "ButPacClose", "itemPacket"},
+    {facts::item::LETTER, "InvCanvas/InvPopUp/SpriteLetter", "ButLetClose", "itemLetter"},
+    {facts::item::DRAWING, "InvCanvas/InvPopUp/SpriteDrawing", "ButDraClose", "itemDrawing"},
+};
+
+// The picture of an item in the popup; the others have none.
 const char* itemPicture(int item) {
-    switch (item) {
-        case 1: return KEY;
-        case 2: return CABLES;
-        case 3: return PLIERS;
-        default: return nullptr;
+    for (const ItemPicture& p : ITEM_PICTURES) {
+        if (p.item == item) return p.picture;
     }
+    return nullptr;
 }
 
 std::string slotPath(std::size_t slot) { return "InvCanvas/Slots/Slot" + std::to_string(slot); }
@@ -67,15 +83,19 @@ void UICanvas::enter() {
     onPressed(*this, "KnowCanvas/KnowPopUp/SpriteBenzo/ButBenClose", [this] { _on_ButBenClose_pressed(); });
     onPressed(*this, "InvCanvas/InvPopUp/SpriteCables/ButCabClose", [this] { _on_ButCabClose_pressed(); });
     onPressed(*this, "InvCanvas/InvPopUp/SpritePliers/ButPliClose", [this] { _on_ButPliClose_pressed(); });
-    onPressed(*this, "InvCanvas/InvPopUp/SpriteKey/ButKeyClose", [this] { _on_ButKeyClose_pressed(); });
+    for (const ItemPicture& p : ITEM_PICTURES) {
+        if (p.picture == CABLES || p.picture == PLIERS) continue;  // theirs above
+        const char* picture = p.picture;
+        onPressed(*this, std::string(picture) + "/" + p.close, [this, picture] { closeItemPicture(picture); });
+    }
     for (std::size_t i = 0; i < stateOf(*this).items.size(); ++i) {
         onPressed(*this, slotPath(i) + "/ButSlot", [this, i] { _on_ButSlot_pressed(static_cast<int>(i)); });
     }
 
-    for (const char* p :
-         {MAP, INV, KNOW, KNOW_POPUP, SPRITE_COL, SPRITE_CUDA, SPRITE_BENZO, INV_POPUP, KEY, CABLES, PLIERS}) {
+    for (const char* p : {MAP, INV, KNOW, KNOW_POPUP, SPRITE_COL, SPRITE_CUDA, SPRITE_BENZO, INV_POPUP}) {
         setShown(p, false);
     }
+    for (const ItemPicture& p : ITEM_PICTURES) setShown(p.picture, false);
     text = gameOf(*this).texts.loadLanguage(stateOf(*this).language, "HUD");
     setCaption(*this, "MapCanvas/LabMap", text["mapTitle"]);
     setCaption(*this, "InvCanvas/LabInv", text["inventoryTitle"]);
@@ -88,10 +108,9 @@ void UICanvas::enter() {
     setCaption(*this, "KnowCanvas/KnowPopUp/SpriteCol/LabInfo", text["knowColorfulText"]);
     setCaption(*this, "KnowCanvas/KnowPopUp/SpriteCuda/LabInfo", text["knowCudaText"]);
     setCaption(*this, "KnowCanvas/KnowPopUp/SpriteBenzo/LabInfo", text["knowBenzoText"]);
-    const std::pair<const char*, const char*> items[] = {{KEY, "itemKey"}, {CABLES, "itemCables"}, {PLIERS, "itemPliers"}};
-    for (const auto& [picture, key] : items) {
-        setCaption(*this, std::string(picture) + "/LabName", text[key]);
-        setCaption(*this, std::string(picture) + "/LabInfo", text[std::string(key) + "Text"]);
+    for (const ItemPicture& p : ITEM_PICTURES) {
+        setCaption(*this, std::string(p.picture) + "/LabName", text[p.key]);
+        setCaption(*this, std::string(p.picture) + "/LabInfo", text[std::string(p.key) + "Text"]);
     }
 }
 
@@ -100,7 +119,12 @@ bool UICanvas::hiddenByStory() const {
     return g.actInit || g.anyEvent || g.isCudaAnimation || g.storyText || g.miniGameFinished || g.isDeadAnimation;
 }
 
-void UICanvas::step() { visible = !hiddenByStory(); }
+void UICanvas::step() {
+    visible = !hiddenByStory();
+    // The crystal glows while the knowledge panel holds someone the player
+    // has not looked up yet; pressed, it opens that panel.
+    setShown(CRYSTAL, (knownEntries() & ~stateOf(*this).knowledgeSeen) != 0);
+}
 
 void UICanvas::feedback(bool vibrate) {
     if (vibrate) servicesOf(*this).vibrate(TAP_BUZZ_MS);
@@ -175,6 +199,10 @@ void UICanvas::showInventory() {
         if (auto* button = find<Button>(slotPath(i) + "/ButSlot")) button->disabled = itemPicture(item) == nullptr;
         any = any || item > 0;
     }
+    // Colorful's paint shows on the packet from act 6 on.
+    const bool painted = g.decisions[facts::decision::PACKET_PAINTED] == 1;
+    setCaption(*this, std::string(itemPicture(facts::item::PACKET)) + "/LabInfo",
+               text[painted ? "itemPacketPaintedText" : "itemPacketText"]);
     setShown("InvCanvas/LabEmpty", !any);
     setCaption(*this, "InvCanvas/LabEmpty", text["inventoryEmpty"]);
 }
@@ -195,17 +223,28 @@ void UICanvas::openKnowledge() {
         setShown(p, false);
     }
     g.pause = true;
+    const int known = knownEntries();
+    setShown(BUT_COL, (known & KNOW_COLORFUL) != 0);
+    setShown(BUT_CUDA, (known & KNOW_CUDA) != 0);
+    setShown(BUT_BENZO, (known & KNOW_BENZO) != 0);
+    g.knowledgeSeen |= known;
+    // A panel with nobody in it says so.
+    setShown("KnowCanvas/LabNone", !shown(BUT_COL) && !shown(BUT_CUDA) && !shown(BUT_BENZO));
+}
+
+int UICanvas::knownEntries() const {
+    const GlobalLifes& g = stateOf(*this);
+    int known = 0;
     const int act1 = g.acts[0];
-    if (act1 >= 6 || (act1 == 5 && g.isColFollowing)) setShown(BUT_COL, true);
+    if (act1 >= 6 || (act1 == 5 && g.isColFollowing)) known |= KNOW_COLORFUL;
     // Cuda is known once she guided the maze; Benzo once he guided it and the
     // courier came out beaten.
     using namespace facts::decision;
     const int guide = g.decisions[GUIDE];
     const int maze = g.decisions[MAZE];
-    if (act1 == facts::LAST_ACT && guide == GUIDE_CUDA && maze != 0) setShown(BUT_CUDA, true);
-    if (act1 == facts::LAST_ACT && guide == GUIDE_BENZO && maze == MAZE_LOST) setShown(BUT_BENZO, true);
-    // A panel with nobody in it says so.
-    setShown("KnowCanvas/LabNone", !shown(BUT_COL) && !shown(BUT_CUDA) && !shown(BUT_BENZO));
+    if (act1 == facts::LAST_ACT && guide == GUIDE_CUDA && maze != 0) known |= KNOW_CUDA;
+    if (act1 == facts::LAST_ACT && guide == GUIDE_BENZO && maze == MAZE_LOST) known |= KNOW_BENZO;
+    return known;
 }
 
 void UICanvas::_on_ButKnow_pressed() { openKnowledge(); }

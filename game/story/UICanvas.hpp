@@ -7,9 +7,10 @@ namespace qv {
 class Control;
 
 // The HUD of the story scenes: map, inventory and knowledge panels (at most
-// one open, the story world paused meanwhile), the item crystal, the home
-// button, and the scene's story text box. It hides itself whole while the
-// story is busy.
+// one open, the story world paused meanwhile), the item crystal (shown while
+// the knowledge panel holds someone not yet looked up in this session; it
+// opens that panel), the home button, and the scene's story text box. It
+// hides itself whole while the story is busy.
 class UICanvas : public CanvasLayer {
 public:
     UICanvas();
@@ -39,6 +40,9 @@ public:
 
     // Whether the HUD hides itself now.
     bool hiddenByStory() const;
+    // Who the knowledge panel shows now, as KNOW_ bits.
+    static constexpr int KNOW_COLORFUL = 1, KNOW_CUDA = 2, KNOW_BENZO = 4;
+    int knownEntries() const;
     CanvasItem* item(const char* path) const;
     bool shown(const char* path) const;
 

@@ -18,6 +18,9 @@ ITEMS = [
     (1, "BRASS_KEY", "the brass key, found in the archive (chapter 2)"),
     (2, "CABLE", "the cable, found on the outer road (act 1), handed to Benzo in act 2"),
     (3, "PLIERS", "the pliers, from Benzo or his toolbox (act 2), for the wired gate (act 3)"),
+    (4, "PACKET", "the sealed packet the courier carries from the first act (painted or not in act 6)"),
+    (5, "LETTER", "Mira's letter, found on the shelf of the open house (act 4)"),
+    (6, "DRAWING", "Mira's drawing of the maze, from Colorful (act 6)"),
 ]
 
 # Each entry of `decisions`: index, name in code, the values it may hold

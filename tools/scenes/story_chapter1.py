@@ -20,6 +20,7 @@ def d(name):
 
 # The items, by their names in the facts.
 BRASS_KEY, CABLE, PLIERS = F.item("BRASS_KEY"), F.item("CABLE"), F.item("PLIERS")
+PACKET, LETTER, DRAWING = F.item("PACKET"), F.item("LETTER"), F.item("DRAWING")
 
 
 # The story's own actions (Chapter1Scene); the rest come from story_kit.
@@ -124,8 +125,10 @@ def gate_body(name, rect):
 
 def story_scene(act, spots, size, music_track, on_enter, route, children, touch=()):
     cols, rows = size
+    # The courier's packet is in the bag from the first step (a save from
+    # before it was an item gets it on entering any act).
     props = {"section": "Chapter1Act" + act, "music": F.track(music_track),
-             "limits": [0, 0, cols * TILE, rows * TILE], "onEnter": on_enter, "route": route}
+             "limits": [0, 0, cols * TILE, rows * TILE], "onEnter": [give(PACKET)] + on_enter, "route": route}
     if touch:
         props["touch"] = list(touch)
     return {"name": "Chapter1Act" + act, "class": "Chapter1Scene", "properties": props, "children":
@@ -221,7 +224,8 @@ def act4(s, size):
          area("Shelf2", at_thing(s["Shelf2"]), [tell("shelf2Text")]),
          # The letter lies on the middle board of the shelf, for all to see.
          prop("Letter", "Assets/Story/Props/Letter.png", [sx + TILE + 3, sy + 10, 10, 7], z=2),
-         area("Shelf3", at_thing(s["Shelf3"]), [tell("letterText"), hide("Letter"), set_field(d("LETTER_READ"), 1)],
+         area("Shelf3", at_thing(s["Shelf3"]), [tell("letterText"), hide("Letter"), give(LETTER),
+                                                set_field(d("LETTER_READ"), 1)],
               when={d("LETTER_READ"): 0}),
          area("Shelf3Again", at_thing(s["Shelf3"]), [tell("letterAgainText")], when={d("LETTER_READ"): 1}),
          area("MainEntrance", s["MainEntrance"], [
@@ -272,6 +276,7 @@ def act6(s, size):
              say("sayColorful1", "Colorful"),
              call("Colorful", "reachInLeftArm"),
              say("sayColorfulKey", "Colorful"),
+             give(DRAWING),
              call("Colorful", "reachOutLeftArm"),
              choice("choiceYes", "choiceNo",
                     [set_field(d("PACKET_PAINTED"), 1), say("sayPainted", "Colorful")],

@@ -156,12 +156,14 @@ def text_button(name, at, size, **keys):
     return {"name": name, "type": "Button", "properties": props}
 
 CLOSE = "Assets/Story/UI/ButClose.png"
+# Items.png: an empty slot, then each item's picture by its number.
+ITEM_FRAMES = 1 + max(n for n, _, _ in F.ITEMS)
 # Each slot shows its item; the button over it opens the item's picture (the
 # HUD enables it only while the slot holds an item that has one).
 slots = []
 for i in range(20):
     slots.append({"name": "Slot%d" % i, "type": "TextureRect", "properties": {
-        "position": [6 + (i % 5) * 25, (i // 5) * 25], "size": [24, 24], "texture": "Assets/Story/UI/Items.png", "hframes": 4},
+        "position": [6 + (i % 5) * 25, (i // 5) * 25], "size": [24, 24], "texture": "Assets/Story/UI/Items.png", "hframes": ITEM_FRAMES},
         "children": [{"name": "ButSlot", "type": "Button", "properties": {
             "size": [24, 24], "minSize": [24, 24], "texture": "Assets/Story/UI/ButSlot.png", "disabled": True}}]})
 
@@ -175,7 +177,7 @@ def popup_picture(name, texture, hframes, frame, close, info=True):
 def item_picture(name, frame, close):
     """An item of the inventory popup: its picture, name and a line about it."""
     return {"name": name, "type": "Control", "properties": {"size": [116, 124]}, "children": [
-        {"name": "Picture", "type": "TextureRect", "properties": {"position": [34, 6], "size": [48, 48], "texture": "Assets/Story/UI/Items.png", "hframes": 4, "frame": frame}},
+        {"name": "Picture", "type": "TextureRect", "properties": {"position": [34, 6], "size": [48, 48], "texture": "Assets/Story/UI/Items.png", "hframes": ITEM_FRAMES, "frame": frame}},
         icon_button(close, CLOSE, [96, 2], cancel=True),
         label("LabName", [6, 58], [104, 8], YELLOW, align="center"),
         label("LabInfo", [6, 70], [104, 50], wrap=True, align="center")]}
@@ -204,7 +206,10 @@ w("data/Scenes/UI/UICanvas.json", {
             panel("InvPopUp", [10, 136], [116, 124], [
                 item_picture("SpriteKey", 1, "ButKeyClose"),
                 item_picture("SpriteCables", 2, "ButCabClose"),
-                item_picture("SpritePliers", 3, "ButPliClose")], visible=False)], visible=False, navigable=True),
+                item_picture("SpritePliers", 3, "ButPliClose"),
+                item_picture("SpritePacket", F.item("PACKET"), "ButPacClose"),
+                item_picture("SpriteLetter", F.item("LETTER"), "ButLetClose"),
+                item_picture("SpriteDrawing", F.item("DRAWING"), "ButDraClose")], visible=False)], visible=False, navigable=True),
         panel("KnowCanvas", [4, 22], [136, 294], [
             label("LabKnow", [4, 3], [128, 8], YELLOW, align="center"),
             label("LabNone", [8, 24], [120, 40], wrap=True, align="center"),

@@ -156,8 +156,10 @@ put(S, "letterText",
     "Such Colorful, die Malerin. Sie kennt den Weg unter der Stadt hindurch. Und was du auch trägst: Gib es "
     "niemandem. Mira\"")
 put(S, "letterAgainText",
-    "Mira's letter. Find Colorful, the painter. Do not let them count you.",
-    "Miras Brief. Such Colorful, die Malerin. Lass dich nicht zählen.")
+    "Nothing else lies on the shelf. Mira's letter is in your bag now: open the inventory to read "
+    "it again.",
+    "Sonst liegt nichts mehr im Regal. Miras Brief steckt jetzt in deiner Tasche: Im Inventar "
+    "kannst du ihn noch einmal lesen.")
 put(S, "sayLookFirst",
     "Mira came through here. Maybe she left something on the shelves.",
     "Mira ist hier durchgekommen. Vielleicht hat sie in den Regalen etwas hinterlassen.")

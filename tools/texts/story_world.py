@@ -50,6 +50,17 @@ put("HUD", "itemKeyText", "Found behind the crates in the archive yard. Worn smo
 put("HUD", "itemCables", "Cables", "Kabel")
 put("HUD", "itemCablesText", "A coil of copper cable from under the seat of Mira's cart. Long enough to bridge a relay.",
     "Eine Rolle Kupferkabel, unter dem Sitz von Miras Karren gefunden. Lang genug für ein Relais.")
+put("HUD", "itemPacket", "Sealed packet", "Versiegeltes Paket")
+put("HUD", "itemPacketText", "For the core of Quorvantel. Nobody knows what is inside, not even you.",
+    "Für den Kern von Quorvantel. Niemand weiß, was darin ist, nicht einmal du.")
+put("HUD", "itemPacketPaintedText", "For the core of Quorvantel. Colorful's flowers hide the courier's seal.",
+    "Für den Kern von Quorvantel. Colorfuls Blumen verdecken das Botensiegel.")
+put("HUD", "itemLetter", "Mira's letter", "Miras Brief")
+put("HUD", "itemLetterText", "\"Find Colorful, the painter. Do not let them count you. Mira\"",
+    "\"Such Colorful, die Malerin. Lass dich nicht zählen. Mira\"")
+put("HUD", "itemDrawing", "Mira's drawing", "Miras Zeichnung")
+put("HUD", "itemDrawingText", "The maze as Mira saw it: first the left is blocked, then the middle, then the right.",
+    "Das Labyrinth, wie Mira es sah: Erst ist links versperrt, dann die Mitte, dann rechts.")
 put("HUD", "itemPliers", "Pliers", "Zange")
 put("HUD", "itemPliersText", "Benzo's pliers, with red grips. They cut wire as if it were string.",
     "Benzos Zange mit roten Griffen. Sie schneidet Draht wie Bindfaden.")
