@@ -5,6 +5,7 @@
 #include "game/story/ChapterCoreCode.hpp"
 #include "game/story/Depth.hpp"
 #include "game/story/SidePlayer.hpp"
+#include "game/story/StoryMap.hpp"
 #include "game/story/TDNPCBenzo.hpp"
 #include "game/story/TDNPCVulcan.hpp"
 #include "game/story/UICanvas.hpp"
@@ -20,11 +21,22 @@ struct Courtyard {
     ChapterCoreCode* scene = nullptr;
     SidePlayer* player = nullptr;
     Vec2 start;
+    // Where the companions wait, by the gate behind the courier, until its
+    // trail reaches back to them (its first points are the empty trail's
+    // zeros, in the fence, where nobody stands).
+    Vec2 colStart, cudStart;
     Courtyard() {
         EXPECT_TRUE(h.open("Scenes/Chapter2Act1"));
         scene = dynamic_cast<ChapterCoreCode*>(h.root());
         player = scene->player();
         start = player->position();
+        colStart = colorful();
+        cudStart = cuda();
+        const StoryMap* map = scene->storyMap();
+        EXPECT_TRUE(map->walkable(colStart) && map->walkable(cudStart));
+        EXPECT_FALSE(map->walkable({0, 0}));
+        EXPECT_LT((colStart - start).length(), 24) << "near the courier";
+        EXPECT_LT((cudStart - start).length(), 24) << "near the courier";
     }
     // One frame with the courier put at `at` before it (a player walking by
     // hand, whatever its input).
@@ -88,8 +100,8 @@ TEST(ChapterCoreCode, CompanionsFollowTwentyFourAndFortyNineStepsBehind) {
     for (int k = 1; k <= 100; ++k) {
         c.frameAt({s.x + k, s.y});
         const Vec2 col = c.colorful(), cud = c.cuda();
-        const Vec2 colWants = k <= 24 ? Vec2{0, 0} : Vec2{s.x + k - 24, s.y};
-        const Vec2 cudWants = k <= 49 ? Vec2{0, 0} : Vec2{s.x + k - 49, s.y};
+        const Vec2 colWants = k <= 24 ? c.colStart : Vec2{s.x + k - 24, s.y};
+        const Vec2 cudWants = k <= 49 ? c.cudStart : Vec2{s.x + k - 49, s.y};
         EXPECT_EQ(col, colWants) << "frame " << k;
         EXPECT_EQ(cud, cudWants) << "frame " << k;
     }
@@ -125,8 +137,8 @@ TEST(ChapterCoreCode, WalkingItselfTheCourierLeadsTheCompanionsTwentyFourAndFort
             ASSERT_NE(c.player->position(), trail.back()) << "the courier walks";
             trail.push_back(c.player->position());
             const std::size_t n = trail.size() - 1;
-            EXPECT_EQ(c.colorful(), (n >= 24 ? trail[n - 24] : Vec2{0, 0})) << n << " points walked";
-            EXPECT_EQ(c.cuda(), (n >= 49 ? trail[n - 49] : Vec2{0, 0})) << n << " points walked";
+            EXPECT_EQ(c.colorful(), (n >= 24 ? trail[n - 24] : c.colStart)) << n << " points walked";
+            EXPECT_EQ(c.cuda(), (n >= 49 ? trail[n - 49] : c.cudStart)) << n << " points walked";
             EXPECT_EQ(c.scene->colorful()->zIndex, storyDepth(c.colorful().y)) << "drawn by where it stands";
             EXPECT_EQ(c.scene->cuda()->zIndex, storyDepth(c.cuda().y)) << "drawn by where it stands";
         }
@@ -156,7 +168,7 @@ TEST(ChapterCoreCode, WalkingItselfTheCourierLeadsTheCompanionsTwentyFourAndFort
 // Lap after lap of both trails (Colorful's holds 25 points, Cuda's 50), along
 // a path that turns: Colorful stands where the courier stood 24 steps
 // before, Cuda where it stood 49 before, and before that many steps both
-// stand where nobody has been written yet.
+// wait where they began.
 TEST(ChapterCoreCode, TheTrailsWrapLapAfterLapAlongATurningPath) {
     Courtyard c;
     const Vec2 turns[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
@@ -164,8 +176,8 @@ TEST(ChapterCoreCode, TheTrailsWrapLapAfterLapAlongATurningPath) {
     for (int k = 1; k <= 260; ++k) {  // ten laps of the short trail, five of the long
         trail.push_back(trail.back() + turns[(k - 1) / 37 % 4]);
         c.frameAt(trail.back());
-        EXPECT_EQ(c.colorful(), k <= 24 ? Vec2(0, 0) : trail[static_cast<std::size_t>(k - 24)]) << "step " << k;
-        EXPECT_EQ(c.cuda(), k <= 49 ? Vec2(0, 0) : trail[static_cast<std::size_t>(k - 49)]) << "step " << k;
+        EXPECT_EQ(c.colorful(), k <= 24 ? c.colStart : trail[static_cast<std::size_t>(k - 24)]) << "step " << k;
+        EXPECT_EQ(c.cuda(), k <= 49 ? c.cudStart : trail[static_cast<std::size_t>(k - 49)]) << "step " << k;
     }
 }
 
@@ -178,7 +190,7 @@ TEST(ChapterCoreCode, ColorfulHoldsWhenTheCourierStandsOnItsNextPoint) {
     c.frameAt({s.x + 18, s.y});  // back onto the point Colorful is to take next
     EXPECT_EQ(c.colorful(), (Vec2{s.x + 17, s.y}));
     EXPECT_EQ(c.scene->colPosIndex, index);
-    EXPECT_EQ(c.cuda(), (Vec2{0, 0}));  // Cuda is placed as usual (still its first entries)
+    EXPECT_EQ(c.cuda(), c.cudStart);  // Cuda still waits (the trail's first entries)
     // The next step writes the courier's own position into that very entry,
     // so Colorful holds once more, then goes on.
     c.frameAt({s.x + 17, s.y});

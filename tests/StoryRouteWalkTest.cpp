@@ -179,9 +179,8 @@ TEST(StoryRouteWalk, CompanionsStandOnlyWhereOneCanAndKeepTheirDistanceAtAWall) 
         Vec2 direction;
         int frames;
     };
-    // The scene puts both at the world's origin; they stay there until the
-    // trail reaches them.
-    const Vec2 start = scene->cuda()->position();
+    // Both wait by the gate until the trail reaches them; from the first
+    // frame on each stands where one can.
     const Leg legs[] = {{{0, -1}, 40}, {{-1, 0}, 120}, {{-1, 1}, 150}};
     int frame = 0;
     for (const Leg& leg : legs) {
@@ -189,7 +188,6 @@ TEST(StoryRouteWalk, CompanionsStandOnlyWhereOneCanAndKeepTheirDistanceAtAWall) 
         for (int n = 0; n < leg.frames; ++n, ++frame) {
             h.frames(1);
             for (const TopDownCharacter* c : {scene->colorful(), scene->cuda()}) {
-                if (c->position() == start) continue;  // not yet reached by the trail
                 ASSERT_TRUE(map->walkable(c->position()))
                     << c->name << " at " << c->position().x << ", " << c->position().y << " in frame " << frame;
             }

@@ -233,6 +233,12 @@ w("data/Scenes/UI/ItemUseScreen.json", {
             text_button("ButProceed", [0, 0], [80, 18])]}]})
 
 # ------------------------------------------------------- chapter 2, act 1
+def behind(spot, dx):
+    """A companion's place by the gate, in the street below the courier."""
+    x, y = feet(spot)
+    return [x + dx, y + 14]
+
+
 spots = read_map("chapter2act1")
 w("data/Scenes/Chapter2Act1.json", {
     "name": "Chapter2Act1", "class": "ChapterCoreCode",
@@ -249,7 +255,9 @@ w("data/Scenes/Chapter2Act1.json", {
         area("Pond", grow(spots["Pond"], 4), [speech("NPCColorful", "pondText")], once=True),
         character("Walker1", "Walker1", feet(spots["Walker1"])),
         character("Walker2", "Walker2", feet(spots["Walker2"])),
-        character("NPCColorful", "NPCColorful", [0, 0]),
-        character("NPCCuda", "NPCCuda", [0, 0]),
+        # The companions come in by the garden gate behind the courier and
+        # wait there until its trail reaches back to them.
+        character("NPCColorful", "NPCColorful", behind(spots["Player"], -10)),
+        character("NPCCuda", "NPCCuda", behind(spots["Player"], 10)),
         side_player(feet(spots["Player"])),
         hud(), item_prompt(), music()]})
