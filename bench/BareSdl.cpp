@@ -5,6 +5,8 @@
 //                                          (FRAMES 1: start-up with a picture)
 // Both pick the renderer as the game does (SDL_RENDER_DRIVER chooses one) and
 // pace the same way; QV_FRAME_LOG names a file for the frame figures.
+// QV_BARE_SURFACE=1 draws into the window's surface instead, without GL, as
+// the game's --renderer surface does.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -83,11 +85,51 @@ int drawFrames(SDL_Window* w, SDL_Renderer* r, const char* picture, int frames) 
 
 }  // namespace
 
+// QV_BARE_SURFACE=1: the window's own surface without GL, the picture
+// scaled onto it by SDL's blit every frame.
+int surfaceFrames(SDL_Window* w, const char* picture, int frames) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* screen = SDL_GetWindowSurface(w);
+    SDL_Surface* loaded = picture != nullptr ? IMG_Load(picture) : nullptr;
+    if (screen == nullptr || (picture != nullptr && loaded == nullptr)) return 1;
+    SDL_Surface* shown = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, screen->format->format, 0) : nullptr;
+    if (loaded != nullptr) SDL_FreeSurface(loaded);
+    const std::string log = qv::FrameStats::requestedFile();
+    qv::FrameStats stats(!log.empty());
+    qv::FramePacer pacer(false);
+    bool quit = false;
+    for (int i = 0; i < frames && !quit; ++i) {
+        stats.frameStart();
+        SDL_Event e;
+        while (SDL_PollEvent(&e) != 0) quit = quit || e.type == SDL_QUIT;
+        screen = SDL_GetWindowSurface(w);
+        if (screen == nullptr) break;
+        const int scale = SDL_max(1, SDL_min(screen->w / 144, screen->h / 320));
+        SDL_Rect dst{(screen->w - 144 * scale) / 2, (screen->h - 320 * scale) / 2, 144 * scale, 320 * scale};
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, shown != nullptr ? 0 : 12, shown != nullptr ? 0 : 14,
+                                                  shown != nullptr ? 0 : 28));
+        if (shown != nullptr) SDL_BlitScaled(shown, nullptr, screen, &dst);
+        SDL_UpdateWindowSurface(w);
+        if (i == 0) reportFirstFrame();
+        stats.framePresented();
+        pacer.afterFrame();
+    }
+    if (!log.empty()) stats.write(log);
+    if (shown != nullptr) SDL_FreeSurface(shown);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 432, 960, SDL_WINDOW_RESIZABLE);
     if (w == nullptr) return 1;
+    if (std::getenv("QV_BARE_SURFACE") != nullptr) {
+        const int rc = surfaceFrames(w, argc >= 3 ? argv[1] : nullptr, argc >= 3 ? std::atoi(argv[2]) : 1);
+        SDL_DestroyWindow(w);
+        SDL_Quit();
+        return rc;
+    }
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, sixtyHertz(w) ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (r == nullptr) return 1;
     int rc = 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CPU per displayed frame of the game beside a bare SDL2 program that draws the
-# same picture in the same window with the same renderer, in one run, for the
-# menu and for play, with the default renderer and with the software one; then
+# same picture in the same window on the same way to the screen, in one run,
+# for the menu and for play, on each way (below); then
 # the frame-time histogram (median, p99, max of the time between presented
 # frames) of a whole autoplay game in a window. Needs a display: under Xvfb
 # when there is none.
@@ -11,7 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 frames="${1:-600}"
 samples="${2:-3}"
-build="$root/build"
+build="${QV_BUILD:-$root/build}"
 [ -x "$build/qv_bench_bare_sdl" ] || { echo "build first: scripts/test"; exit 1; }
 work="$(mktemp -d)"
 cleanup() { rm -rf "$work"; }
@@ -35,20 +35,33 @@ export SDL_AUDIODRIVER=dummy
 field() { awk -v f="$2" '{ print $f }' "$1"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# sample RENDERER WHAT: one run of each program, their figures appended
+# The ways to the screen: gl, SDL's renderer as it comes (GL where there is
+# one: Mesa's software GL under Xvfb); software, SDL's software renderer,
+# whose window surface SDL itself still presents through a GL texture; and
+# surface, the window's own surface without any GL (--renderer surface, and
+# the bare program's QV_BARE_SURFACE).
+# sample WAY WHAT: one run of each program, their figures appended
 sample() {
-  local renderer="$1" what="$2" args=()
+  local way="$1" what="$2" args=() driver="" bare=""
   [ "$what" = play ] && args=(--scene Scenes/MiniGames/Level3 --autoplay)
+  [ "$way" = software ] && driver=software
+  [ "$way" = surface ] && bare=1
+  local renderer=gl
+  [ "$way" = surface ] && renderer=surface
   rm -rf "$work/s"
-  SDL_RENDER_DRIVER="$renderer" QV_FRAME_LOG="$work/$renderer-$what.game" \
-    "$build/quorvantel" --save-dir "$work/s" --frames "$frames" "${args[@]}"
-  SDL_RENDER_DRIVER="$renderer" QV_FRAME_LOG="$work/$renderer-$what.bare" \
-    "$build/qv_bench_bare_sdl" "$work/$what.png" "$frames"
+  SDL_RENDER_DRIVER="$driver" QV_FRAME_LOG="$work/$way-$what.game" \
+    "$build/quorvantel" --save-dir "$work/s" --frames "$frames" --renderer "$renderer" "${args[@]}"
+  if [ -n "$bare" ]; then
+    QV_BARE_SURFACE=1 QV_FRAME_LOG="$work/$way-$what.bare" "$build/qv_bench_bare_sdl" "$work/$what.png" "$frames"
+  else
+    SDL_RENDER_DRIVER="$driver" QV_FRAME_LOG="$work/$way-$what.bare" \
+      "$build/qv_bench_bare_sdl" "$work/$what.png" "$frames"
+  fi
 }
 
-printf "%-10s %-5s %24s %24s %13s\n" renderer scene "game us/frame (main, all)" "bare us/frame (main, all)" "ratio"
-for renderer in "" software; do
-  name="${renderer:-default}"
+printf "%-10s %-5s %24s %24s %13s\n" way scene "game us/frame (main, all)" "bare us/frame (main, all)" "ratio"
+for renderer in gl software surface; do
+  name="$renderer"
   for what in menu play; do
     for _ in $(seq "$samples"); do sample "$renderer" "$what"; done
     g=$(field "$work/$renderer-$what.game" 14 | median); ga=$(field "$work/$renderer-$what.game" 15 | median)
