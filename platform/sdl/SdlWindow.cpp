@@ -69,7 +69,7 @@ std::string displayVariables() {
 // name of its desktop entry and the entry's StartupWMClass, so the desktop
 // puts the window under the entry's name and icon. SDL reads these when its
 // video starts; a player's own setting stays.
-constexpr const char* APP_ID = "org.quorvantel.Quorvantel";
+[[maybe_unused]] constexpr const char* APP_ID = "org.quorvantel.Quorvantel";
 
 bool startVideo(std::string& why) {
 #ifndef __EMSCRIPTEN__
