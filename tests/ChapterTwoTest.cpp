@@ -2,6 +2,8 @@
 
 #include "engine/Camera.hpp"
 #include "game/presentation/PagedTextBox.hpp"
+#include "game/state/GameFacts.hpp"
+#include "game/presentation/CharacterTextBox.hpp"
 #include "game/story/ChapterCoreCode.hpp"
 #include "game/story/Depth.hpp"
 #include "game/story/SidePlayer.hpp"
@@ -81,6 +83,34 @@ TEST(ChapterCoreCode, EnteringSavesOpensTheSceneAndMakesTheCompanionsFollow) {
     EXPECT_TRUE(hud->visible);
     EXPECT_TRUE(g.isColFollowing);
     EXPECT_TRUE(g.isCudFollowing);
+}
+
+// How the thought sent from the cellar arrived is felt on arriving: after
+// the opening text Colorful says it came whole or in pieces; with no
+// thought sent (a save from before the cellar) she says nothing.
+TEST(ChapterCoreCode, ColorfulTellsHowTheThoughtArrived) {
+    struct Case {
+        int result;  // decisions[3]: the thought-transfer level's result
+        const char* key;
+    };
+    for (const Case& c : {Case{0, nullptr}, Case{1, "sayThoughtWhole"}, Case{2, "sayThoughtBroken"}}) {
+        SCOPED_TRACE(c.result);
+        GameHarness h;
+        h.state().chapter = 1;
+        h.state().decisions[facts::decision::MAZE] = c.result;
+        ASSERT_TRUE(h.open("Scenes/Chapter2Act1"));
+        for (int guard = 0; guard < 50 && h.state().storyText; ++guard) h.tap({72, 200});
+        h.frames(2);
+        auto* scene = dynamic_cast<ChapterCoreCode*>(h.root());
+        ASSERT_NE(scene, nullptr);
+        auto* bubble = scene->colorful()->find<CharacterTextBox>("CharTB");
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(h.state().charText, c.key != nullptr);
+        EXPECT_EQ(bubble->state != 0, c.key != nullptr);
+        if (c.key != nullptr) {
+            EXPECT_EQ(bubble->cachedTxt, scene->text[c.key]);
+        }
+    }
 }
 
 TEST(ChapterCoreCode, RememberModeWritesNothingOnEntering) {

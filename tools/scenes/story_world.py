@@ -243,6 +243,10 @@ spots = read_map("chapter2act1")
 w("data/Scenes/Chapter2Act1.json", {
     "name": "Chapter2Act1", "class": "ChapterCoreCode",
     "properties": {"section": "Chapter2Act1", "music": F.track("gpu"),
+                   # After the opening text: how the thought sent from the
+                   # cellar arrived (the thought-transfer level's result).
+                   "onEnter": [dict(speech("NPCColorful", "sayThoughtWhole"), when={"decisions[%d]" % F.decision("MAZE"): 1}),
+                               dict(speech("NPCColorful", "sayThoughtBroken"), when={"decisions[%d]" % F.decision("MAZE"): 2})],
                    "route": ["Terminal", "Crates", "KeyDoor", "Stair", "Pond"]},
     "children": [
         story_map("Chapter2Act1"),

@@ -19,6 +19,16 @@ put("HUD", "knowledgeEmpty", "You do not know anyone well enough yet.",
 put("HUD", "inventoryEmpty", "Nothing yet.", "Noch nichts.")
 put("HUD", "homeButton", "Home", "Menü")
 
+put("Chapter2Act1", "sayThoughtWhole",
+    "Your thought came through whole. I saw the way as if I had walked it myself, and I opened "
+    "the grate for you.",
+    "Dein Gedanke kam ganz bei mir an, Bote. Ich sah den Weg, als wäre ich ihn selbst gegangen, "
+    "und habe dir das Gitter geöffnet.")
+put("Chapter2Act1", "sayThoughtBroken",
+    "Your thought reached me in pieces. I waited at the wrong grate half the night. Whoever listens "
+    "on those wires heard the rest.",
+    "Dein Gedanke kam nur in Stücken bei mir an. Die halbe Nacht habe ich am falschen Gitter "
+    "gewartet. Wer an diesen Drähten lauscht, hat den Rest gehört.")
 put("Chapter2Act1", "terminalText",
     "An old terminal glows by the wall. \"ARCHIVE CLOSED. KEYS AT THE NIGHT DESK.\" "
     "Someone has scratched a small arrow beside it, pointing at a crate marked in chalk.",
@@ -45,8 +55,8 @@ put("Chapter2Act1", "pondText",
 
 # The inventory popup: each item's name and a line about it.
 put("HUD", "itemKey", "Brass key", "Messingschlüssel")
-put("HUD", "itemKeyText", "Found behind the crates in the archive yard. Worn smooth, and heavy for its size.",
-    "Hinter den Kisten im Archivhof gefunden. Abgegriffen und schwer für seine Größe.")
+put("HUD", "itemKeyText", "Found behind Mira's marked crate in the archive yard. Worn smooth, and heavy for its size.",
+    "Hinter Miras markierter Kiste im Archivhof gefunden. Abgegriffen und schwer für seine Größe.")
 put("HUD", "itemCables", "Cables", "Kabel")
 put("HUD", "itemCablesText", "A coil of copper cable from under the seat of Mira's cart. Long enough to bridge a relay.",
     "Eine Rolle Kupferkabel, unter dem Sitz von Miras Karren gefunden. Lang genug für ein Relais.")
