@@ -49,6 +49,18 @@ const Behind BEHIND[] = {
     // The courtyard's lamp at cell (10, 9), its post 4 px wide: from the
     // plaza below to the plaza above.
     {"a lamp of the courtyard", "Assets/Story/Maps/Chapter2Act1", {88, -420}, {88, -474}, 110},
+    // Act 2: the relay mast at cell (7, 6), from the street left of it to
+    // the grass right of it.
+    {"the mast of act 2", "Assets/Story/Maps/Chapter1Act2", {104, 104}, {136, 104}, 110},
+    // Act 4: the left shelf (cells 1 to 3 of row 6) and the desk (cells 3
+    // and 4 of row 9), each from above to below.
+    {"a shelf of act 4", "Assets/Story/Maps/Chapter1Act4", {40, 88}, {40, 120}, 130},
+    {"the desk of act 4", "Assets/Story/Maps/Chapter1Act4", {56, 136}, {56, 168}, 110},
+    // Act 6: from Colorful's room through the back door (cell (4, 10)) to the
+    // yard behind the wall.
+    {"the back wall of act 6", "Assets/Story/Maps/Chapter1Act6", {120, 136}, {120, 200}, 170},
+    // Act 8a: a cabinet at cell (7, 4), from above to below.
+    {"a cabinet of act 8a", "Assets/Story/Maps/Chapter1Act8a", {120, 56}, {120, 88}, 110},
 };
 
 TEST(StoryRouteWalk, AHeldPointBehindAPropIsWalkedToRoundIt) {
