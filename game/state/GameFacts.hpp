@@ -117,6 +117,8 @@ inline constexpr const char* TRACKS[] = {
     "Assets/Sound/Music/colorfulshouse.mp3",
     "Assets/Sound/Music/cudaAlternative.mp3",
     "Assets/Sound/Music/outerRoad.mp3",
+    "Assets/Sound/Music/archive.mp3",
+    "Assets/Sound/Music/bridges.mp3",
     "Assets/Sound/Music/MiniGames/miniGame1.mp3",
 };
 inline constexpr const char* MENU_TRACK = "Assets/Sound/Music/ram1.mp3";

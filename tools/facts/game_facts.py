@@ -82,7 +82,8 @@ MAP_MARKERS = [
 
 # The music, as the game names it under Assets/Sound/Music/ (the build
 # makes each from audio/music/<name>.txt).
-TRACKS = ["ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "outerRoad", "MiniGames/miniGame1"]
+TRACKS = ["ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "outerRoad", "archive", "bridges",
+          "MiniGames/miniGame1"]
 MENU_TRACK = "ram1"        # the menus and the decision tree
 RESULT_TRACK = "ram2"      # a minigame's result screen
 
