@@ -67,6 +67,35 @@ TEST(Packaging, OneVersionEverywhere) {
     EXPECT_EQ(firstMatch(metainfo, R"re(<release version="[^"]+" date="([^"]+)")re"), date);
 }
 
+// The homepage (a placeholder for now) is named alike wherever a package or
+// a software centre reads it.
+TEST(Packaging, OneHomepageEverywhere) {
+    const std::string cmake = firstMatch(qv::test::readFile(SOURCE / "CMakeLists.txt"), R"re(set\(QV_HOMEPAGE ([^)]+)\))re");
+    ASSERT_FALSE(cmake.empty());
+    struct Place {
+        const char* what;
+        std::string url;
+    };
+    const Place places[] = {
+        {"the metainfo", firstMatch(qv::test::readFile(BUILD / (APP_ID + ".metainfo.xml")),
+                                    R"re(<url type="homepage">([^<]*)</url>)re")},
+        {"debian/control", firstMatch(qv::test::readFile(SOURCE / "debian/control"), R"re(\nHomepage: ([^\n]*))re")},
+        {"debian/copyright", firstMatch(qv::test::readFile(SOURCE / "debian/copyright"), R"re(\nSource: ([^\n]*))re")},
+        {".reuse/dep5", firstMatch(qv::test::readFile(SOURCE / ".reuse/dep5"), R"re(\nSource: ([^\n]*))re")},
+        {"the README", firstMatch(qv::test::readFile(SOURCE / "README.md"), R"re(\nHomepage: ([^ \n]*))re")},
+    };
+    for (const Place& p : places) EXPECT_EQ(p.url, cmake) << p.what;
+    const std::string metainfo = qv::test::readFile(BUILD / (APP_ID + ".metainfo.xml"));
+    // Every screenshot is published under it.
+    std::size_t shots = 0;
+    const std::regex image(R"re(<image type="source"[^>]*>([^<]*)</image>)re");
+    for (auto it = std::sregex_iterator(metainfo.begin(), metainfo.end(), image); it != std::sregex_iterator(); ++it) {
+        EXPECT_EQ((*it)[1].str().rfind(cmake, 0), 0u) << (*it)[1].str();
+        ++shots;
+    }
+    EXPECT_GE(shots, 3u);
+}
+
 // The desktop entry's name, its icon and StartupWMClass, the metainfo's id
 // and the class the game gives its windows are one id.
 TEST(Packaging, WindowClassIsTheDesktopEntrysId) {
