@@ -73,8 +73,12 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
     game.state().saveInBackground(true);
     qv::FrameStep step(game, o.autoplay, audio);
     window.step = [&step] { step(); };
-    // Away from the game, its sound halts with its frames.
-    if (audio != nullptr) window.onBackground = [audio](bool away) { audio->pause(away); };
+    // Away from the game, its sound halts with its frames; a level comes
+    // back held until the next tap (restored, shown again, the app back).
+    window.onBackground = [audio, &game](bool away) {
+        if (audio != nullptr) audio->pause(away);
+        if (!away) game.cameBack();
+    };
     qv::FramePacer pacer(window.vsync());
     int done = 0;
     while (window.frame()) {
