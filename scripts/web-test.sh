@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 web="${WEB_BUILD_DIR:-$root/build-web}"
 native="${BUILD_DIR:-$root/build}"
-export WEB_BUILD_DIR="$web"
+export WEB_BUILD_DIR="$web" BUILD_DIR="$native"
 "$root/scripts/web-build.sh"
 # The music loops as the web plays it: each track decoded natively by the
 # Vorbis decoder that the web build's SDL_mixer carries.
@@ -15,11 +15,8 @@ stb="$(ls -d "$web"/libs/src/libsdl2-mixer-*/src/codecs/stb_vorbis | tail -n 1)"
 g++ -std=c++17 -O2 -Wall -Wextra -Werror -isystem "$stb" "$root/tests/web/music_loop_check.cpp" \
   -o "$web/music_loop_check"
 "$web/music_loop_check" "$web/data-build/data" "$root/audio/music"
-# The reference pictures come from the desktop build (configured here when
-# this runs before any other build).
-if [ ! -f "$native/build.ninja" ]; then
-  cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
+# The reference pictures come from the desktop build (configured by
+# web-build.sh, which takes the manifest's screenshots from it).
 cmake --build "$native" -j"$(nproc)" --target quorvantel
 
 npm_dir="$web/npm"

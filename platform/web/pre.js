@@ -347,6 +347,7 @@ var qvWriting = false;
 var qvWriteAgain = false;
 Module.qvFlush = function () {
   Module.qvFlushes.asked++;
+  if (Module.qvSaved) Module.qvSaved();
   if (!qvKept) return;
   if (qvWriting) {
     qvWriteAgain = true;
@@ -376,6 +377,23 @@ function qvWriteOut() {
     }
   });
 }
+
+// Hands the save to another page (which asked to play there): the folder
+// written out once more, and then nothing from this page. Resolves when that
+// write-out has ended, well or not.
+Module.qvSettle = function () {
+  return new Promise(function (resolve) {
+    if (!qvKept) return resolve();
+    Module.qvFlush();
+    qvKept = false;
+    (function ended() {
+      if (qvWriting) return setTimeout(ended, 20);
+      if (qvDb) qvDb.close();
+      qvDb = null;
+      resolve();
+    })();
+  });
+};
 
 // Asks the browser once to keep the saves even when space runs short.
 var qvPersistAsked = false;

@@ -35,9 +35,9 @@ function startServer(args = []) {
   });
 }
 
-function launchBrowser() {
+function launchBrowser(extra = []) {
   // (containers often have a small /dev/shm)
-  const args = ['--disable-dev-shm-usage'];
+  const args = ['--disable-dev-shm-usage', ...extra];
   // The sandbox cannot start as root (CI containers); everyone else keeps it.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return chromium.launch({ executablePath: chromiumPath(), args });

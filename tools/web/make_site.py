@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Puts the page around the compiled game.
 
-    make_site.py SOURCE_ROOT SITE_DIR DATA_DIR
+    make_site.py SOURCE_ROOT SITE_DIR DATA_DIR [SHOTS_DIR]
 
 SITE_DIR already holds quorvantel.js, .wasm and .data (the data folder
 without its music). This adds the page, the web app manifest, the icons (the
 craft from art/, scaled by whole factors), the music tracks of DATA_DIR in
 music/ (each fetched when it first plays), and the service worker with the
 list of files to keep and a version made from their contents, so a new build
-replaces the old offline copy. The page is told the sizes of the game's files
+replaces the old offline copy. The manifest lists the screenshots of
+SHOTS_DIR (the game's own, made by the desktop build), copied to
+screenshots/; they are not part of the offline copy. The page is told the sizes of the game's files
 (its loading bar) and where each track lies, by a name that holds a hash of
 its contents: a track the player's offline copy holds is kept across builds
 for as long as it stays the same.
@@ -25,6 +27,9 @@ GAME_FILES = ["quorvantel.js", "quorvantel.wasm", "quorvantel.data"]
 PAGE_FILES = ["index.html", "manifest.webmanifest"]
 BACKGROUND = (0x0C, 0x0E, 0x1C, 0xFF)  # the game's clear colour
 MUSIC = "Assets/Sound/Music"  # in the data folder
+# The screenshots the desktop build makes, in the manifest's order.
+SHOTS = [("menu", "The main menu"), ("level", "A level: the craft dodges what falls"),
+         ("story", "A story scene in the city")]
 
 
 def read_palette(path):
@@ -110,8 +115,39 @@ def copy_tracks(data, site):
     return tracks
 
 
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        sys.exit(f"{path} is no PNG")
+    return struct.unpack(">II", head[16:24])
+
+
+def add_screenshots(shots, site):
+    """The screenshots into SITE/screenshots and the manifest."""
+    out = os.path.join(site, "screenshots")
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    listed = []
+    for name, label in SHOTS:
+        source = os.path.join(shots, name + ".png")
+        if not os.path.exists(source):
+            sys.exit(f"{source} is missing: build the desktop's qv_screenshots first")
+        shutil.copyfile(source, os.path.join(out, name + ".png"))
+        width, height = png_size(source)
+        listed.append({"src": f"screenshots/{name}.png", "sizes": f"{width}x{height}", "type": "image/png",
+                       "form_factor": "narrow", "label": label})
+    manifest = os.path.join(site, "manifest.webmanifest")
+    with open(manifest) as f:
+        fields = json.load(f)
+    fields["screenshots"] = listed
+    with open(manifest, "w") as f:
+        json.dump(fields, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
     root, site, data = sys.argv[1], sys.argv[2], sys.argv[3]
     web = os.path.join(root, "platform", "web")
@@ -120,6 +156,9 @@ def main():
             sys.exit(f"{name} is missing in {site}: build the game first")
     for name in PAGE_FILES:
         shutil.copy(os.path.join(web, name), os.path.join(site, name))
+
+    if len(sys.argv) == 5:
+        add_screenshots(sys.argv[4], site)
 
     palette = read_palette(os.path.join(root, "art", "palette.txt"))
     craft = first_frame(os.path.join(root, "art", "sprites", "craft.txt"))

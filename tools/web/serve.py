@@ -1,8 +1,15 @@
 #!/usr/bin/env python3
-"""Serves the web build on the loopback address only.
+"""Serves the web build, read-only, on the loopback address unless told
+another.
 
-    serve.py SITE_DIR [--port N] [--quiet] [--no-compress]
+    serve.py SITE_DIR [--host ADDR] [--port N] [--quiet] [--no-compress]
                       [--log FILE] [--rate MBIT] [--delay MS]
+
+--host ADDR serves on that address instead (0.0.0.0: every address of the
+machine), to try the build from a phone on the same network: anyone who can
+reach the address can load every file of SITE_DIR. A browser treats such a
+plain http:// address as insecure, so the offline copy, the one-tab lock and
+the install are not there; docs/publish-web.md says how to host it for real.
 
 Files go out gzipped to a browser that accepts it (each compressed once and
 kept while it is unchanged), with Last-Modified, so that a browser or the
@@ -20,6 +27,7 @@ import gzip
 import http.server
 import json
 import os
+import socket
 import sys
 import threading
 import time
@@ -196,6 +204,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
+    parser.add_argument("--host", default="127.0.0.1", help="the address to serve on")
     parser.add_argument("--port", type=int, default=8080)
     parser.add_argument("--quiet", action="store_true")
     parser.add_argument("--no-compress", action="store_true")
@@ -205,9 +214,12 @@ def main():
     args = parser.parse_args()
     handler = functools.partial(Handler, directory=args.site)
     try:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)
+        kind = http.server.ThreadingHTTPServer
+        if ":" in args.host:
+            kind = type("Server6", (kind,), {"address_family": socket.AF_INET6})
+        server = kind((args.host, args.port), handler)
     except OSError as e:
-        sys.exit(f"cannot serve on 127.0.0.1:{args.port}: {e.strerror}")
+        sys.exit(f"cannot serve on {args.host}:{args.port}: {e.strerror}")
     server.daemon_threads = True
     server.quiet = args.quiet
     server.compress = not args.no_compress
@@ -216,8 +228,14 @@ def main():
     server.delay = args.delay / 1000
     server.log = open(args.log, "a") if args.log else None
     server.log_lock = threading.Lock()
-    print(f"Quorvantel is served at http://127.0.0.1:{server.server_address[1]}/ (open it in a browser; Ctrl+C stops)",
-          flush=True)
+    port = server.server_address[1]
+    shown = f"[{args.host}]" if ":" in args.host else args.host
+    if args.host in ("127.0.0.1", "localhost", "::1"):
+        print(f"Quorvantel is served at http://{shown}:{port}/ (open it in a browser; Ctrl+C stops)", flush=True)
+    else:
+        print(f"Quorvantel is served read-only to the network at http://{shown}:{port}/: every device that can reach "
+              f"this address can load it. Over plain http a browser keeps no offline copy and does not install it. "
+              f"Ctrl+C stops.", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:
