@@ -1,8 +1,10 @@
 // The yardstick: a bare SDL2 program with a window like the game's.
 //   qv_bench_bare_sdl                      presents one cleared frame
-//   qv_bench_bare_sdl PICTURE.png FRAMES   draws the picture, scaled up, every
-//                                          frame for FRAMES frames at 60 a second
-//                                          (FRAMES 1: start-up with a picture)
+//   qv_bench_bare_sdl PICTURE.png FRAMES   uploads and presents the picture, scaled
+//                                          up, every frame for FRAMES frames at 60 a
+//                                          second, its rows turned one further each
+//                                          frame, so every frame is a new picture, as
+//                                          in the game (FRAMES 1: start-up with it)
 // Both pick the renderer as the game does (SDL_RENDER_DRIVER chooses one) and
 // pace the same way; QV_FRAME_LOG names a file for the frame figures.
 // QV_BARE_SURFACE=1 draws into the window's surface instead, without GL, as
@@ -12,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -32,30 +35,44 @@ bool sixtyHertz(SDL_Window* w) {
     return SDL_GetWindowDisplayMode(w, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
 }
 
-// The picture as a texture in the window's own format where the renderer
-// takes that, as the game keeps its frame: the cheapest copy to the screen.
-SDL_Texture* loadPicture(SDL_Window* w, SDL_Renderer* r, const char* picture) {
-    SDL_Surface* loaded = IMG_Load(picture);
-    if (loaded == nullptr) return nullptr;
+// The picture in the window's own format where the renderer takes textures
+// in it, as the game keeps its frame: the cheapest copy to the screen.
+Uint32 frameFormat(SDL_Window* w, SDL_Renderer* r) {
     const Uint32 own = SDL_GetWindowPixelFormat(w);
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(r, &info) == 0) {
         for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-            if (info.texture_formats[i] == own) format = own;
+            if (info.texture_formats[i] == own) return own;
         }
     }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+SDL_Surface* loadIn(const char* picture, Uint32 format) {
+    SDL_Surface* loaded = IMG_Load(picture);
+    if (loaded == nullptr) return nullptr;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
     SDL_FreeSurface(loaded);
-    if (converted == nullptr) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, converted);
-    SDL_FreeSurface(converted);
-    return t;
+    return converted;
+}
+
+// Frame `i` of the changing picture: `picture`'s rows turned down by i.
+void turnRows(const SDL_Surface* picture, SDL_Surface* frame, int i) {
+    const int h = picture->h;
+    const int by = i % h;
+    const auto* from = static_cast<const Uint8*>(picture->pixels);
+    auto* to = static_cast<Uint8*>(frame->pixels);
+    const auto row = static_cast<std::size_t>(picture->w) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(to + (y + by) % h * frame->pitch, from + y * picture->pitch, row);
 }
 
 int drawFrames(SDL_Window* w, SDL_Renderer* r, const char* picture, int frames) {
-    SDL_Texture* t = loadPicture(w, r, picture);
-    if (t == nullptr) return 1;
+    SDL_Surface* shown = loadIn(picture, frameFormat(w, r));
+    if (shown == nullptr) return 1;
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, shown->format->format);
+    SDL_Texture* t = SDL_CreateTexture(r, shown->format->format, SDL_TEXTUREACCESS_STREAMING, shown->w, shown->h);
+    if (frame == nullptr || t == nullptr) return 1;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
     qv::FramePacer pacer((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
@@ -70,6 +87,8 @@ int drawFrames(SDL_Window* w, SDL_Renderer* r, const char* picture, int frames) 
         SDL_GetRendererOutputSize(r, &ow, &oh);
         const int scale = SDL_max(1, SDL_min(ow / 144, oh / 320));
         const SDL_Rect dst{(ow - 144 * scale) / 2, (oh - 320 * scale) / 2, 144 * scale, 320 * scale};
+        turnRows(shown, frame, i);
+        SDL_UpdateTexture(t, nullptr, frame->pixels, frame->pitch);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         SDL_RenderCopy(r, t, nullptr, &dst);
@@ -80,13 +99,15 @@ int drawFrames(SDL_Window* w, SDL_Renderer* r, const char* picture, int frames) 
     }
     if (!log.empty()) stats.write(log);
     SDL_DestroyTexture(t);
+    SDL_FreeSurface(frame);
+    SDL_FreeSurface(shown);
     return 0;
 }
 
 }  // namespace
 
-// QV_BARE_SURFACE=1: the window's own surface without GL, the picture
-// scaled onto it by SDL's blit every frame.
+// QV_BARE_SURFACE=1: the window's own surface without GL, the changing
+// picture scaled onto it by SDL's blit every frame.
 int surfaceFrames(SDL_Window* w, const char* picture, int frames) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* screen = SDL_GetWindowSurface(w);
@@ -94,6 +115,9 @@ int surfaceFrames(SDL_Window* w, const char* picture, int frames) {
     if (screen == nullptr || (picture != nullptr && loaded == nullptr)) return 1;
     SDL_Surface* shown = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, screen->format->format, 0) : nullptr;
     if (loaded != nullptr) SDL_FreeSurface(loaded);
+    SDL_Surface* frame =
+        shown != nullptr ? SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, shown->format->format) : nullptr;
+    if (shown != nullptr && frame == nullptr) return 1;
     const std::string log = qv::FrameStats::requestedFile();
     qv::FrameStats stats(!log.empty());
     qv::FramePacer pacer(false);
@@ -108,7 +132,10 @@ int surfaceFrames(SDL_Window* w, const char* picture, int frames) {
         SDL_Rect dst{(screen->w - 144 * scale) / 2, (screen->h - 320 * scale) / 2, 144 * scale, 320 * scale};
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, shown != nullptr ? 0 : 12, shown != nullptr ? 0 : 14,
                                                   shown != nullptr ? 0 : 28));
-        if (shown != nullptr) SDL_BlitScaled(shown, nullptr, screen, &dst);
+        if (shown != nullptr) {
+            turnRows(shown, frame, i);
+            SDL_BlitScaled(frame, nullptr, screen, &dst);
+        }
         SDL_UpdateWindowSurface(w);
         if (i == 0) reportFirstFrame();
         stats.framePresented();
@@ -116,6 +143,7 @@ int surfaceFrames(SDL_Window* w, const char* picture, int frames) {
     }
     if (!log.empty()) stats.write(log);
     if (shown != nullptr) SDL_FreeSurface(shown);
+    if (frame != nullptr) SDL_FreeSurface(frame);
     return 0;
 }
 

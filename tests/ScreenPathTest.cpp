@@ -266,3 +266,90 @@ TEST(OpaquePictures, AreCopiedWithTheSamePixelsAsBlended) {
     EXPECT_GT(opaque, 0);
     EXPECT_LT(opaque, 2 * static_cast<int>(pictures.size()));
 }
+
+// What the canvas writes itself (plain copies of opaque pictures, rectangles
+// and outlines of whole pixels, text that lets nothing through) against SDL's
+// renderer drawing everything: over the menu's sky, in both frame formats, the
+// same bits that show. Fractional places and faded text stay with SDL, and
+// are drawn here too, so what follows them blends over their pixels.
+TEST(OwnWrites, GiveTheSamePixelsAsTheRenderer) {
+    GameHarness h;
+    struct Case {
+        DrawItem::Kind kind;
+        Rect dst;
+        Color color;
+        const char* text;
+    };
+    using K = DrawItem::Kind;
+    const Case cases[] = {
+        {K::Fill, {10, 10, 30, 20}, {200, 40, 90, 255}, ""},
+        {K::Fill, {26, 104, 92, 22}, {52, 60, 104, 235}, ""},
+        {K::Fill, {8, 20, 128, 50}, {26, 28, 44, 200}, ""},
+        {K::Fill, {30, 60, 40, 40}, {255, 255, 255, 1}, ""},
+        {K::Fill, {40, 70, 40, 40}, {0, 0, 0, 128}, ""},
+        {K::Fill, {0, 0, 144, 320}, {10, 10, 20, 0}, ""},
+        {K::Fill, {-5, -7, 20, 30}, {250, 200, 90, 160}, ""},
+        {K::Fill, {130, 310, 30, 30}, {90, 250, 10, 90}, ""},
+        {K::Fill, {3.5, 40.25, 10.5, 6}, {120, 30, 200, 200}, ""},
+        {K::Fill, {70, 150, 1, 1}, {255, 0, 0, 77}, ""},
+        {K::Fill, {72, 150, 1, 10}, {0, 255, 0, 255}, ""},
+        {K::Outline, {8, 20, 128, 50}, {59, 93, 201, 255}, ""},
+        {K::Outline, {26, 104, 92, 22}, {240, 220, 160, 200}, ""},
+        {K::Outline, {0, 298, 144, 22}, {26, 28, 44, 0}, ""},
+        {K::Outline, {-3, 100, 20, 8}, {255, 255, 255, 140}, ""},
+        {K::Outline, {135, 315, 20, 20}, {12, 14, 28, 255}, ""},
+        {K::Outline, {80, 200, 1, 6}, {255, 255, 255, 130}, ""},
+        {K::Outline, {90, 200, 6, 1}, {255, 255, 255, 130}, ""},
+        {K::Outline, {100, 200, 2, 2}, {255, 0, 255, 60}, ""},
+        {K::Outline, {110, 200, 1, 1}, {0, 255, 255, 60}, ""},
+        {K::Outline, {20.5, 230, 9, 9}, {0, 255, 255, 60}, ""},
+        {K::Text, {44, 28, 0, 0}, {255, 205, 117, 255}, "QUORVANTEL"},
+        {K::Text, {-3, 300, 0, 0}, {244, 244, 244, 255}, "Made with care. Fr\xc3\xbc"
+                                                           "h \xe2\x98\x83!"},
+        {K::Text, {138, 316, 0, 0}, {30, 24, 40, 255}, "Play"},
+        {K::Text, {20, 120, 0, 0}, {255, 255, 255, 128}, "Sprache"},
+        {K::Text, {20, 121, 0, 0}, {255, 255, 255, 255}, "Sprache"},
+    };
+    for (const Uint32 format : {static_cast<Uint32>(SDL_PIXELFORMAT_RGB888), static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32)}) {
+        SCOPED_TRACE(format);
+        FrameCanvas own(h.game->data(), h.out.console, format);
+        FrameCanvas sdl(h.game->data(), h.out.console, format, false);
+        ASSERT_TRUE(own.ok() && sdl.ok());
+        auto root = std::make_unique<Node2D>("Root");
+        auto* sky = root->add(std::make_unique<Sprite>("Sky"));
+        sky->texture = "Assets/Menu/Background.png";
+        sky->centered = false;
+        sky->setPosition({-150, 3});
+        auto* camera = root->add(std::make_unique<Camera>("Camera"));
+        camera->setPosition({72, 160});
+        h.tree().setScene(std::move(root));
+        ASSERT_TRUE(own.opaque(sky->texture));
+        h.tree().overlay.clear();
+        for (const Case& c : cases) {
+            DrawItem item;
+            item.kind = c.kind;
+            item.dst = c.dst;
+            item.color = c.color;
+            item.text = c.text;
+            item.at = {c.dst.x, c.dst.y};
+            h.tree().overlay.push_back(item);
+        }
+        own.draw(h.tree());
+        sdl.draw(h.tree());
+        SDL_RenderFlush(own.renderer());
+        SDL_RenderFlush(sdl.renderer());
+        const SDL_PixelFormat* f = own.pixels().format;
+        const Uint32 shown = f->Rmask | f->Gmask | f->Bmask | f->Amask;
+        const SDL_Surface& a = own.pixels();
+        const SDL_Surface& b = sdl.pixels();
+        int differing = 0;
+        for (int y = 0; y < a.h; ++y) {
+            for (int x = 0; x < a.w; ++x) {
+                const bool differs = (pixelAt(&a, x, y) & shown) != (pixelAt(&b, x, y) & shown);
+                if (differs && differing++ < 5) ADD_FAILURE() << "at " << x << "," << y << std::hex << ": "
+                                                              << pixelAt(&a, x, y) << " against " << pixelAt(&b, x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}

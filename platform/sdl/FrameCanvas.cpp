@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Camera.hpp"
 #include "engine/Console.hpp"
@@ -30,10 +31,55 @@ Uint32 textureFormat(Uint32 frame) {
     }
 }
 
+// Whole numbers, as the renderer would take them without rounding.
+bool whole(double v) { return v == std::floor(v) && std::abs(v) < 1e6; }
+
+// Whether pixels of `texture` read the same in the frame of format `frame`.
+bool sameChannels(Uint32 texture, const SDL_PixelFormat& frame) {
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    return SDL_PixelFormatEnumToMasks(texture, &bpp, &r, &g, &b, &a) == SDL_TRUE && bpp == 32 && r == frame.Rmask &&
+           g == frame.Gmask && b == frame.Bmask;
+}
+
+// SDL's blend of one channel over another (its fills, as in SDL_draw.h).
+constexpr unsigned mul255(unsigned a, unsigned b) { return a * b / 255; }
+
+// The part of `r` on a surface of `w` x `h`; empty when it misses it.
+SDL_Rect clipped(SDL_Rect r, int w, int h) {
+    const int left = std::max(r.x, 0), top = std::max(r.y, 0);
+    const int right = std::min(r.x + r.w, w), bottom = std::min(r.y + r.h, h);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+Uint32* rowOf(SDL_Surface* s, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+}
+
+// Pixels of the frame's 8-bit channels blended with a colour as SDL blends
+// its fills: each channel c becomes c * (255 - a) / 255 + value * a / 255,
+// alpha (where the format has it) a + alpha * (255 - a) / 255, a byte the
+// format leaves unused 0. Two channels at a time, 16 bits apart; x / 255 for
+// x up to 255 * 255 is (x + 1 + (x >> 8)) >> 8.
+struct Blend {
+    Uint32 inva, add, kept;
+    Blend(const SDL_PixelFormat& f, Color c)
+        : inva(255u - c.a),
+          add(mul255(c.r, c.a) << f.Rshift | mul255(c.g, c.a) << f.Gshift | mul255(c.b, c.a) << f.Bshift |
+              (f.Amask != 0 ? Uint32{c.a} << f.Ashift : 0u)),
+          kept(f.Rmask | f.Gmask | f.Bmask | f.Amask) {}
+    static Uint32 div255(Uint32 x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+    Uint32 operator()(Uint32 p) const {
+        const Uint32 even = div255((p & 0x00FF00FFu) * inva);
+        const Uint32 odd = div255(((p >> 8) & 0x00FF00FFu) * inva);
+        return ((even | odd << 8) + add) & kept;
+    }
+};
+
 }  // namespace
 
-FrameCanvas::FrameCanvas(const DataFolder& data, Console& console, std::uint32_t format, bool copyOpaque)
-    : data_(data), console_(console), sizes_(data, &console), copyOpaque_(copyOpaque) {
+FrameCanvas::FrameCanvas(const DataFolder& data, Console& console, std::uint32_t format, bool shortcuts)
+    : data_(data), console_(console), sizes_(data, &console), shortcuts_(shortcuts) {
     IMG_Init(IMG_INIT_PNG);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT), 32, format);
     if (surface_ == nullptr) {
@@ -46,6 +92,9 @@ FrameCanvas::FrameCanvas(const DataFolder& data, Console& console, std::uint32_t
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const SDL_PixelFormat& f = *surface_->format;
+    ownWrites_ = shortcuts_ && f.BytesPerPixel == 4 && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0 &&
+                 (f.Amask == 0 || f.Aloss == 0);
 }
 
 FrameCanvas::~FrameCanvas() {
@@ -99,7 +148,7 @@ const FrameCanvas::Pixels& FrameCanvas::pixelsOf(const std::string& path) {
 // picture drawn unfaded is copied: the same pixels, a fraction of the work
 // (the backgrounds and maps are most of what a frame draws).
 int FrameCanvas::blendFor(bool opaque, const DrawItem& item) const {
-    return copyOpaque_ && opaque && item.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    return shortcuts_ && opaque && item.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 // A scaled copy past the frame's edge is drawn by blitScaledPastEdge: the
@@ -169,6 +218,118 @@ void FrameCanvas::drawText(const DrawItem& item) {
     }
 }
 
+// An opaque picture copied unscaled, unflipped, untinted to whole pixels:
+// its rows, as they are. (SDL's renderer would copy the same pixels, by way of
+// a scratch copy of the whole part for every draw.)
+bool FrameCanvas::copyPlain(const Picture& p, const SDL_Rect& src, const DrawItem& item) {
+    if (!p.opaque || item.flipH || item.flipV || item.color.r != 255 || item.color.g != 255 || item.color.b != 255 ||
+        item.color.a != 255 || !whole(item.dst.x) || !whole(item.dst.y) || item.dst.w != src.w || item.dst.h != src.h) {
+        return false;
+    }
+    int tw = 0, th = 0;
+    Uint32 format = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(p.texture, &format, nullptr, &tw, &th) != 0 || !sameChannels(format, *surface_->format) ||
+        src.x < 0 || src.y < 0 || src.w <= 0 ||
+        src.h <= 0 || src.x + src.w > tw || src.y + src.h > th) {
+        return false;
+    }
+    // The software renderer's textures are surfaces it lends out.
+    if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return false;
+    const int x = static_cast<int>(item.dst.x), y = static_cast<int>(item.dst.y);
+    const SDL_Rect on = clipped({x, y, src.w, src.h}, surface_->w, surface_->h);
+    SDL_RenderFlush(renderer_);
+    for (int row = on.y; row < on.y + on.h; ++row) {
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                           static_cast<std::ptrdiff_t>(src.y + row - y) * pitch) +
+                           src.x + (on.x - x);
+        std::memcpy(rowOf(surface_, row) + on.x, from, static_cast<std::size_t>(on.w) * 4);
+    }
+    SDL_UnlockTexture(p.texture);
+    return true;
+}
+
+// A rectangle (or its one-pixel outline) of whole pixels, written here: in
+// its colour where that lets nothing through, blended as SDL blends else,
+// nothing where it is wholly clear.
+bool FrameCanvas::fillOwn(const DrawItem& item, bool outline) {
+    if (!whole(item.dst.x) || !whole(item.dst.y) || !whole(item.dst.w) || !whole(item.dst.h) || item.dst.w < 1 ||
+        item.dst.h < 1) {
+        return false;
+    }
+    // SDL blends an outline one pixel thin partly twice over: left to it.
+    if (outline && (item.dst.w < 2 || item.dst.h < 2)) return false;
+    if (item.color.a == 0) return true;
+    const SDL_PixelFormat& f = *surface_->format;
+    const SDL_Rect r{static_cast<int>(item.dst.x), static_cast<int>(item.dst.y), static_cast<int>(item.dst.w),
+                     static_cast<int>(item.dst.h)};
+    const Blend blend(f, item.color);
+    const Uint32 solid = SDL_MapRGBA(&f, item.color.r, item.color.g, item.color.b, 255);
+    const bool opaque = item.color.a == 255;
+    SDL_RenderFlush(renderer_);
+    auto span = [&](int y, int x0, int x1) {
+        if (y < 0 || y >= surface_->h) return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, surface_->w);
+        Uint32* row = rowOf(surface_, y);
+        if (opaque) std::fill(row + x0, row + std::max(x0, x1), solid);
+        else
+            for (int x = x0; x < x1; ++x) row[x] = blend(row[x]);
+    };
+    if (!outline) {
+        const SDL_Rect on = clipped(r, surface_->w, surface_->h);
+        for (int y = on.y; y < on.y + on.h; ++y) span(y, on.x, on.x + on.w);
+        return true;
+    }
+    // Each pixel of the edge once.
+    span(r.y, r.x, r.x + r.w);
+    span(r.y + r.h - 1, r.x, r.x + r.w);
+    for (int y = r.y + 1; y < r.y + r.h - 1; ++y) {
+        span(y, r.x, r.x + 1);
+        span(y, r.x + r.w - 1, r.x + r.w);
+    }
+    return true;
+}
+
+// Text in a colour that lets nothing through: the set pixels of each glyph
+// written in it (what the sheet's white pixels tinted by it blend to).
+bool FrameCanvas::textOwn(const DrawItem& item) {
+    if (item.color.a != 255) return false;
+    const PixelFont& font = PixelFont::regular();
+    if (glyphRows_.empty()) {
+        auto bits = [&](char32_t c, const PixelFont::Glyph& g) {
+            std::vector<std::uint32_t> rows(static_cast<std::size_t>(font.height()), 0);
+            for (int y = 0; y < font.height(); ++y)
+                for (int x = 0; x < g.width && x < 32; ++x)
+                    if (g.pixel(x, y)) rows[static_cast<std::size_t>(y)] |= 1u << x;
+            glyphRows_[c] = std::move(rows);
+        };
+        bits(0, font.missing());
+        for (const auto& [c, g] : font.glyphs()) bits(c, g);
+    }
+    const Uint32 ink = SDL_MapRGBA(surface_->format, item.color.r, item.color.g, item.color.b, 255);
+    SDL_RenderFlush(renderer_);
+    int x = static_cast<int>(std::lround(item.at.x));
+    const int y = static_cast<int>(std::lround(item.at.y));
+    for (const char32_t c : decodeUtf8(item.text)) {
+        const auto rows = glyphRows_.find(font.has(c) ? c : 0);
+        if (c != U' ' && rows != glyphRows_.end()) {
+            for (int dy = 0; dy < font.height(); ++dy) {
+                const int py = y + dy;
+                std::uint32_t set = rows->second[static_cast<std::size_t>(dy)];
+                if (py < 0 || py >= surface_->h || set == 0) continue;
+                Uint32* row = rowOf(surface_, py);
+                for (int dx = 0; set != 0; ++dx, set >>= 1) {
+                    if ((set & 1u) != 0 && x + dx >= 0 && x + dx < surface_->w) row[x + dx] = ink;
+                }
+            }
+        }
+        x += font.advance(c);
+    }
+    return true;
+}
+
 void FrameCanvas::draw(const SceneTree& tree) {
     SDL_SetRenderDrawColor(renderer_, 12, 14, 28, 255);
     SDL_RenderClear(renderer_);
@@ -183,6 +344,7 @@ void FrameCanvas::draw(const SceneTree& tree) {
                 const SDL_Rect src{static_cast<int>(item.src.x), static_cast<int>(item.src.y),
                                    static_cast<int>(item.src.w), static_cast<int>(item.src.h)};
                 if (drawPastEdge(src, dst, item)) break;
+                if (ownWrites_ && copyPlain(p, src, item)) break;
                 SDL_SetTextureColorMod(t, item.color.r, item.color.g, item.color.b);
                 SDL_SetTextureAlphaMod(t, item.color.a);
                 SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(blendFor(p.opaque, item)));
@@ -191,14 +353,17 @@ void FrameCanvas::draw(const SceneTree& tree) {
                 break;
             }
             case DrawItem::Kind::Fill:
+                if (ownWrites_ && fillOwn(item, false)) break;
                 SDL_SetRenderDrawColor(renderer_, item.color.r, item.color.g, item.color.b, item.color.a);
                 SDL_RenderFillRectF(renderer_, &dst);
                 break;
             case DrawItem::Kind::Outline:
+                if (ownWrites_ && fillOwn(item, true)) break;
                 SDL_SetRenderDrawColor(renderer_, item.color.r, item.color.g, item.color.b, item.color.a);
                 SDL_RenderDrawRectF(renderer_, &dst);
                 break;
             case DrawItem::Kind::Text:
+                if (ownWrites_ && textOwn(item)) break;
                 drawText(item);
                 break;
         }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Draw.hpp"
 
@@ -25,9 +26,11 @@ class FrameCanvas {
 public:
     // `format`: the surface's pixel format (the window's, or RGBA for a
     // screenshot without one). Pictures found fully opaque when they load are
-    // copied, not blended, wherever they are drawn unfaded (the same pixels);
-    // `copyOpaque` false blends them all, for comparison.
-    FrameCanvas(const DataFolder& data, Console& console, std::uint32_t format, bool copyOpaque = true);
+    // copied, not blended, wherever they are drawn unfaded; plain copies,
+    // rectangles and text of whole pixels are written by the canvas itself,
+    // the same pixels as SDL's renderer gives. `shortcuts` false leaves every
+    // item to SDL's renderer, blended, for comparison.
+    FrameCanvas(const DataFolder& data, Console& console, std::uint32_t format, bool shortcuts = true);
     ~FrameCanvas();
     FrameCanvas(const FrameCanvas&) = delete;
     FrameCanvas& operator=(const FrameCanvas&) = delete;
@@ -57,13 +60,18 @@ private:
     // Every glyph of the pixel font side by side in one white texture.
     SDL_Texture* fontSheet();
     void drawText(const DrawItem& item);
+    // The canvas's own writes (see the .cpp); false leaves the item to SDL.
+    bool copyPlain(const Picture& p, const SDL_Rect& src, const DrawItem& item);
+    bool fillOwn(const DrawItem& item, bool outline);
+    bool textOwn(const DrawItem& item);
 
     const DataFolder& data_;
     Console& console_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     TextureSizes sizes_;
-    bool copyOpaque_;
+    bool shortcuts_;
+    bool ownWrites_ = false;  // the frame has four bytes a pixel, a byte a channel
     std::map<std::string, Picture> textures_;
     std::map<std::string, Pixels> pictures_;  // zoomed pictures' pixels, for drawPastEdge
     SDL_Texture* fontSheet_ = nullptr;
@@ -71,6 +79,8 @@ private:
         int x, w;
     };
     std::map<char32_t, GlyphCell> glyphCells_;  // key 0: the missing-glyph box
+    // Each glyph's set pixels, a row's as bits (bit x: column x).
+    std::map<char32_t, std::vector<std::uint32_t>> glyphRows_;  // key 0: the missing-glyph box
 };
 
 }  // namespace qv
