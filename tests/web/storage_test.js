@@ -408,24 +408,48 @@ test('a stored save that is no save is kept aside in the storage, and a new game
   assert.equal(JSON.parse(text(records[SAVE_FILE]))['1'], 0);
 });
 
+// The notice's panel on the canvas: its edge, a line of its colour across
+// the view near the top (the longest run of that colour in one of the top rows).
+const NOTICE_EDGE = [255, 205, 117];
+function noticeEdge(img) {
+  let longest = 0;
+  for (let y = 0; y < 48; y++) {
+    let run = 0;
+    for (let x = 0; x < img.width; x++) {
+      const at = (y * img.width + x) * 4;
+      run = NOTICE_EDGE.every((c, i) => Math.abs(img.rgba[at + i] - c) <= 24) ? run + 1 : 0;
+      longest = Math.max(longest, run);
+    }
+  }
+  return longest;
+}
+
 test('the player is told when progress is not kept, a save not written, or a save broken', async () => {
-  // Storage that cannot be read: this visit's progress will not be kept.
-  await storeSave(chapter3);
-  await visit({ open: { fails: 1e9, how: 'errors' } });
-  await waitForNotice('noticeNotKept');
-
-  // A save that could not be written.
-  await storeSave(chapter3);
-  await visit();
-  await game.evaluate(() => { window.qvPutFault = 'throws'; });
-  await openLanguageDialog(LANGUAGE_LATER);
-  await switchSound();
-  await waitForNotice('noticeNotSaved');
-
-  // A stored save that is no save.
-  await storeSave('{"1": 3, not a save');
-  await visit();
-  await waitForNotice('noticeBroken');
+  const cases = [
+    { what: 'the storage cannot be opened', f: { open: { fails: 1e9, how: 'errors' } }, key: 'noticeNotKept' },
+    { what: 'the browser blocks the storage', f: { storage: 'blocked' }, key: 'noticeNotKept' },
+    // (as the store answers a write over the quota: the put throws, or its request fails)
+    { what: 'a write-out over the quota, thrown', put: 'throws', key: 'noticeNotSaved' },
+    { what: 'a write-out over the quota, failed', put: 'errors', key: 'noticeNotSaved' },
+    { what: 'a stored save that is no save', save: '{"1": 3, not a save', key: 'noticeBroken' },
+  ];
+  // Without a notice the same rows hold none of its edge.
+  const shot = path.join(temp, 'no-notice.png');
+  desktopRun(path.join(temp, 'no-notice'), { saveLine: chapter3, shot });
+  assert.ok(noticeEdge(decodePng(fs.readFileSync(shot))) < 40, 'the menu alone has no notice edge');
+  for (const c of cases) {
+    await storeSave(c.save || chapter3);
+    await visit(c.f);
+    if (c.put) {
+      await game.evaluate((fault) => { window.qvPutFault = fault; }, c.put);
+      await openLanguageDialog(LANGUAGE_LATER);
+      await switchSound();
+    }
+    await waitForNotice(c.key);
+    await game.waitForTimeout(500);  // (it slides in)
+    const seen = noticeEdge(sampleTo(decodePng(await game.locator('#canvas').screenshot()), VIEW.w, VIEW.h));
+    assert.ok(seen >= 120, `${c.what}: the notice is on the screen (its edge ${seen} pixels long)`);
+  }
 });
 
 test('no page had an error that its scripts did not catch', () => {
