@@ -6,7 +6,9 @@
 # first frame and for the whole visit (the offline copy and the menu's
 # track included). Goals: at most 1.2 MB before the first frame, at most
 # 3 MB for the whole first visit. The music is fetched as it plays, so the
-# first visit holds one track however many the game has.
+# first visit holds one track however many the game has. In the same run:
+# the frame time while level 0 is played, at the CPU's speed and slowed four
+# times (DevTools' CPU throttling, as a slow phone).
 #   bench/web.sh [RUNS]     (WEB_BUILD_DIR: another folder than build-web/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
