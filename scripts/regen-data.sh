@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 python3 tools/facts/write_facts.py
 for writer in tools/scenes/*.py; do
-  case "$(basename "$writer")" in common.py | story_kit.py) continue ;; esac
+  case "$(basename "$writer")" in common.py | story_kit.py | story_acts.py) continue ;; esac
   python3 "$writer" >/dev/null
 done
 python3 tools/texts_source.py data/Assets/Texts

@@ -115,46 +115,57 @@ TEST(MainMenu, CameraScrollsAndNeverShows1848) {
 
 // The Story button's markers blink while the story reached is not at its
 // end and stay off once it is; a tap on a marker is still the button's.
-TEST(MainMenu, TheStoryButtonIsMarkedUntilTheStoryIsDone) {
+// What comes next blinks: the Story button while the chapter's story is
+// not told, the Play button once it is and the chapter's level waits.
+TEST(MainMenu, TheStoryButtonIsMarkedUntilTheChaptersStoryIsToldThenPlay) {
     struct Case {
         int chapter;
-        int act;
-        int maze;
-        int thought;
-        bool marked;
+        int act1, act2;  // acts[0] and acts[1]
+        int maze, thought;
+        bool story, play;  // which button blinks
     };
     const Case cases[] = {
-        {0, 1, 0, 0, false},  // no story yet (and no button)
-        {1, 1, 0, 0, true},   {1, 5, 0, 0, true},   {1, 8, 1, 0, true},
-        {1, 8, 1, 1, false},  // the thought has been sent
-        {2, 3, 0, 0, true},   // the level of chapter 1 won with the story left off
-        {2, 8, 2, 1, false},
+        {0, 1, 1, 0, 0, false, false},  // no story yet (and no Story button)
+        {1, 1, 1, 0, 0, true, false},
+        {1, 8, 1, 1, 0, true, false},
+        {1, 8, 1, 1, 1, true, false},   // in the courtyard: its door leads on
+        {1, 8, 2, 1, 1, false, true},   // down the stair: Gyra's level waits
+        {2, 3, 1, 0, 0, true, false},   // level 1 won with chapter 1's story left off
+        {2, 8, 3, 2, 1, true, false},
+        {2, 8, 4, 2, 1, false, true},   // up to the roof: Gyri's level waits
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.chapter << " " << c.act << " " << c.maze << " " << c.thought);
+        SCOPED_TRACE(testing::Message() << c.chapter << " " << c.act1 << " " << c.act2 << " " << c.maze << " " << c.thought);
         GameHarness h;
         GlobalLifes& g = h.state();
         g.chapter = c.chapter;
-        g.acts[0] = c.act;
+        g.acts[0] = c.act1;
+        g.acts[1] = c.act2;
         g.decisions[StoryProgress::MAZE] = c.maze;
         g.decisions[StoryProgress::THOUGHT_SENT] = c.thought;
         ASSERT_TRUE(h.open("Scenes/GameMenue"));
-        auto* left = h.root()->find<CanvasItem>("UI/VBoxButtonMenue/ButStory/MarkLeft");
-        auto* right = h.root()->find<CanvasItem>("UI/VBoxButtonMenue/ButStory/MarkRight");
-        ASSERT_NE(left, nullptr);
-        ASSERT_NE(right, nullptr);
-        int shown = 0;
+        const auto marks = [&](const char* button) {
+            const std::string at = std::string("UI/VBoxButtonMenue/") + button;
+            return std::pair{h.root()->find<CanvasItem>(at + "/MarkLeft"), h.root()->find<CanvasItem>(at + "/MarkRight")};
+        };
+        const auto [storyLeft, storyRight] = marks("ButStory");
+        const auto [playLeft, playRight] = marks("ButPla");
+        ASSERT_TRUE(storyLeft && storyRight && playLeft && playRight);
+        int story = 0, play = 0;
         for (int i = 0; i < 2 * GameMenue::MARK_PERIOD; ++i) {
             h.frames(1);
-            EXPECT_EQ(left->isVisibleInTree(), right->isVisibleInTree());
-            shown += left->isVisibleInTree() ? 1 : 0;
+            EXPECT_EQ(storyLeft->isVisibleInTree(), storyRight->isVisibleInTree());
+            EXPECT_EQ(playLeft->isVisibleInTree(), playRight->isVisibleInTree());
+            story += storyLeft->isVisibleInTree() ? 1 : 0;
+            play += playLeft->isVisibleInTree() ? 1 : 0;
         }
-        EXPECT_EQ(shown, c.marked ? 2 * GameMenue::MARK_ON : 0);
+        EXPECT_EQ(story, c.story ? 2 * GameMenue::MARK_ON : 0);
+        EXPECT_EQ(play, c.play ? 2 * GameMenue::MARK_ON : 0);
         EXPECT_EQ(caption(h.root(), "UI/VBoxButtonMenue/ButPla"), "Play");
         if (c.chapter < 1) continue;
         EXPECT_EQ(caption(h.root(), "UI/VBoxButtonMenue/ButStory"), "Story");
-        for (int i = 0; i < GameMenue::MARK_PERIOD && c.marked && !right->visible; ++i) h.frames(1);
-        const Rect r = static_cast<Control*>(right)->rect();
+        for (int i = 0; i < GameMenue::MARK_PERIOD && c.story && !storyRight->visible; ++i) h.frames(1);
+        const Rect r = static_cast<Control*>(storyRight)->rect();
         h.tap({r.x + r.w / 2, r.y + r.h / 2});
         EXPECT_EQ(h.tree().scenePath(), StoryProgress::scenePath(g));
     }

@@ -497,7 +497,7 @@ TEST(ItemUseScreen, TheMessageComesFirstThenTheButtonsThenTheAnswer) {
     EXPECT_TRUE(t.h.signals("isUsed").empty());
     t.closeBox();
     EXPECT_EQ(t.box()->content()->text,
-              "The door has a worn key slot. The brass key from the yard looks as if it would fit. Use it?");
+              "A worn brass lock. The brass key from the yard looks as if it would fit. Use it?");
     EXPECT_TRUE(t.groupShown("MargConExist"));
     EXPECT_FALSE(t.groupShown("MargConMissing"));
     const auto* yes = t.prompt->find<Button>("MargConExist/ButYes");
@@ -552,7 +552,7 @@ TEST(ItemUseScreen, TheMissingMessageAndAPromptShownAgainFromTheAnswer) {
     });
     t.prompt->showScreen(false, 1);
     t.closeBox();
-    EXPECT_EQ(t.box()->content()->text, "The door has a worn key slot. You have nothing that fits.");
+    EXPECT_EQ(t.box()->content()->text, "A worn brass lock. You have nothing that fits.");
     t.prompt->_on_ButProceed_pressed();
     EXPECT_EQ(answers, 1);
     EXPECT_TRUE(t.prompt->visible);  // shown again from within isUsed, fully

@@ -10,6 +10,7 @@
 #include "game/story/StoryCondition.hpp"
 #include "game/story/StoryFields.hpp"
 #include "game/story/StoryMap.hpp"
+#include "game/story/StoryProgress.hpp"
 #include "game/story/StoryScene.hpp"
 #include "tests/GameHarness.hpp"
 
@@ -66,7 +67,7 @@ TEST(StoryCondition, ConditionsHoldOrAreRefusedWhenTheSceneLoads) {
         {R"({"hasItem": 2})", true, nullptr},
         {R"({"hasItem": 1})", false, nullptr},
         {R"({"lacksItem": 1, "acts[0]": [">", 4]})", true, nullptr},
-        {R"({"hasItem": 0})", false, "when.hasItem: 0 is no whole number from 1 to 6"},
+        {R"({"hasItem": 0})", false, "when.hasItem: 0 is no whole number from 1 to 7"},
         {R"({"lacksItem": "1"})", false, "when.lacksItem: \"1\" is no whole number"},
         {R"({"nothing": 1})", false, "when.nothing: \"nothing\" is no story field"},
         {R"({"isColInTeem": 1})", false, "when.isColInTeem: \"isColInTeem\" is no story field"},
@@ -93,9 +94,11 @@ TEST(StoryCondition, ConditionsHoldOrAreRefusedWhenTheSceneLoads) {
 }
 
 // The bot plays the courtyard as a person would: each place of its route in
-// turn, every text tapped through, the key found and used, then home.
-TEST(StoryScene, TheBotWalksTheCourtyardsRouteAndGoesHome) {
+// turn, every text tapped through, the key found and used on the door, which
+// leads down to the night shift's level.
+TEST(StoryScene, TheBotWalksTheCourtyardsRouteAndGoesDownToTheNightShift) {
     GameHarness h;
+    h.state().chapter = 1;  // the thought transfer leads here in chapter 1
     ASSERT_TRUE(h.open("Scenes/Chapter2Act1"));
     AutoPlayer bot;
     auto* scene = dynamic_cast<StoryScene*>(h.root());
@@ -109,20 +112,21 @@ TEST(StoryScene, TheBotWalksTheCourtyardsRouteAndGoesHome) {
         h.engine().runFrame();
         ++frames;
     }
-    EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue");
+    EXPECT_EQ(h.tree().scenePath(), "Scenes/MiniGames/Level1");
     EXPECT_LT(frames, 4000);
+    EXPECT_EQ(h.state().acts[1], 2) << "chapter 2's story goes on in the record hall";
     // In route order; walking there may cross other places.
     std::vector<std::string> route;
     for (const std::string& n : entered) {
         if (route.empty() || route.back() != n) route.push_back(n);
     }
     auto at = route.begin();
-    for (const char* want : {"Terminal", "Crates", "KeyDoor", "Stair", "Pond"}) {
+    for (const char* want : {"Terminal", "Crates", "Stair", "Pond", "KeyDoor"}) {
         at = std::find(at, route.end(), std::string(want));
         EXPECT_NE(at, route.end()) << want << " in order";
     }
     EXPECT_EQ(h.signals("isUsed"), (std::vector<std::string>{"[1,true]"}));  // the key was found first
-    EXPECT_FALSE(StoryFields::hasItem(h.state(), 1));  // home dropped what the last save did not hold
+    EXPECT_TRUE(StoryFields::hasItem(h.state(), 1)) << "the key stays in the bag";
     EXPECT_FALSE(h.state().anyEvent);
     EXPECT_TRUE(h.out.lines.empty()) << h.out.lines.front();
 }
@@ -171,8 +175,9 @@ TEST(StoryScene, ActionsWaitForWhatTheyOpenAndItemAnswersChooseTheirBranch) {
 namespace {
 
 // From the thought-transfer level through its result screen into the
-// courtyard, the courtyard walked by the bot, and home to the menu.
-TEST(StoryEndToEnd, FromTheThoughtTransferIntoTheCourtyardAndHome) {
+// courtyard, the courtyard walked by the bot, down its stair into level 1,
+// won, and to the menu in chapter 2.
+TEST(StoryEndToEnd, FromTheThoughtTransferThroughTheCourtyardIntoLevelOne) {
     GameHarness h;
     h.state().chapter = 1;
     h.state().acts[0] = 8;
@@ -187,15 +192,18 @@ TEST(StoryEndToEnd, FromTheThoughtTransferIntoTheCourtyardAndHome) {
     std::vector<std::string> scenes;
     for (const auto& e : h.ofType("scene")) scenes.push_back(e["path"].get<std::string>());
     EXPECT_EQ(scenes, (std::vector<std::string>{"Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame",
-                                                "Scenes/Chapter2Act1", "Scenes/GameMenue"}));
-    EXPECT_EQ(h.signals("win").size(), 1u);
+                                                "Scenes/Chapter2Act1", "Scenes/MiniGames/Level1", "Scenes/GameMenue"}));
+    EXPECT_EQ(h.signals("win").size(), 2u) << "the thought transfer and level 1";
     EXPECT_EQ(h.signals("isUsed"), (std::vector<std::string>{"[1,true]"}));
-    // The courtyard saved on entering: the outcome of the level is on disk,
-    // and home read it back.
+    // The courtyard saved on entering (the outcome of the thought transfer
+    // on disk), and the won level saved the raised chapter.
     const auto saves = h.ofType("save");
-    ASSERT_FALSE(saves.empty());
-    EXPECT_EQ(saves.back()["frame"].get<int>(), saveInCourtyard);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves.front()["frame"].get<int>(), saveInCourtyard);
     EXPECT_EQ(h.state().decisions[3], 1);
+    EXPECT_EQ(h.state().chapter, 2);
+    EXPECT_EQ(h.state().acts[1], 2);
+    EXPECT_EQ(StoryProgress::scenePath(h.state()), "Scenes/Chapter2Act2") << "the Story button's next act";
     EXPECT_FALSE(h.state().anyEvent);
     EXPECT_TRUE(h.state().menue);
 }
@@ -311,8 +319,8 @@ TEST(StorySceneFiles, ASlipInTheDataRefusesTheSceneWithOneLine) {
         {"/properties/onEnter/0", R"({"do": "text", "key": 5})", "node S: onEnter[0].key: must be a text, not 5"},
         {"/properties/onEnter/0", R"({"do": "text"})", R"(node S: onEnter[0]: needs "key")"},
         {"/properties/onEnter/0", R"({"do": "text", "kye": "gateText"})", R"(onEnter[0]: "kye" is no member of a "text" action)"},
-        {"/properties/onEnter/0", R"({"do": "give", "item": "seven"})", R"(onEnter[0].item: "seven" is no whole number from 1 to 6)"},
-        {"/properties/onEnter/0", R"({"do": "give", "item": 7})", "onEnter[0].item: 7 is no whole number from 1 to 6"},
+        {"/properties/onEnter/0", R"({"do": "give", "item": "seven"})", R"(onEnter[0].item: "seven" is no whole number from 1 to 7)"},
+        {"/properties/onEnter/0", R"({"do": "give", "item": 8})", "onEnter[0].item: 8 is no whole number from 1 to 7"},
         {"/properties/onEnter/0", R"({"do": "speech", "speaker": "SidePlayer", "key": "k", "zoom": "x"})",
          R"(onEnter[0].zoom: must be true or false, not "x")"},
         {"/properties/onEnter/0", R"({"do": "place", "at": "x"})", R"(onEnter[0].at: "x": expected [x, y])"},
@@ -338,7 +346,7 @@ TEST(StorySceneFiles, ASlipInTheDataRefusesTheSceneWithOneLine) {
         {"/children/1/properties/once", "1", "node S/Gate: once: must be true or false"},
         {"/properties/touch", R"([{"node": "Gate", "radiuss": 3}])", R"(node S: touch[0]: "radiuss" is no member of a touch)"},
         {"/properties/touch", R"([{"node": "Gate", "actions": [{"do": "give", "item": 0}]}])",
-         "node S: touch[0].actions[0].item: 0 is no whole number from 1 to 6"},
+         "node S: touch[0].actions[0].item: 0 is no whole number from 1 to 7"},
         {"/properties/route", R"(["Gate", "Nowhere"])", R"(node S: route[1]: no area "Nowhere" in the scene)"},
         // The class says which actions it performs: a plain story scene
         // has no followers.

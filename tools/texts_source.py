@@ -75,12 +75,11 @@ put("Chapter2Act1", "item1YesButton", "Use it", "Benutzen")
 put("Chapter2Act1", "item1NoButton", "Not now", "Jetzt nicht")
 put("Chapter2Act1", "item1MissingButton", "Go on", "Weiter")
 put("Chapter2Act1", "item1ExistMessage",
-    "The door has a worn key slot. The brass key from the yard looks as if it would fit. Use it?",
-    "Die Tür hat ein abgenutztes Schlüsselloch. Der Messingschlüssel aus dem Hof könnte passen. "
-    "Benutzen?")
+    "A worn brass lock. The brass key from the yard looks as if it would fit. Use it?",
+    "Ein abgenutztes Messingschloss. Der Messingschlüssel aus dem Hof könnte passen. Benutzen?")
 put("Chapter2Act1", "item1MissingMessage",
-    "The door has a worn key slot. You have nothing that fits.",
-    "Die Tür hat ein abgenutztes Schlüsselloch. Du hast nichts, was passt.")
+    "A worn brass lock. You have nothing that fits.",
+    "Ein abgenutztes Messingschloss. Du hast nichts, was passt.")
 
 def level(n, opening, closing=None, extra=None, win=None, lose=None):
     s = "Level%d" % n
@@ -111,16 +110,16 @@ level(0,
             "Dein Gleiter stottert und fällt zu Boden. Ramo seufzt: \"Noch einmal. Das Tor öffnet "
             "sich nicht für Unachtsame.\""))
 level(1,
-      ("Halt! This is the tower of Gyra. Every packet that flies here is counted. "
+      ("Halt! This is Gyra's night shift. Every packet that flies through her tower is counted. "
        "Yours will be counted too!",
-       "Halt! Das ist Gyras Turm. Jedes Paket, das hier vorbeifliegt, wird gezählt. "
-       "Deins auch!"),
+       "Halt! Hier zählt Gyras Nachtschicht. Jedes Paket, das durch ihren Turm fliegt, wird "
+       "gezählt. Deins auch!"),
       ("Hm. Not a scratch on you. Go on, before I change my mind.",
        "Hm. Nicht ein Kratzer. Geh weiter, bevor ich es mir anders überlege."),
-      win=("Gyra's counters fall silent. The tower lets you pass, and a warm wind carries you "
-           "higher into the city.",
-           "Gyras Zähler verstummen. Der Turm lässt dich passieren, und ein warmer Wind trägt "
-           "dich höher in die Stadt."),
+      win=("Gyra's counters fall silent. Behind the last desk a door stands open, and a stair "
+           "leads up into the archive's record hall.",
+           "Gyras Zähler verstummen. Hinter dem letzten Pult steht eine Tür offen, und eine Treppe "
+           "führt hinauf in die Aktenhalle des Archivs."),
       lose=("The counters click and click. Your craft is counted and sent back to the start.",
             "Die Zähler klicken und klicken. Dein Gleiter wird gezählt und zum Anfang "
             "zurückgeschickt."))

@@ -92,11 +92,19 @@ void GameMenue::step() {
     }
 }
 
+// What comes next blinks: the Story button while the chapter's story is
+// not told, the Play button once it is and the chapter's level waits.
 void GameMenue::blinkStoryMarks() {
-    const bool shown = StoryProgress::storyPending(stateOf(*this)) && markFrame_ % MARK_PERIOD < MARK_ON;
+    const GlobalLifes& g = stateOf(*this);
+    const bool on = markFrame_ % MARK_PERIOD < MARK_ON;
     markFrame_ = (markFrame_ + 1) % MARK_PERIOD;
+    const bool story = on && StoryProgress::storyPending(g);
+    const bool level = on && StoryProgress::levelWaits(g);
     for (const char* mark : {"UI/VBoxButtonMenue/ButStory/MarkLeft", "UI/VBoxButtonMenue/ButStory/MarkRight"}) {
-        if (auto* m = find<CanvasItem>(mark)) m->visible = shown;
+        if (auto* m = find<CanvasItem>(mark)) m->visible = story;
+    }
+    for (const char* mark : {"UI/VBoxButtonMenue/ButPla/MarkLeft", "UI/VBoxButtonMenue/ButPla/MarkRight"}) {
+        if (auto* m = find<CanvasItem>(mark)) m->visible = level;
     }
 }
 

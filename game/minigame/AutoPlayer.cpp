@@ -56,13 +56,12 @@ void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
         return;
     }
     if (story_.drive(engine, g)) return;
-    // In the main menu: the story of chapter 1 while it lasts, else play the
-    // current chapter.
+    // In the main menu: the chapter's story while it is not told (its last
+    // act leads into the chapter's level), else play the current chapter.
     if (auto* play = root->find<Button>("UI/VBoxButtonMenue/ButPla")) {
         if (wait_ > 0) return;
         auto* story = root->find<Button>("UI/VBoxButtonMenue/ButStory");
-        const std::string scene = StoryProgress::scenePath(g);
-        if (story != nullptr && story->isVisibleInTree() && !scene.empty() && scene != "Scenes/Chapter2Act1") {
+        if (story != nullptr && story->isVisibleInTree() && StoryProgress::storyPending(g)) {
             if (keyboard) pressByKeys(engine, *story);
             else tap(engine, centreOf(*story));
             wait_ = 60;

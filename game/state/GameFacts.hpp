@@ -17,7 +17,8 @@ inline constexpr int PLIERS = 3;  // the pliers, from Benzo or his toolbox (act 
 inline constexpr int PACKET = 4;  // the sealed packet the courier carries from the first act (painted or not in act 6)
 inline constexpr int LETTER = 5;  // Mira's letter, found on the shelf of the open house (act 4)
 inline constexpr int DRAWING = 6;  // Mira's drawing of the maze, from Colorful (act 6)
-inline constexpr int LAST = 6;
+inline constexpr int BADGE = 7;  // Mira's courier badge, from her drawer in the record hall (chapter 2, act 2)
+inline constexpr int LAST = 7;
 }  // namespace item
 
 // The entries of `decisions`, and the values the code tests.
@@ -40,7 +41,12 @@ inline constexpr int MITE_GONE = 10;  // act 7: 1 when the glitch mite is gone (
 inline constexpr int TALKED_BENZO = 11;  // act 8: 1 once Benzo has spoken (cleared on entering)
 inline constexpr int TALKED_CUDA = 12;  // act 8: 1 once Cuda has spoken (cleared on entering)
 inline constexpr int LIVES = 13;  // act 8a: the lives the maze left plus one, noted on the first entry
-inline constexpr int UNUSED_14 = 14;  // nothing
+inline constexpr int ARCHIVE_CARD = 14;  // chapter 2, act 2: 1 Mira's record card taken, 2 left
+inline constexpr int ARCHIVE_CARD_TAKEN = 1;
+inline constexpr int ARCHIVE_CARD_LEFT = 2;
+// Later acts' marks, in entries whose chapter 1 marks are cleared on entering.
+inline constexpr int CARD_READ = 8;  // chapter 2, act 2: 1 once Mira's card is read (cleared on entering)
+inline constexpr int CLERK_SPOKE = 9;  // chapter 2, act 3: 1 once the night clerk has spoken (cleared on entering)
 inline constexpr int COUNT = 15;
 }  // namespace decision
 
@@ -64,29 +70,45 @@ inline constexpr ValueRange DECISION_RANGES[decision::COUNT] = {
     {0, 1},  // TALKED_BENZO
     {0, 1},  // TALKED_CUDA
     {0, 4},  // LIVES
-    {0, 2},  // UNUSED_14
+    {0, 2},  // ARCHIVE_CARD
 };
 
 // The story's scenes in the order they are reached: a step is reached when
-// acts[chapter - 1] is at least `act` (0: whatever it is) and the decision
-// `mark` (-1: none) is not 0. The Story button opens the last one reached.
+// `chapter` is at least `from`, acts[chapter - 1] is at least `act` (0:
+// whatever it is) and the decision `mark` (-1: none) is not 0. The Story
+// button opens the last one reached.
 struct StoryStep {
     const char* scene;
+    int from;
     int chapter;
     int act;
     int mark;
 };
 inline constexpr StoryStep STORY[] = {
-    {"Scenes/Chapter1Act1", 1, 1, -1},
-    {"Scenes/Chapter1Act2", 1, 2, -1},
-    {"Scenes/Chapter1Act3", 1, 3, -1},
-    {"Scenes/Chapter1Act4", 1, 4, -1},
-    {"Scenes/Chapter1Act5", 1, 5, -1},
-    {"Scenes/Chapter1Act6", 1, 6, -1},
-    {"Scenes/Chapter1Act7", 1, 7, -1},
-    {"Scenes/Chapter1Act8", 1, 8, -1},
-    {"Scenes/Chapter1Act8a", 1, 8, decision::MAZE},
-    {"Scenes/Chapter2Act1", 1, 0, decision::THOUGHT_SENT},
+    {"Scenes/Chapter1Act1", 1, 1, 1, -1},
+    {"Scenes/Chapter1Act2", 1, 1, 2, -1},
+    {"Scenes/Chapter1Act3", 1, 1, 3, -1},
+    {"Scenes/Chapter1Act4", 1, 1, 4, -1},
+    {"Scenes/Chapter1Act5", 1, 1, 5, -1},
+    {"Scenes/Chapter1Act6", 1, 1, 6, -1},
+    {"Scenes/Chapter1Act7", 1, 1, 7, -1},
+    {"Scenes/Chapter1Act8", 1, 1, 8, -1},
+    {"Scenes/Chapter1Act8a", 1, 1, 8, decision::MAZE},
+    {"Scenes/Chapter2Act1", 1, 1, 0, decision::THOUGHT_SENT},
+    {"Scenes/Chapter2Act2", 2, 2, 2, -1},
+    {"Scenes/Chapter2Act3", 2, 2, 3, -1},
+};
+
+// A chapter's story is told (and its level waits) once
+// acts[counter - 1] reaches `act`.
+struct StoryDone {
+    int chapter;
+    int counter;
+    int act;
+};
+inline constexpr StoryDone STORY_DONE[] = {
+    {1, 2, 2},
+    {2, 2, 4},
 };
 
 // Where the courier stands on the HUD's map: by `chapter` and `acts[0]`

@@ -186,10 +186,14 @@ void Chapter1Scene::record() {
     const SidePlayer* p = player();
     if (p == nullptr) return;
     const Vec2 at = p->position();
-    if (trail_.empty()) trail_.assign(TRAIL, at);
+    if (trail_.empty()) {
+        trail_.assign(TRAIL, at);
+        walked_ = 0;
+    }
     if (trail_.back().x == at.x && trail_.back().y == at.y) return;
     trail_.erase(trail_.begin());
     trail_.push_back(at);
+    ++walked_;
 }
 
 Vec2 Chapter1Scene::trailPoint(int behind) const {
@@ -197,18 +201,25 @@ Vec2 Chapter1Scene::trailPoint(int behind) const {
     return trail_[static_cast<std::size_t>(i)];
 }
 
-// Colorful is placed on the courier's path, as in chapter 2; Benzo walks
-// there by himself, with the velocity given here (his class moves him).
+// A follower is placed on the courier's path, as in chapter 2; Benzo as the
+// guide of act 8 walks there by himself, with the velocity given here (his
+// class moves him).
 void Chapter1Scene::lead() {
     if (trail_.empty()) return;
     const StoryMap* map = storyMap();
     for (std::size_t k = 0; k < followers_.size(); ++k) {
-        const Vec2 target = trailPoint(FOLLOW_BEHIND * static_cast<int>(k + 1));
+        const int behind = FOLLOW_BEHIND * static_cast<int>(k + 1);
+        const Vec2 target = trailPoint(behind);
         Node* n = findNode(followers_[k]);
-        if (auto* col = dynamic_cast<TDNPCVulcan*>(n); col != nullptr && col->isFollowing) {
-            // Only where one can stand: in a wall's cell she waits.
-            if (map == nullptr || !map->loaded() || map->walkable(target)) col->setPosition(target);
-        } else if (auto* ben = dynamic_cast<TDNPCBenzo*>(n); ben != nullptr && ben->isFollowing) {
+        auto* walker = dynamic_cast<TDNPCBenzo*>(n);
+        auto* placed = dynamic_cast<TopDownCharacter*>(n);
+        if (placed != nullptr && placed->isFollowing && (walker == nullptr || !walker->walksItself())) {
+            // Where it stands until the courier has walked as far as it
+            // follows behind (not onto the courier's own spot), and only where
+            // one can stand: in a wall's cell it waits.
+            if (walked_ < behind) continue;
+            if (map == nullptr || !map->loaded() || map->walkable(target)) placed->setPosition(target);
+        } else if (auto* ben = walker; ben != nullptr && ben->isFollowing) {
             const Vec2 d{target.x - ben->position().x, target.y - ben->position().y};
             const double len = std::sqrt(d.x * d.x + d.y * d.y);
             if (len < 2) {

@@ -62,6 +62,7 @@ private:
     bool bodyPlaying() const;
 
     std::vector<Vec2> trail_;  // the courier's positions, newest last
+    int walked_ = 0;           // positions recorded since the trail began
     std::vector<std::string> followers_;
     std::string waitStill_;
     std::string waitBody_, waitClip_;  // a body animation the story waits for

@@ -10,6 +10,7 @@ namespace qv {
 namespace {
 
 bool reached(const GlobalLifes& g, const facts::StoryStep& step) {
+    if (g.chapter < step.from) return false;
     const int counter = g.acts[static_cast<std::size_t>(step.chapter - 1)];
     if (step.act != 0 && counter < step.act) return false;
     return step.mark < 0 || g.decisions[static_cast<std::size_t>(step.mark)] != 0;
@@ -34,8 +35,22 @@ std::string StoryProgress::scenePath(const GlobalLifes& g) {
     return lastReached(g).scene;
 }
 
-bool StoryProgress::storyPending(const GlobalLifes& g) {
-    return g.chapter >= 1 && &lastReached(g) != &*std::rbegin(facts::STORY);
+const facts::StoryDone* StoryProgress::doneMark(int chapter) {
+    for (const facts::StoryDone& d : facts::STORY_DONE) {
+        if (d.chapter == chapter) return &d;
+    }
+    return nullptr;
 }
+
+bool StoryProgress::chapterTold(const GlobalLifes& g) {
+    const facts::StoryDone* d = doneMark(g.chapter);
+    return d != nullptr && g.acts[static_cast<std::size_t>(d->counter - 1)] >= d->act;
+}
+
+bool StoryProgress::storyPending(const GlobalLifes& g) {
+    return doneMark(g.chapter) != nullptr && !chapterTold(g);
+}
+
+bool StoryProgress::levelWaits(const GlobalLifes& g) { return chapterTold(g); }
 
 }  // namespace qv

@@ -31,9 +31,16 @@ public:
     // The story scene of the last step reached (facts::STORY): empty before
     // chapter 1.
     static std::string scenePath(const GlobalLifes& g);
-    // True while the story reached is not at its end: from chapter 1 on until
-    // its last scene is reached. The menu marks its Story button meanwhile.
+    // True while the current chapter has a story that is not told to its end
+    // (facts::STORY_DONE): the menu marks its Story button meanwhile.
     static bool storyPending(const GlobalLifes& g);
+    // True once the current chapter's story is told: its level is what comes
+    // next, and the menu marks its Play button.
+    static bool levelWaits(const GlobalLifes& g);
+    // Whether the current chapter's story is told to its end.
+    static bool chapterTold(const GlobalLifes& g);
+    // The mark that ends a chapter's story; nullptr for a chapter without one.
+    static const facts::StoryDone* doneMark(int chapter);
     // The scene of an act of chapter 1, 1 to 8.
     static std::string actPath(int act);
 };

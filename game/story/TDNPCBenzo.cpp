@@ -15,12 +15,16 @@ void TDNPCBenzo::setUp() {
 void TDNPCBenzo::act() {
     GlobalLifes& g = stateOf(*this);
     if (isFollowing != g.isCudFollowing) g.isCudFollowing = isFollowing;
-    // He walks by himself only in act 8, as the guide chosen.
-    if (g.chapter != 1 || g.acts[0] != facts::LAST_ACT || g.decisions[facts::decision::GUIDE] != facts::decision::GUIDE_BENZO) {
-        return;
-    }
+    if (!walksItself()) return;
     animation();
     slide();
+}
+
+// He walks by himself only in act 8, as the guide chosen.
+bool TDNPCBenzo::walksItself() const {
+    const GlobalLifes& g = stateOf(*this);
+    return g.chapter == 1 && g.acts[0] == facts::LAST_ACT &&
+           g.decisions[facts::decision::GUIDE] == facts::decision::GUIDE_BENZO;
 }
 
 void TDNPCBenzo::animation() {

@@ -11,6 +11,9 @@ public:
 
     // The dominant-axis animation step, Benzo's variant.
     void animation();
+    // Whether it walks by itself, with the velocity the scene gives it (the
+    // guide of chapter 1's act 8); else a follower is placed on the trail.
+    bool walksItself() const;
 
 protected:
     void setUp() override;

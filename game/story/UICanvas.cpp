@@ -42,6 +42,7 @@ const ItemPicture ITEM_PICTURES[] = {
     {facts::item::PACKET, "InvCanvas/InvPopUp/SpritePacket", "ButPacClose", "itemPacket"},
     {facts::item::LETTER, "InvCanvas/InvPopUp/SpriteLetter", "ButLetClose", "itemLetter"},
     {facts::item::DRAWING, "InvCanvas/InvPopUp/SpriteDrawing", "ButDraClose", "itemDrawing"},
+    {facts::item::BADGE, "InvCanvas/InvPopUp/SpriteBadge", "ButBadClose", "itemBadge"},
 };
 
 // The picture of an item in the popup; the others have none.

@@ -21,6 +21,7 @@ ITEMS = [
     (4, "PACKET", "the sealed packet the courier carries from the first act (painted or not in act 6)"),
     (5, "LETTER", "Mira's letter, found on the shelf of the open house (act 4)"),
     (6, "DRAWING", "Mira's drawing of the maze, from Colorful (act 6)"),
+    (7, "BADGE", "Mira's courier badge, from her drawer in the record hall (chapter 2, act 2)"),
 ]
 
 # Each entry of `decisions`: index, name in code, the values it may hold
@@ -52,24 +53,49 @@ DECISIONS = [
      "the choice comes after both"),
     (13, "LIVES", (0, 4), {}, "act 8a: the lives the maze left plus one, noted on the first entry",
      "the heart lamp's text"),
-    (14, "UNUSED_14", (0, 2), {}, "nothing", "free"),
+    (14, "ARCHIVE_CARD", (0, 2), {1: "TAKEN", 2: "LEFT"}, "chapter 2, act 2: 1 Mira's record card taken, 2 left",
+     "the night clerk in act 3; Vektor's bridges in chapter 3"),
+]
+
+# The marks of later acts, kept in entries whose chapter 1 marks are cleared
+# on entering their own acts (so they never meet): index, name, values, who
+# sets it, what it is read for.
+ACT_MARKS = [
+    (8, "CARD_READ", (0, 1), "chapter 2, act 2: 1 once Mira's card is read (cleared on entering)",
+     "the hall's far door lets the courier on"),
+    (9, "CLERK_SPOKE", (0, 1), "chapter 2, act 3: 1 once the night clerk has spoken (cleared on entering)",
+     "the roof stair lets the courier up"),
 ]
 
 # The story's scenes in the order they are reached. The Story button opens
-# the last one reached: a scene is reached when the act counter of its
-# chapter (`acts[chapter - 1]`) is at least its act (0: whatever the counter)
-# and its mark (a decision by name, or None) is not 0.
+# the last one reached: a scene is reached when `chapter` (the levels won)
+# is at least its `from`, the act counter of its chapter (`acts[chapter - 1]`)
+# is at least its act (0: whatever the counter) and its mark (a decision by
+# name, or None) is not 0. The archive courtyard (chapter 2, act 1) is where
+# the thought transfer leads, still in chapter 1: its stair leads down into
+# level 1, and chapter 2's story goes on after that level is won.
+# (scene, from, chapter, act, mark)
 STORY = [
-    ("Scenes/Chapter1Act1", 1, 1, None),
-    ("Scenes/Chapter1Act2", 1, 2, None),
-    ("Scenes/Chapter1Act3", 1, 3, None),
-    ("Scenes/Chapter1Act4", 1, 4, None),
-    ("Scenes/Chapter1Act5", 1, 5, None),
-    ("Scenes/Chapter1Act6", 1, 6, None),
-    ("Scenes/Chapter1Act7", 1, 7, None),
-    ("Scenes/Chapter1Act8", 1, 8, None),
-    ("Scenes/Chapter1Act8a", 1, 8, "MAZE"),
-    ("Scenes/Chapter2Act1", 1, 0, "THOUGHT_SENT"),
+    ("Scenes/Chapter1Act1", 1, 1, 1, None),
+    ("Scenes/Chapter1Act2", 1, 1, 2, None),
+    ("Scenes/Chapter1Act3", 1, 1, 3, None),
+    ("Scenes/Chapter1Act4", 1, 1, 4, None),
+    ("Scenes/Chapter1Act5", 1, 1, 5, None),
+    ("Scenes/Chapter1Act6", 1, 1, 6, None),
+    ("Scenes/Chapter1Act7", 1, 1, 7, None),
+    ("Scenes/Chapter1Act8", 1, 1, 8, None),
+    ("Scenes/Chapter1Act8a", 1, 1, 8, "MAZE"),
+    ("Scenes/Chapter2Act1", 1, 1, 0, "THOUGHT_SENT"),
+    ("Scenes/Chapter2Act2", 2, 2, 2, None),
+    ("Scenes/Chapter2Act3", 2, 2, 3, None),
+]
+
+# When the story of a chapter is told and the chapter's level waits:
+# (chapter, the act counter's chapter, the act it reaches). Chapter 1's ends
+# on the courtyard's stair (acts[1] 2), chapter 2's at the roof door (acts[1] 4).
+STORY_DONE = [
+    (1, 2, 2),
+    (2, 2, 4),
 ]
 
 # Where the courier stands on the HUD's map of Quorvantel: chapter, the act
@@ -95,11 +121,21 @@ def track(name):
 
 
 def decision(name):
-    """The index of a decision by its name in code."""
-    for index, code, *_ in DECISIONS:
+    """The index of a decision by its name in code (a choice or an act's mark)."""
+    for index, code, *_ in DECISIONS + ACT_MARKS:
         if code == name:
             return index
     raise KeyError(name)
+
+
+def decision_value(name, value):
+    """A value of a choice by its name: decision_value("GUIDE", "CUDA") is 1."""
+    for _, code, _, values, *_ in DECISIONS:
+        if code == name:
+            for v, n in values.items():
+                if n == value:
+                    return v
+    raise KeyError((name, value))
 
 
 def item(name):

@@ -33,6 +33,9 @@ def cpp():
         out.append("inline constexpr int %s = %d;  // %s" % (code, index, setBy))
         for value, name in sorted(values.items()):
             out.append("inline constexpr int %s_%s = %d;" % (code, name, value))
+    out.append("// Later acts' marks, in entries whose chapter 1 marks are cleared on entering.")
+    for index, code, _, setBy, _ in F.ACT_MARKS:
+        out.append("inline constexpr int %s = %d;  // %s" % (code, index, setBy))
     out += ["inline constexpr int COUNT = %d;" % len(F.DECISIONS), "}  // namespace decision", "",
             "struct ValueRange {",
             "    int lo;",
@@ -43,18 +46,30 @@ def cpp():
     out += ["    {%d, %d},  // %s" % (lo, hi, code) for _, code, (lo, hi), _, _, _ in F.DECISIONS]
     out += ["};", "",
             "// The story's scenes in the order they are reached: a step is reached when",
-            "// acts[chapter - 1] is at least `act` (0: whatever it is) and the decision",
-            "// `mark` (-1: none) is not 0. The Story button opens the last one reached.",
+            "// `chapter` is at least `from`, acts[chapter - 1] is at least `act` (0:",
+            "// whatever it is) and the decision `mark` (-1: none) is not 0. The Story",
+            "// button opens the last one reached.",
             "struct StoryStep {",
             "    const char* scene;",
+            "    int from;",
             "    int chapter;",
             "    int act;",
             "    int mark;",
             "};",
             "inline constexpr StoryStep STORY[] = {"]
-    for scene, chapter, act, mark in F.STORY:
-        out.append('    {"%s", %d, %d, %s},' % (scene, chapter, act,
-                                                 "decision::" + mark if mark else "-1"))
+    for scene, first, chapter, act, mark in F.STORY:
+        out.append('    {"%s", %d, %d, %d, %s},' % (scene, first, chapter, act,
+                                                     "decision::" + mark if mark else "-1"))
+    out += ["};", "",
+            "// A chapter's story is told (and its level waits) once",
+            "// acts[counter - 1] reaches `act`.",
+            "struct StoryDone {",
+            "    int chapter;",
+            "    int counter;",
+            "    int act;",
+            "};",
+            "inline constexpr StoryDone STORY_DONE[] = {"]
+    out += ["    {%d, %d, %d}," % d for d in F.STORY_DONE]
     out += ["};", "",
             "// Where the courier stands on the HUD's map: by `chapter` and `acts[0]`",
             "// (chapter 1's act counter, read in every chapter), in panel pixels.",
@@ -91,10 +106,12 @@ def doc_tables():
         if code.startswith("UNUSED"):
             continue
         decisions.append("| `decisions[%d]` %s | %d to %d | %s | %s |" % (index, code, lo, hi, setBy, readFor))
+    for index, code, (lo, hi), setBy, readFor in F.ACT_MARKS:
+        decisions.append("| `decisions[%d]` %s | %d to %d | %s | %s |" % (index, code, lo, hi, setBy, readFor))
     story = ["| Scene | Reached when |", "|---|---|"]
     names = {i: c for i, c, *_ in F.DECISIONS}
-    for scene, chapter, act, mark in F.STORY:
-        parts = []
+    for scene, first, chapter, act, mark in F.STORY:
+        parts = ["`chapter` ≥ %d" % first]
         if act:
             parts.append("`acts[%d]` ≥ %d" % (chapter - 1, act))
         if mark:

@@ -46,12 +46,14 @@ def dialog(cls, children):
         children]}
 
 buttons = [button(n, [0, 0], [92, 22]) for n in ["ButPla", "ButStory", "ButDecisions", "ButLang", "ButSave"]]
-# The Story button's marker: a yellow pixel square at each end that blinks
-# while the story reached is not yet at its end (GameMenue shows it).
+# The marker of what comes next: a yellow pixel square at each end of the
+# Story button that blinks while the chapter's story is not yet told, and of
+# the Play button once it is and the chapter's level waits (GameMenue shows them).
 MARK = {"color": YELLOW + [255], "border": [26, 28, 44, 255], "visible": False}
-buttons[1]["children"] = [
-    {"name": "MarkLeft", "type": "Panel", "properties": dict(MARK, position=[5, 8], size=[6, 6])},
-    {"name": "MarkRight", "type": "Panel", "properties": dict(MARK, position=[81, 8], size=[6, 6])}]
+for b in buttons[:2]:
+    b["children"] = [
+        {"name": "MarkLeft", "type": "Panel", "properties": dict(MARK, position=[5, 8], size=[6, 6])},
+        {"name": "MarkRight", "type": "Panel", "properties": dict(MARK, position=[81, 8], size=[6, 6])}]
 buttons.append(button("ButCredits", [0, 0], [92, 22]))
 
 w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "children": background(72) + [

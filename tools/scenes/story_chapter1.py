@@ -8,84 +8,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import game_facts as F
 from common import write_scene as w
 from story_kit import *
+from story_acts import *
 
 ACTS = "Scenes/Chapter1Act"
-ME = "SidePlayer"          # the courier speaks through its own bubble
-
-
-def d(name):
-    """The decisions entry of one of the story's choices or marks, by its name in the facts."""
-    return "decisions[%d]" % F.decision(name)
-
-
-# The items, by their names in the facts.
-BRASS_KEY, CABLE, PLIERS = F.item("BRASS_KEY"), F.item("CABLE"), F.item("PLIERS")
-PACKET, LETTER, DRAWING = F.item("PACKET"), F.item("LETTER"), F.item("DRAWING")
-
-
-# The story's own actions (Chapter1Scene); the rest come from story_kit.
-def say(key, speaker=ME, when=None):
-    a = speech(speaker, key)
-    if when is not None:
-        a["when"] = when
-    return a
-
-
-def tell(key, when=None):
-    a = text(key)
-    if when is not None:
-        a["when"] = when
-    return a
-
-
-def only(action, when):
-    action = dict(action)
-    action["when"] = when
-    return action
-
-
-def show(node):
-    return {"do": "show", "node": node}
-
-
-def hide(node, when=None):
-    a = {"do": "hide", "node": node}
-    if when is not None:
-        a["when"] = when
-    return a
-
-
-def remove(node):
-    return {"do": "remove", "node": node}
-
-
-def call(node, method):
-    return {"do": "call", "node": node, "method": method}
-
-
-def follow(node, on=True):
-    return {"do": "follow", "node": node, "value": on}
-
-
-def choice(first, second, on_first, on_second, key="choiceQuestion", when=None):
-    a = {"do": "choice", "key": key, "first": first, "second": second,
-         "onFirst": list(on_first), "onSecond": list(on_second)}
-    if when is not None:
-        a["when"] = when
-    return a
-
-
-def take(number):
-    """The item leaves the inventory (handed over)."""
-    return {"do": "take", "item": number}
-
-
-def place(at):
-    return {"do": "place", "at": at}
-
-
-def wait_still(node):
-    return {"do": "waitStill", "node": node}
 
 
 def go(act):
@@ -93,61 +18,14 @@ def go(act):
     return [set_field("acts[0]", act), scene(ACTS + str(act))]
 
 
-# Scene pieces.
-def at_thing(rect):
-    """The area of a thing that stands in the way (a cart, a shelf, a door):
-    its cells and a little round them, so the courier's feet meet it from
-    every open side."""
-    return grow(rect, 4)
-
-
-def courier(spots):
-    node = side_player(feet(spots["Player"]))
-    node["name"] = "SidePlayer"
-    node["children"] = [{"instance": "Scenes/UI/CharacterTextBox", "properties": {"position": [0, 4]}}]
-    return node
-
-
-def prop(name, texture, rect, visible=True, z=1):
-    x, y, ww, hh = rect
-    return {"name": name, "type": "Sprite", "properties": {
-        "texture": texture, "centered": False, "position": [x, y], "visible": visible, "z": z}}
-
-
-def gate_body(name, rect):
-    """A wall that the story can take away: its picture and its box."""
-    x, y, ww, hh = rect
-    return {"name": name, "type": "StaticBody", "properties": {"position": [x + ww / 2, y + hh / 2], "layer": 1, "mask": 0},
-            "children": [
-                {"name": "Sprite", "type": "Sprite", "properties": {"texture": "Assets/Story/Props/WireGate.png", "z": 1}},
-                {"name": "Shape", "type": "CollisionShape", "properties": {"shape": {"type": "rect", "size": [ww, hh]}}}]}
-
-
 def story_scene(act, spots, size, music_track, on_enter, route, children, touch=()):
-    cols, rows = size
     # The courier's packet is in the bag from the first step (a save from
     # before it was an item gets it on entering any act).
-    props = {"section": "Chapter1Act" + act, "music": F.track(music_track),
-             "limits": [0, 0, cols * TILE, rows * TILE], "onEnter": [give(PACKET)] + on_enter, "route": route}
-    if touch:
-        props["touch"] = list(touch)
-    return {"name": "Chapter1Act" + act, "class": "Chapter1Scene", "properties": props, "children":
-            [story_map("Chapter1Act" + act)] + children + [
-                courier(spots), hud(), item_prompt(), {"instance": "Scenes/UI/StoryChoice"}, music()]}
-
-
-def map_size(name):
-    rows = []
-    with open(os.path.join(ROOT, "art", "maps", name + ".txt"), encoding="utf-8") as f:
-        lines = f.read().splitlines()
-    rows = [l for l in lines[lines.index("grid") + 1:] if l]
-    return len(rows[0]), len(rows)
+    return act_scene("Chapter1Act" + act, spots, size, music_track, [give(PACKET)] + on_enter, route, children, touch)
 
 
 def write_act(act, build):
-    name = "chapter1act" + act.lower()
-    spots = read_map(name)
-    w("data/Scenes/Chapter1Act%s.json" % act, build(spots, map_size(name)))
+    write_scene_of("chapter1act" + act.lower(), "Chapter1Act" + act, build)
 
 
 # --- Act 1 ------------------------------------------------------------------

@@ -209,7 +209,8 @@ w("data/Scenes/UI/UICanvas.json", {
                 item_picture("SpritePliers", 3, "ButPliClose"),
                 item_picture("SpritePacket", F.item("PACKET"), "ButPacClose"),
                 item_picture("SpriteLetter", F.item("LETTER"), "ButLetClose"),
-                item_picture("SpriteDrawing", F.item("DRAWING"), "ButDraClose")], visible=False)], visible=False, navigable=True),
+                item_picture("SpriteDrawing", F.item("DRAWING"), "ButDraClose"),
+                item_picture("SpriteBadge", F.item("BADGE"), "ButBadClose")], visible=False)], visible=False, navigable=True),
         panel("KnowCanvas", [4, 22], [136, 294], [
             label("LabKnow", [4, 3], [128, 8], YELLOW, align="center"),
             label("LabNone", [8, 24], [120, 40], wrap=True, align="center"),
@@ -247,14 +248,20 @@ w("data/Scenes/Chapter2Act1.json", {
                    # cellar arrived (the thought-transfer level's result).
                    "onEnter": [dict(speech("NPCColorful", "sayThoughtWhole"), when={"decisions[%d]" % F.decision("MAZE"): 1}),
                                dict(speech("NPCColorful", "sayThoughtBroken"), when={"decisions[%d]" % F.decision("MAZE"): 2})],
-                   "route": ["Terminal", "Crates", "KeyDoor", "Stair", "Pond"]},
+                   "route": ["Terminal", "Crates", "Stair", "Pond", "KeyDoor"]},
     "children": [
         story_map("Chapter2Act1"),
         # Each area lies on its thing and a little round it, so it is met
         # from every open side.
         area("Terminal", grow(spots["Terminal"], 4), [text("terminalText")], once=True),
         area("Crates", grow(spots["Crates"], 4), [text("keyFoundText"), give(F.item("BRASS_KEY"))], once=True),
-        area("KeyDoor", grow(spots["KeyDoor"], 4), [item(F.item("BRASS_KEY"), used=[text("doorOpenText")])]),
+        # The door is the way on: down to the night shift's counting floor,
+        # Gyra's level, in chapter 1; in a later chapter (the level won)
+        # straight up into the record hall.
+        area("KeyDoor", grow(spots["KeyDoor"], 4), [item(F.item("BRASS_KEY"), used=[
+            text("doorOpenText"), set_field("acts[1]", 2),
+            dict(scene("Scenes/MiniGames/Level1"), when={"chapter": ["<=", 1]}),
+            dict(scene("Scenes/Chapter2Act2"), when={"chapter": [">=", 2]})])]),
         area("Stair", spots["Stair"], [text("stairText")]),
         area("Pond", grow(spots["Pond"], 4), [speech("NPCColorful", "pondText")], once=True),
         character("Walker1", "Walker1", feet(spots["Walker1"])),

@@ -40,10 +40,10 @@ put("Chapter2Act1", "keyFoundText",
     "Ein M aus Kreide auf dem Deckel: Miras Zeichen. Hinter der Kiste liegt im Staub ein "
     "Messingschlüssel. Du steckst ihn in deine Tasche.")
 put("Chapter2Act1", "doorOpenText",
-    "The key turns with a groan. Behind the door a dark hall full of shelves waits, "
-    "and the fan below hums louder.",
-    "Der Schlüssel dreht sich mit einem Ächzen. Hinter der Tür wartet eine dunkle Halle voller Regale, "
-    "und der Lüfter darunter summt lauter.")
+    "The key turns with a groan. Behind the door a stair leads down toward the hum of the fan, "
+    "and toward the clatter of the night shift's counters.",
+    "Der Schlüssel dreht sich mit einem Ächzen. Hinter der Tür führt eine Treppe hinunter, dem "
+    "Summen des Lüfters entgegen und dem Klappern der Zähler der Nachtschicht.")
 put("Chapter2Act1", "stairText",
     "The narrow stair ends at a rolled-down shutter. Faint light and voices come from below: "
     "the night shift is already there.",
@@ -71,6 +71,9 @@ put("HUD", "itemLetterText", "\"Find Colorful, the painter. Do not let them coun
 put("HUD", "itemDrawing", "Mira's drawing", "Miras Zeichnung")
 put("HUD", "itemDrawingText", "The maze as Mira saw it: first the left is blocked, then the middle, then the right.",
     "Das Labyrinth, wie Mira es sah: Erst ist links versperrt, dann die Mitte, dann rechts.")
+put("HUD", "itemBadge", "Mira's badge", "Miras Abzeichen")
+put("HUD", "itemBadgeText", "A courier's badge of brass and red enamel. Scratched on the back: for the one after me.",
+    "Ein Botenabzeichen aus Messing und rotem Email. Hinten eingeritzt: für den, der nach mir kommt.")
 put("HUD", "itemPliers", "Pliers", "Zange")
 put("HUD", "itemPliersText", "Benzo's pliers, with red grips. They cut wire as if it were string.",
     "Benzos Zange mit roten Griffen. Sie schneidet Draht wie Bindfaden.")
