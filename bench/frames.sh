@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# CPU per displayed frame of the game beside a bare SDL2 program that draws the
-# same picture in the same window on the same way to the screen, in one run,
-# for the menu and for play, on each way (below); then
+# CPU per displayed frame of the game beside a bare SDL2 program that uploads
+# and presents a changing picture of the same size in the same window on the
+# same way to the screen, in one run, for the menu, a level, a story scene and
+# the thought-transfer level, on each way (below); then
 # the frame-time histogram (median, p99, max of the time between presented
 # frames) of a whole autoplay game in a window. Needs a display: under Xvfb
 # when there is none.
-#   bench/frames.sh [frames per sample] [samples]   (defaults 600 and 3)
+#   bench/frames.sh [frames per sample] [rounds]    (defaults 600 and 5)
 #   QV_FULL_GAME=0 bench/frames.sh                  skips the whole game (6 minutes)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 frames="${1:-600}"
-samples="${2:-3}"
+samples="${2:-5}"
 build="${QV_BUILD:-$root/build}"
 [ -x "$build/qv_bench_bare_sdl" ] || { echo "build first: scripts/test"; exit 1; }
 work="$(mktemp -d)"
@@ -26,31 +27,43 @@ fi
 trap cleanup EXIT
 export SDL_AUDIODRIVER=dummy
 
-# The pictures the bare program shows: the game's own frames.
-"$build/quorvantel" --headless --save-dir "$work/s0" --frames 30 --screenshot "$work/menu.png"
-"$build/quorvantel" --headless --save-dir "$work/s0" --scene Scenes/MiniGames/Level3 --autoplay --frames 700 \
-  --screenshot "$work/play.png"
+# The scenes: the menu, a level, a story scene and the thought-transfer
+# level, the levels and the story played by the bot.
+scenes="menu level story thought"
+argsOf() {
+  case "$1" in
+    level) echo "--scene Scenes/MiniGames/Level3 --autoplay" ;;
+    story) echo "--scene Scenes/Chapter1Act1 --autoplay" ;;
+    thought) echo "--scene Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame --autoplay" ;;
+  esac
+}
+# The pictures the bare program shows (it turns their rows every frame, so
+# it uploads a new picture each time): the game's own frames.
+for what in $scenes; do
+  # shellcheck disable=SC2046
+  "$build/quorvantel" --headless --save-dir "$work/s0-$what" $(argsOf "$what") --frames 700 --screenshot "$work/$what.png"
+done
 
 # field N of a frame log line: 14 main-thread CPU us, 15 process CPU us
 field() { awk -v f="$2" '{ print $f }' "$1"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # The ways to the screen: gl, SDL's renderer as it comes (GL where there is
-# one: Mesa's software GL under Xvfb); software, SDL's software renderer,
-# whose window surface SDL itself still presents through a GL texture; and
-# surface, the window's own surface without any GL (--renderer surface, and
-# the bare program's QV_BARE_SURFACE).
+# one: Mesa's software GL under Xvfb); surface, the window's own surface
+# without any GL (--renderer surface, and the bare program's
+# QV_BARE_SURFACE); and, asked for with QV_WAYS, software: SDL's software
+# renderer, whose window surface SDL itself still presents through a GL
+# texture.
+ways="${QV_WAYS:-gl surface}"
 # sample WAY WHAT: one run of each program, their figures appended
 sample() {
-  local way="$1" what="$2" args=() driver="" bare=""
-  [ "$what" = play ] && args=(--scene Scenes/MiniGames/Level3 --autoplay)
+  local way="$1" what="$2" driver="" bare="" renderer=gl
   [ "$way" = software ] && driver=software
-  [ "$way" = surface ] && bare=1
-  local renderer=gl
-  [ "$way" = surface ] && renderer=surface
+  [ "$way" = surface ] && bare=1 && renderer=surface
   rm -rf "$work/s"
+  # shellcheck disable=SC2046
   SDL_RENDER_DRIVER="$driver" QV_FRAME_LOG="$work/$way-$what.game" \
-    "$build/quorvantel" --save-dir "$work/s" --frames "$frames" --renderer "$renderer" "${args[@]}"
+    "$build/quorvantel" --save-dir "$work/s" --frames "$frames" --renderer "$renderer" $(argsOf "$what")
   if [ -n "$bare" ]; then
     QV_BARE_SURFACE=1 QV_FRAME_LOG="$work/$way-$what.bare" "$build/qv_bench_bare_sdl" "$work/$what.png" "$frames"
   else
@@ -59,18 +72,22 @@ sample() {
   fi
 }
 
-printf "%-10s %-5s %24s %24s %13s\n" way scene "game us/frame (main, all)" "bare us/frame (main, all)" "ratio"
-for renderer in gl software surface; do
-  name="$renderer"
-  for what in menu play; do
-    for _ in $(seq "$samples"); do sample "$renderer" "$what"; done
-    g=$(field "$work/$renderer-$what.game" 14 | median); ga=$(field "$work/$renderer-$what.game" 15 | median)
-    b=$(field "$work/$renderer-$what.bare" 14 | median); ba=$(field "$work/$renderer-$what.bare" 15 | median)
-    printf "%-10s %-5s %11.0f %11.0f %12.0f %11.0f %6.2f %6.2f\n" "$name" "$what" "$g" "$ga" "$b" "$ba" \
+# Rounds: each round runs every way and scene once, game then bare program.
+for _ in $(seq "$samples"); do
+  for way in $ways; do
+    for what in $scenes; do sample "$way" "$what"; done
+  done
+done
+printf "%-8s %-8s %24s %24s %13s\n" way scene "game us/frame (main, all)" "bare us/frame (main, all)" "ratio"
+for way in $ways; do
+  for what in $scenes; do
+    g=$(field "$work/$way-$what.game" 14 | median); ga=$(field "$work/$way-$what.game" 15 | median)
+    b=$(field "$work/$way-$what.bare" 14 | median); ba=$(field "$work/$way-$what.bare" 15 | median)
+    printf "%-8s %-8s %11.0f %11.0f %12.0f %11.0f %6.2f %6.2f\n" "$way" "$what" "$g" "$ga" "$b" "$ba" \
       "$(awk -v a="$g" -v b="$b" 'BEGIN { print a / b }')" "$(awk -v a="$ga" -v b="$ba" 'BEGIN { print a / b }')"
   done
 done
-echo "(medians of $samples samples of $frames frames; main = the drawing thread, all = the whole process)"
+echo "(medians of $samples interleaved rounds of $frames frames; main = the drawing thread, all = the whole process)"
 
 if [ "${QV_FULL_GAME:-1}" = 1 ]; then
   rm -rf "$work/s"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Start to first presented frame, and peak memory, of the game beside a bare
-# SDL2 program, in one run. Needs a display: under Xvfb when there is none.
+# SDL2 program on each way to the screen (GL and the window surface), in one
+# run. Needs a display: under Xvfb when there is none.
 # The peak memory is that of the whole run, so what loads beside or after the
 # first frame (the mixer) counts too.
 #   bench/startup.sh [runs]                      (default 10)
 #   QV_GAME=other/build/quorvantel bench/startup.sh   another build of the game
+#   QV_BUILD=other/build bench/startup.sh             another build of both
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-10}"
-build="$root/build"
+build="${QV_BUILD:-$root/build}"
 [ -x "$build/qv_bench_bare_sdl" ] || { echo "build first: scripts/test"; exit 1; }
 if [ -z "${DISPLAY:-}" ]; then
   if command -v Xvfb >/dev/null; then
@@ -34,22 +36,25 @@ once() {
   kb=$(tail -1 "$saves/time.txt")
   awk -v a="$start" -v b="$ns" -v k="$kb" 'BEGIN { printf "%.1f %d\n", (b - a) / 1e6, k }'
 }
-# The yardstick is a bare SDL2 program in the same window and renderer that
-# shows the same picture as its first frame: the game's own first frame,
-# taken here as a screenshot. A bare window that only clears is timed too: it
-# never draws a picture, so its driver never prepares a textured draw (on
-# Mesa's software GL that is a compile of a few tens of milliseconds and
-# megabytes).
+# The yardstick is a bare SDL2 program in the same window on the same way to
+# the screen that shows the same picture as its first frame: the game's own
+# first frame, taken here as a screenshot. The ways: gl, SDL's renderer (GL;
+# Mesa's software GL where there is no GPU), against the game's --renderer gl;
+# surface, the window's own surface without GL (the bare program's
+# QV_BARE_SURFACE=1), against --renderer surface. A bare window that only
+# clears is timed too: it never draws a picture, so its driver never prepares
+# a textured draw (on Mesa's software GL that is a compile of a few tens of
+# milliseconds and megabytes).
 "$game" --save-dir "$saves/s" --frames 1 --screenshot "$saves/first.png" >/dev/null 2>&1
-: >"$saves/clear.txt"
-: >"$saves/bare.txt"
-: >"$saves/game.txt"
-# The three take turns, so a busy machine weighs on all alike; the first
-# start of the game above wrote its save folder, and is left out.
+for f in clear gl-bare gl-game surface-bare surface-game; do : >"$saves/$f.txt"; done
+# All take turns, so a busy machine weighs on all alike; the first start of
+# the game above wrote its save folder, and is left out.
 for _ in $(seq "$runs"); do
   once "$build/qv_bench_bare_sdl" >>"$saves/clear.txt"
-  once "$build/qv_bench_bare_sdl" "$saves/first.png" 1 >>"$saves/bare.txt"
-  once "$game" --save-dir "$saves/s" --frames 1 >>"$saves/game.txt"
+  once "$build/qv_bench_bare_sdl" "$saves/first.png" 1 >>"$saves/gl-bare.txt"
+  once "$game" --save-dir "$saves/s" --frames 1 --renderer gl >>"$saves/gl-game.txt"
+  QV_BARE_SURFACE=1 once "$build/qv_bench_bare_sdl" "$saves/first.png" 1 >>"$saves/surface-bare.txt"
+  once "$game" --save-dir "$saves/s" --frames 1 --renderer surface >>"$saves/surface-game.txt"
 done
 # Median time, median peak memory.
 summary() {
@@ -58,23 +63,24 @@ summary() {
   kb=$(cut -d' ' -f2 "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
   echo "$ms ms  $kb KiB"
 }
-clear=$(summary "$saves/clear.txt")
-bare=$(summary "$saves/bare.txt")
-game=$(summary "$saves/game.txt")
-echo "bare SDL2 window, cleared:           $clear"
-echo "bare SDL2 window, the same picture:  $bare"
-echo "quorvantel, first frame:             $game"
+echo "bare SDL2 window, cleared (gl):                $(summary "$saves/clear.txt")"
+for way in gl surface; do
+  echo "$way: bare SDL2 window, the same picture:  $(summary "$saves/$way-bare.txt")"
+  echo "$way: quorvantel, first frame:             $(summary "$saves/$way-game.txt")"
+done
 # Each round's game against the same round's yardstick, then the median of
 # those ratios: a busy stretch of the machine weighs on both of a pair.
 ratio() {
-  paste -d' ' "$1" "$saves/game.txt" | awk -v what="$2" '
+  paste -d' ' "$1" "$2" | awk -v what="$3" '
     { t[NR] = $3 / $1; m[NR] = $4 / $2 }
     function median(v, n,   i, j, x) {
       for (i = 2; i <= n; i++) { x = v[i]; for (j = i - 1; j >= 1 && v[j] > x; j--) v[j + 1] = v[j]; v[j + 1] = x }
       return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
     }
-    END { printf "ratio to the %s: time %.2f, memory %.2f\n", what, median(t, NR), median(m, NR) }'
+    END { printf "%s: time %.2f, memory %.2f\n", what, median(t, NR), median(m, NR) }'
 }
-ratio "$saves/bare.txt" "same picture (goal: 1.1 or less on both; medians of the rounds)"
-ratio "$saves/clear.txt" "cleared window"
+echo "ratios, medians of the rounds (goal: 1.1 or less for the same picture on each way):"
+ratio "$saves/gl-bare.txt" "$saves/gl-game.txt" "gl, to the same picture"
+ratio "$saves/surface-bare.txt" "$saves/surface-game.txt" "surface, to the same picture"
+ratio "$saves/clear.txt" "$saves/gl-game.txt" "gl, to the cleared window"
 rm -rf "$saves"

@@ -269,7 +269,8 @@ TEST(OpaquePictures, AreCopiedWithTheSamePixelsAsBlended) {
 
 // What the canvas writes itself (plain copies of opaque pictures, rectangles
 // and outlines of whole pixels, text that lets nothing through) against SDL's
-// renderer drawing everything: over the menu's sky, in both frame formats, the
+// renderer drawing everything: over the menu's sky and a story map, in both
+// frame formats, the
 // same bits that show. Fractional places and faded text stay with SDL, and
 // are drawn here too, so what follows them blends over their pixels.
 TEST(OwnWrites, GiveTheSamePixelsAsTheRenderer) {
@@ -310,19 +311,32 @@ TEST(OwnWrites, GiveTheSamePixelsAsTheRenderer) {
         {K::Text, {20, 120, 0, 0}, {255, 255, 255, 128}, "Sprache"},
         {K::Text, {20, 121, 0, 0}, {255, 255, 255, 255}, "Sprache"},
     };
+    // The sky leaves the top rows to the cleared frame, or (at 0.6, cut to 0)
+    // covers it all, and the picture under it with it.
+    for (const double skyY : {3.0, 0.6})
     for (const Uint32 format : {static_cast<Uint32>(SDL_PIXELFORMAT_RGB888), static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32)}) {
         SCOPED_TRACE(format);
+        SCOPED_TRACE(skyY);
         FrameCanvas own(h.game->data(), h.out.console, format);
         FrameCanvas sdl(h.game->data(), h.out.console, format, false);
         ASSERT_TRUE(own.ok() && sdl.ok());
         auto root = std::make_unique<Node2D>("Root");
+        auto* under = root->add(std::make_unique<Sprite>("Under"));
+        under->texture = "Assets/Story/Characters/Courier.png";
+        under->centered = false;
+        under->setPosition({70, 0});
         auto* sky = root->add(std::make_unique<Sprite>("Sky"));
         sky->texture = "Assets/Menu/Background.png";
         sky->centered = false;
-        sky->setPosition({-150, 3});
-        auto* camera = root->add(std::make_unique<Camera>("Camera"));
-        camera->setPosition({72, 160});
-        h.tree().setScene(std::move(root));
+        sky->setPosition({-150, skyY});
+        // An opaque map over it at places between whole pixels, either side of 0.
+        for (const Vec2 at : {Vec2{0.7, 100.5}, Vec2{-100.5, -300.7}, Vec2{100.2, -0.4}}) {
+            auto* map = root->add(std::make_unique<Sprite>("Map"));
+            map->texture = "Assets/Story/Maps/Chapter1Act1.png";
+            map->centered = false;
+            map->setPosition(at);
+        }
+        h.tree().setScene(std::move(root));  // no camera: the world is the screen
         ASSERT_TRUE(own.opaque(sky->texture));
         h.tree().overlay.clear();
         for (const Case& c : cases) {

@@ -42,6 +42,18 @@ bool sameChannels(Uint32 texture, const SDL_PixelFormat& frame) {
            g == frame.Gmask && b == frame.Bmask;
 }
 
+// An image drawn as it is: unscaled, unflipped, untinted, unfaded.
+bool plain(const DrawItem& item, const SDL_Rect& src) {
+    return !item.flipH && !item.flipV && item.color.r == 255 && item.color.g == 255 && item.color.b == 255 &&
+           item.color.a == 255 && std::abs(item.dst.x) < 1e6 && std::abs(item.dst.y) < 1e6 && item.dst.w == src.w &&
+           item.dst.h == src.h;
+}
+
+SDL_Rect sourceOf(const DrawItem& item) {
+    return {static_cast<int>(item.src.x), static_cast<int>(item.src.y), static_cast<int>(item.src.w),
+            static_cast<int>(item.src.h)};
+}
+
 // SDL's blend of one channel over another (its fills, as in SDL_draw.h).
 constexpr unsigned mul255(unsigned a, unsigned b) { return a * b / 255; }
 
@@ -218,14 +230,11 @@ void FrameCanvas::drawText(const DrawItem& item) {
     }
 }
 
-// An opaque picture copied unscaled, unflipped, untinted to whole pixels:
-// its rows, as they are. (SDL's renderer would copy the same pixels, by way of
+// An opaque picture copied unscaled, unflipped, untinted: its rows, as they
+// are. (SDL's renderer would copy the same pixels, by way of
 // a scratch copy of the whole part for every draw.)
 bool FrameCanvas::copyPlain(const Picture& p, const SDL_Rect& src, const DrawItem& item) {
-    if (!p.opaque || item.flipH || item.flipV || item.color.r != 255 || item.color.g != 255 || item.color.b != 255 ||
-        item.color.a != 255 || !whole(item.dst.x) || !whole(item.dst.y) || item.dst.w != src.w || item.dst.h != src.h) {
-        return false;
-    }
+    if (!p.opaque || !plain(item, src)) return false;
     int tw = 0, th = 0;
     Uint32 format = 0;
     void* pixels = nullptr;
@@ -237,6 +246,7 @@ bool FrameCanvas::copyPlain(const Picture& p, const SDL_Rect& src, const DrawIte
     }
     // The software renderer's textures are surfaces it lends out.
     if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return false;
+    // Cut towards 0 between whole pixels, as the renderer places a copy.
     const int x = static_cast<int>(item.dst.x), y = static_cast<int>(item.dst.y);
     const SDL_Rect on = clipped({x, y, src.w, src.h}, surface_->w, surface_->h);
     SDL_RenderFlush(renderer_);
@@ -330,10 +340,29 @@ bool FrameCanvas::textOwn(const DrawItem& item) {
     return true;
 }
 
+// An opaque picture copied over the whole frame, as the renderer or
+// copyPlain would copy it: what comes before it does not show.
+bool FrameCanvas::coversFrame(const DrawItem& item) {
+    if (item.kind != DrawItem::Kind::Image) return false;
+    const SDL_Rect src = sourceOf(item);
+    if (!plain(item, src) || !picture(item.texture).opaque || picture(item.texture).texture == nullptr) return false;
+    const int x = static_cast<int>(item.dst.x), y = static_cast<int>(item.dst.y);
+    return x <= 0 && y <= 0 && x + src.w >= surface_->w && y + src.h >= surface_->h;
+}
+
 void FrameCanvas::draw(const SceneTree& tree) {
-    SDL_SetRenderDrawColor(renderer_, 12, 14, 28, 255);
-    SDL_RenderClear(renderer_);
-    for (const DrawItem& item : buildDrawList(tree, sizes_)) {
+    const std::vector<DrawItem> items = buildDrawList(tree, sizes_);
+    // The sky or map under a scene hides the clear and all before it.
+    std::size_t first = shortcuts_ ? items.size() : 0;
+    while (first > 0 && !coversFrame(items[first - 1])) --first;
+    if (first > 0) {
+        --first;
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 12, 14, 28, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         const SDL_FRect dst{static_cast<float>(item.dst.x), static_cast<float>(item.dst.y),
                             static_cast<float>(item.dst.w), static_cast<float>(item.dst.h)};
         switch (item.kind) {
@@ -341,8 +370,7 @@ void FrameCanvas::draw(const SceneTree& tree) {
                 const Picture& p = picture(item.texture);
                 SDL_Texture* t = p.texture;
                 if (t == nullptr) break;
-                const SDL_Rect src{static_cast<int>(item.src.x), static_cast<int>(item.src.y),
-                                   static_cast<int>(item.src.w), static_cast<int>(item.src.h)};
+                const SDL_Rect src = sourceOf(item);
                 if (drawPastEdge(src, dst, item)) break;
                 if (ownWrites_ && copyPlain(p, src, item)) break;
                 SDL_SetTextureColorMod(t, item.color.r, item.color.g, item.color.b);

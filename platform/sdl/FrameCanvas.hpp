@@ -62,6 +62,7 @@ private:
     void drawText(const DrawItem& item);
     // The canvas's own writes (see the .cpp); false leaves the item to SDL.
     bool copyPlain(const Picture& p, const SDL_Rect& src, const DrawItem& item);
+    bool coversFrame(const DrawItem& item);
     bool fillOwn(const DrawItem& item, bool outline);
     bool textOwn(const DrawItem& item);
 
