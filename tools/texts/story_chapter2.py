@@ -7,12 +7,12 @@
 # --- Act 2: the record hall -------------------------------------------------
 S = "Chapter2Act2"
 put(S, "storyText",
-    "Behind the last counting desk a door stood open, and a stair led up into the archive's "
-    "record hall. Cabinet after cabinet, drawer after drawer: every courier who ever came to "
-    "Quorvantel has a card in here. Somewhere among them is Mira's.",
-    "Hinter dem letzten Zählpult stand eine Tür offen, und eine Treppe führte hinauf in die "
-    "Aktenhalle des Archivs. Schrank an Schrank, Schublade an Schublade: Jeder Bote, der je nach "
-    "Quorvantel kam, hat hier eine Karte. Irgendwo dazwischen liegt Miras.")
+    "The stair from the counting floor ends in the archive's record hall. Cabinet after cabinet, "
+    "drawer after drawer: every courier who ever came to Quorvantel has a card in here. "
+    "Somewhere among them is Mira's.",
+    "Die Treppe vom Zählsaal endet in der Aktenhalle des Archivs. Schrank an Schrank, Schublade "
+    "an Schublade: Jeder Bote, der je nach Quorvantel kam, hat hier eine Karte. Irgendwo "
+    "dazwischen liegt Miras.")
 put(S, "sayCudaHall",
     "I ran through these halls as a kid. The card index is on the left, the old drawers below "
     "it. Quick now!",
