@@ -94,7 +94,8 @@ TEST(ChapterTwoStory, TheBotPlaysChapterTwoFromAnEmptySave) {
     EXPECT_EQ(g.decisions[d::ARCHIVE_CARD], d::ARCHIVE_CARD_TAKEN) << "the bot takes the first answer";
     EXPECT_TRUE(StoryFields::hasItem(g, facts::item::BADGE));
     EXPECT_TRUE(StoryFields::hasItem(g, facts::item::BRASS_KEY));
-    EXPECT_FALSE(StoryProgress::storyPending(g)) << "no story of chapter 3 yet";
+    EXPECT_TRUE(StoryProgress::storyPending(g)) << "chapter 3's story waits on the upper bridges";
+    EXPECT_EQ(StoryProgress::scenePath(g), "Scenes/Chapter3Act1");
     EXPECT_EQ(h.ofType("console").size(), 0u);
     for (const auto& line : h.out.lines) ADD_FAILURE() << line;
 }

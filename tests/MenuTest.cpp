@@ -120,27 +120,31 @@ TEST(MainMenu, CameraScrollsAndNeverShows1848) {
 TEST(MainMenu, TheStoryButtonIsMarkedUntilTheChaptersStoryIsToldThenPlay) {
     struct Case {
         int chapter;
-        int act1, act2;  // acts[0] and acts[1]
+        int act1, act2, act3;  // acts[0], acts[1] and acts[2]
         int maze, thought;
         bool story, play;  // which button blinks
     };
     const Case cases[] = {
-        {0, 1, 1, 0, 0, false, false},  // no story yet (and no Story button)
-        {1, 1, 1, 0, 0, true, false},
-        {1, 8, 1, 1, 0, true, false},
-        {1, 8, 1, 1, 1, true, false},   // in the courtyard: its door leads on
-        {1, 8, 2, 1, 1, false, true},   // down the stair: Gyra's level waits
-        {2, 3, 1, 0, 0, true, false},   // level 1 won with chapter 1's story left off
-        {2, 8, 3, 2, 1, true, false},
-        {2, 8, 4, 2, 1, false, true},   // up to the roof: Gyri's level waits
+        {0, 1, 1, 1, 0, 0, false, false},  // no story yet (and no Story button)
+        {1, 1, 1, 1, 0, 0, true, false},
+        {1, 8, 1, 1, 1, 0, true, false},
+        {1, 8, 1, 1, 1, 1, true, false},   // in the courtyard: its door leads on
+        {1, 8, 2, 1, 1, 1, false, true},   // down the stair: Gyra's level waits
+        {2, 3, 1, 1, 0, 0, true, false},   // level 1 won with chapter 1's story left off
+        {2, 8, 3, 1, 2, 1, true, false},
+        {2, 8, 4, 1, 2, 1, false, true},   // up to the roof: Gyri's level waits
+        {3, 8, 4, 1, 2, 1, true, false},   // Gyri's level won: chapter 3's story waits
+        {3, 8, 4, 3, 2, 1, true, false},
+        {3, 8, 4, 4, 2, 1, false, true},   // through Vektor's gate: his level waits
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.chapter << " " << c.act1 << " " << c.act2 << " " << c.maze << " " << c.thought);
+        SCOPED_TRACE(testing::Message() << c.chapter << " " << c.act1 << " " << c.act2 << " " << c.act3 << " " << c.maze << " " << c.thought);
         GameHarness h;
         GlobalLifes& g = h.state();
         g.chapter = c.chapter;
         g.acts[0] = c.act1;
         g.acts[1] = c.act2;
+        g.acts[2] = c.act3;
         g.decisions[StoryProgress::MAZE] = c.maze;
         g.decisions[StoryProgress::THOUGHT_SENT] = c.thought;
         ASSERT_TRUE(h.open("Scenes/GameMenue"));

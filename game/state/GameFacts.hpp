@@ -23,7 +23,9 @@ inline constexpr int LAST = 7;
 
 // The entries of `decisions`, and the values the code tests.
 namespace decision {
-inline constexpr int UNUSED_0 = 0;  // nothing
+inline constexpr int BRIDGE_WAY = 0;  // chapter 3, act 1: 1 the courier jumped the broken bridge, 2 climbed down the rope ladder
+inline constexpr int BRIDGE_WAY_JUMP = 1;
+inline constexpr int BRIDGE_WAY_LADDER = 2;
 inline constexpr int WENT_INSIDE = 1;  // 1 by the open-door sentence (act 3)
 inline constexpr int GUIDE = 2;  // act 8 choice: 1 Cuda, 2 Benzo
 inline constexpr int GUIDE_CUDA = 1;
@@ -47,6 +49,10 @@ inline constexpr int ARCHIVE_CARD_LEFT = 2;
 // Later acts' marks, in entries whose chapter 1 marks are cleared on entering.
 inline constexpr int CARD_READ = 8;  // chapter 2, act 2: 1 once Mira's card is read (cleared on entering)
 inline constexpr int CLERK_SPOKE = 9;  // chapter 2, act 3: 1 once the night clerk has spoken (cleared on entering)
+inline constexpr int KNOT_FOUND = 10;  // chapter 3, act 1: 1 once Mira's knot on the rail is found (cleared on entering)
+inline constexpr int BADGE_SHOWN = 11;  // chapter 3, act 2: 1 when the lift keeper has seen Mira's badge (cleared on entering)
+inline constexpr int KEEPER_SPOKE = 12;  // chapter 3, act 2: 1 once the lift keeper has spoken (cleared on entering)
+inline constexpr int WARDEN_SPOKE = 10;  // chapter 3, act 3: 1 once the gate warden has spoken (cleared on entering)
 inline constexpr int COUNT = 15;
 }  // namespace decision
 
@@ -56,7 +62,7 @@ struct ValueRange {
 };
 // What each entry may hold; a saved value outside is a bad member.
 inline constexpr ValueRange DECISION_RANGES[decision::COUNT] = {
-    {0, 2},  // UNUSED_0
+    {0, 2},  // BRIDGE_WAY
     {0, 2},  // WENT_INSIDE
     {0, 2},  // GUIDE
     {0, 2},  // MAZE
@@ -97,6 +103,9 @@ inline constexpr StoryStep STORY[] = {
     {"Scenes/Chapter2Act1", 1, 1, 0, decision::THOUGHT_SENT},
     {"Scenes/Chapter2Act2", 2, 2, 2, -1},
     {"Scenes/Chapter2Act3", 2, 2, 3, -1},
+    {"Scenes/Chapter3Act1", 3, 3, 1, decision::ARCHIVE_CARD},
+    {"Scenes/Chapter3Act2", 3, 3, 2, -1},
+    {"Scenes/Chapter3Act3", 3, 3, 3, -1},
 };
 
 // A chapter's story is told (and its level waits) once
@@ -109,6 +118,7 @@ struct StoryDone {
 inline constexpr StoryDone STORY_DONE[] = {
     {1, 2, 2},
     {2, 2, 4},
+    {3, 3, 4},
 };
 
 // Where the courier stands on the HUD's map: by `chapter` and `acts[0]`

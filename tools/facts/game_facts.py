@@ -28,7 +28,9 @@ ITEMS = [
 # (lowest, highest) with names for those the code tests, who sets it, and
 # what it is read for. A saved value outside its range is a bad member.
 DECISIONS = [
-    (0, "UNUSED_0", (0, 2), {}, "nothing", "free"),
+    (0, "BRIDGE_WAY", (0, 2), {1: "JUMP", 2: "LADDER"},
+     "chapter 3, act 1: 1 the courier jumped the broken bridge, 2 climbed down the rope ladder",
+     "where the market under the bridges is reached; what Cuda and the gate warden say in act 3"),
     (1, "WENT_INSIDE", (0, 2), {}, "1 by the open-door sentence (act 3)", "the courier went inside"),
     (2, "GUIDE", (0, 2), {1: "CUDA", 2: "BENZO"}, "act 8 choice: 1 Cuda, 2 Benzo", "the guide into the maze"),
     (3, "MAZE", (0, 2), {1: "WON", 2: "LOST"},
@@ -65,6 +67,14 @@ ACT_MARKS = [
      "the hall's far door lets the courier on"),
     (9, "CLERK_SPOKE", (0, 1), "chapter 2, act 3: 1 once the night clerk has spoken (cleared on entering)",
      "the roof stair lets the courier up"),
+    (10, "KNOT_FOUND", (0, 1), "chapter 3, act 1: 1 once Mira's knot on the rail is found (cleared on entering)",
+     "the broken bridge's question comes after it"),
+    (11, "BADGE_SHOWN", (0, 1), "chapter 3, act 2: 1 when the lift keeper has seen Mira's badge (cleared on entering)",
+     "the lift goes down; the way the last bridge is reached and the gate warden's line in act 3"),
+    (12, "KEEPER_SPOKE", (0, 1), "chapter 3, act 2: 1 once the lift keeper has spoken (cleared on entering)",
+     "the back stair lets the courier down"),
+    (10, "WARDEN_SPOKE", (0, 1), "chapter 3, act 3: 1 once the gate warden has spoken (cleared on entering)",
+     "Vektor's gate lets the courier through"),
 ]
 
 # The story's scenes in the order they are reached. The Story button opens
@@ -73,7 +83,10 @@ ACT_MARKS = [
 # is at least its act (0: whatever the counter) and its mark (a decision by
 # name, or None) is not 0. The archive courtyard (chapter 2, act 1) is where
 # the thought transfer leads, still in chapter 1: its stair leads down into
-# level 1, and chapter 2's story goes on after that level is won.
+# level 1, and chapter 2's story goes on after that level is won. The upper
+# bridges (chapter 3, act 1) wait until the card question of chapter 2's
+# hall is answered, so a player who won Gyri's level by Play first goes on
+# with the story left off.
 # (scene, from, chapter, act, mark)
 STORY = [
     ("Scenes/Chapter1Act1", 1, 1, 1, None),
@@ -88,14 +101,19 @@ STORY = [
     ("Scenes/Chapter2Act1", 1, 1, 0, "THOUGHT_SENT"),
     ("Scenes/Chapter2Act2", 2, 2, 2, None),
     ("Scenes/Chapter2Act3", 2, 2, 3, None),
+    ("Scenes/Chapter3Act1", 3, 3, 1, "ARCHIVE_CARD"),
+    ("Scenes/Chapter3Act2", 3, 3, 2, None),
+    ("Scenes/Chapter3Act3", 3, 3, 3, None),
 ]
 
 # When the story of a chapter is told and the chapter's level waits:
 # (chapter, the act counter's chapter, the act it reaches). Chapter 1's ends
-# on the courtyard's stair (acts[1] 2), chapter 2's at the roof door (acts[1] 4).
+# on the courtyard's stair (acts[1] 2), chapter 2's at the roof door (acts[1] 4),
+# chapter 3's at Vektor's gate (acts[2] 4).
 STORY_DONE = [
     (1, 2, 2),
     (2, 2, 4),
+    (3, 3, 4),
 ]
 
 # Where the courier stands on the HUD's map of Quorvantel: chapter, the act
