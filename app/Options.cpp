@@ -4,35 +4,44 @@
 
 namespace qv {
 
-const char* const USAGE =
-    "usage: quorvantel [--data DIR] [--save-dir DIR] [--scene PATH] [--headless] [--frames N]\n"
-    "                  [--trace FILE] [--record FILE] [--replay FILE] [--dump-state] [--seed N]\n"
-    "                  [--screenshot FILE] [--scale N] [--fullscreen] [--renderer auto|gl|surface]\n"
-    "                  [--autoplay]\n"
-    "                  [--version] [--help]\n";
+const char* const USAGE = "Usage: quorvantel [OPTION]...\n";
 
+// GNU's layout, which help2man turns into the manual page (CMakeLists.txt):
+// the usage line, what the game is, then one option a line.
 const char* const HELP =
-    "Quorvantel, a small story game: dodge what falls, seven chapters.\n"
+    "Usage: quorvantel [OPTION]...\n"
+    "Quorvantel, a small story game: a courier crosses the city in seven chapters\n"
+    "and dodges what falls. Without options the game opens its window at the menu.\n"
     "\n"
-    "  --data DIR         the read-only data folder (default: found beside the program)\n"
-    "  --save-dir DIR     the folder of the save file (default: $XDG_DATA_HOME/quorvantel,\n"
-    "                     else ~/.local/share/quorvantel)\n"
-    "  --scene PATH       the first scene, e.g. Scenes/MiniGames/Level3 (default: Scenes/GameMenue)\n"
-    "  --headless         no window and no sound device; runs --frames frames (default 1)\n"
-    "  --frames N         stop after N frames (in a window too)\n"
-    "  --screenshot FILE  write the 144 x 320 frame as PNG after the last frame\n"
-    "  --scale N          window scale, a whole factor from 1 to 16 (default 3)\n"
-    "  --fullscreen       start in full screen\n"
-    "  --renderer WAY     how the window shows the frame: auto (default: the cheaper one here),\n"
-    "                     gl (SDL's renderer) or surface (the window's surface, no GL)\n"
-    "  --autoplay         a bot plays the game\n"
-    "  --seed N           the seed of the one random source (default 1)\n"
-    "  --trace FILE       write what happens as JSON lines\n"
-    "  --record FILE      record the input\n"
-    "  --replay FILE      play a recording back instead of live input\n"
-    "  --dump-state       print the game state as one JSON object at exit\n"
-    "  --version          print the version and exit\n"
-    "  --help             print this help and exit\n";
+    "Options:\n"
+    "      --data=DIR         the read-only data folder (default: found beside the\n"
+    "                           program)\n"
+    "      --save-dir=DIR     the folder of the save file (default:\n"
+    "                           $XDG_DATA_HOME/quorvantel, else\n"
+    "                           ~/.local/share/quorvantel)\n"
+    "      --scene=PATH       the first scene, e.g. Scenes/MiniGames/Level3\n"
+    "                           (default: Scenes/GameMenue)\n"
+    "      --scale=N          window scale, a whole factor from 1 to 16 (default 3)\n"
+    "      --fullscreen       start in full screen\n"
+    "      --renderer=WAY     how the window shows the frame: auto (default: the\n"
+    "                           cheaper one here), gl (SDL's renderer) or surface\n"
+    "                           (the window's surface, no GL)\n"
+    "      --headless         no window and no sound device; runs --frames frames\n"
+    "                           (default 1)\n"
+    "      --frames=N         stop after N frames (in a window too)\n"
+    "      --screenshot=FILE  write the 144 x 320 frame as PNG after the last frame\n"
+    "      --autoplay         a bot plays the game\n"
+    "      --seed=N           the seed of the one random source (default 1)\n"
+    "      --trace=FILE       write what happens as JSON lines\n"
+    "      --record=FILE      record the input\n"
+    "      --replay=FILE      play a recording back instead of live input\n"
+    "      --dump-state       print the game state as one JSON object at exit\n"
+    "  -h, --help             print this help and exit\n"
+    "  -V, --version          print the version and exit\n"
+    "\n"
+    "A value may follow its option as the next argument too (--scale 2).\n"
+    "\n"
+    "Home page: <https://quorvantel.example.org/>\n";
 
 namespace {
 bool toInt(const std::string& text, long long lo, long long hi, long long& out) {
@@ -46,9 +55,29 @@ bool toInt(const std::string& text, long long lo, long long hi, long long& out) 
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
+    bool optionsEnded = false;  // after "--"
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+        std::string arg = argv[i];
+        if (optionsEnded || arg.rfind('-', 0) != 0 || arg == "-") {
+            // The game takes no file or other operand.
+            error = "unexpected argument: " + arg;
+            return std::nullopt;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        // --name=value is --name value.
+        std::optional<std::string> attached;
+        if (const std::size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            attached = arg.substr(eq + 1);
+            arg.erase(eq);
+        }
         auto value = [&](std::string& into) {
+            if (attached) {
+                into = *attached;
+                return true;
+            }
             if (i + 1 >= argc) {
                 error = arg + " needs a value";
                 return false;
@@ -63,6 +92,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 error = arg + " needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
                 return false;
             }
+            return true;
+        };
+        auto flag = [&](bool& into) {
+            if (attached) {
+                error = arg + " takes no value";
+                return false;
+            }
+            into = true;
             return true;
         };
         long long n = 0;
@@ -91,12 +128,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (arg == "--frames") { if (!number(0, 100000000, n)) return std::nullopt; o.frames = static_cast<int>(n); }
         else if (arg == "--seed") { if (!number(0, 9007199254740991LL, n)) return std::nullopt; o.seed = static_cast<std::uint64_t>(n); }
         else if (arg == "--scale") { if (!number(1, 16, n)) return std::nullopt; o.scale = static_cast<int>(n); }
-        else if (arg == "--headless") o.headless = true;
-        else if (arg == "--dump-state") o.dumpState = true;
-        else if (arg == "--fullscreen") o.fullscreen = true;
-        else if (arg == "--autoplay") o.autoplay = true;
-        else if (arg == "--version") o.version = true;
-        else if (arg == "--help" || arg == "-h") o.help = true;
+        else if (arg == "--headless") { if (!flag(o.headless)) return std::nullopt; }
+        else if (arg == "--dump-state") { if (!flag(o.dumpState)) return std::nullopt; }
+        else if (arg == "--fullscreen") { if (!flag(o.fullscreen)) return std::nullopt; }
+        else if (arg == "--autoplay") { if (!flag(o.autoplay)) return std::nullopt; }
+        else if (arg == "--version" || arg == "-V") { if (!flag(o.version)) return std::nullopt; }
+        else if (arg == "--help" || arg == "-h") { if (!flag(o.help)) return std::nullopt; }
         else {
             error = "unknown argument: " + arg;
             return std::nullopt;

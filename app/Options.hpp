@@ -25,9 +25,11 @@ struct Options {
     bool help = false;
 };
 
-// Parses the command line; an error text on a bad argument.
+// Parses the command line as GNU programs do: --name=value or --name value,
+// -h and -V, and "--" to end the options (the game takes no operands after
+// it). An error text on a bad argument.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
-extern const char* const USAGE;
-extern const char* const HELP;
+extern const char* const USAGE;  // the usage line alone
+extern const char* const HELP;   // --help: the usage line, then every option
 
 }  // namespace qv

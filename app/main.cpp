@@ -1,6 +1,8 @@
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -91,24 +93,36 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
     return 0;
 }
 
+const char* const VERSION_TEXT =
+    "quorvantel " QV_VERSION "\n"
+    "Copyright (C) 2026 The Quorvantel team\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>;\n"
+    "the pictures, music, font, maps and texts: CC BY-SA 4.0.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// All of `text` on stdout, flushed: false, with the reason on stderr, when it
+// could not be written (a full disk, a closed pipe), so that the exit code
+// tells a script the text is not there.
+bool writeOut(const std::string& text) {
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return true;
+    std::fprintf(stderr, "quorvantel: write error: %s\n", std::strerror(errno));
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
     const auto options = qv::parseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), qv::USAGE);
+        std::fprintf(stderr, "quorvantel: %s\n%sTry 'quorvantel --help' for more information.\n", error.c_str(),
+                     qv::USAGE);
         return 2;
     }
     const Options& o = *options;
-    if (o.help) {
-        std::printf("%s\n%s", qv::USAGE, qv::HELP);
-        return 0;
-    }
-    if (o.version) {
-        std::printf("quorvantel %s\n", QV_VERSION);
-        return 0;
-    }
+    if (o.help) return writeOut(qv::HELP) ? 0 : 1;
+    if (o.version) return writeOut(VERSION_TEXT) ? 0 : 1;
 #ifdef __EMSCRIPTEN__
     // The browser drives the frames from here on, with the data it preloaded.
     return qv::startInBrowser(o, o.dataDir.empty() ? QV_DEFAULT_DATA_DIR : o.dataDir);
@@ -170,7 +184,7 @@ int main(int argc, char** argv) {
                         : runWindow(o, game, console, dynamic_cast<qv::SdlAudio*>(backend.get()));
         if (o.dumpState) {
             const auto dump = game.dumpState().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-            std::printf("%s\n", dump.c_str());
+            if (!writeOut(dump + "\n") && rc == 0) rc = 1;
         }
     }
     backend.reset();

@@ -17,7 +17,9 @@ option(QV_PCH "Precompile the heavy headers (nlohmann/json, GoogleTest, the stan
 if(QV_PCH)
   set(QV_PCH_COMMON <nlohmann/json.hpp> <algorithm> <functional> <map> <memory> <optional> <set> <string>
                     <vector>)
-  target_precompile_headers(qv_tests PRIVATE ${QV_PCH_COMMON} <gtest/gtest.h> <filesystem> <fstream> <sstream>)
+  if(TARGET qv_tests)
+    target_precompile_headers(qv_tests PRIVATE ${QV_PCH_COMMON} <gtest/gtest.h> <filesystem> <fstream> <sstream>)
+  endif()
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_precompile_headers(qv_engine PRIVATE ${QV_PCH_COMMON})
     target_precompile_headers(qv_game REUSE_FROM qv_engine)
@@ -27,6 +29,6 @@ endif()
 # The tests' own files at -O1: GCC at -O3 spent most of its time on them
 # (the bodies GoogleTest's macros expand to), while the game's code they test
 # stays as optimised as the build type says.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND TARGET qv_tests)
   target_compile_options(qv_tests PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
 endif()

@@ -3,11 +3,13 @@
 # Further packages (a CI stage's tools) may be named as arguments.
 set -euo pipefail
 
+# (README.md, "What the build needs", names them for other systems.)
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev zlib1g-dev lame
+  help2man groff-base
   "$@"
 )
 

@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <functional>
+#include <sstream>
 #include <vector>
 
+#include "app/Options.hpp"
 #include "game/state/GlobalLifes.hpp"
 #include "tests/TestSupport.hpp"
 
@@ -20,9 +23,11 @@ struct GameRun {
 };
 
 // Runs the game from `cwd` with `args` (each quoted by the caller), with the
-// variables `env` ("NAME=value ...") set for it.
-GameRun game(const std::string& args, const std::string& cwd = "/", const std::string& env = "") {
-    const std::string command = "cd '" + cwd + "' && " + env + " '" + QV_GAME_BINARY + "' " + args + " 2>&1";
+// variables `env` ("NAME=value ...") set for it; `redirect` says what of its
+// output is read.
+GameRun game(const std::string& args, const std::string& cwd = "/", const std::string& env = "",
+             const std::string& redirect = "2>&1") {
+    const std::string command = "cd '" + cwd + "' && " + env + " '" + QV_GAME_BINARY + "' " + args + " " + redirect;
     GameRun r;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return r;
@@ -46,8 +51,14 @@ TEST(CommandLine, ExitCodesAndMessages) {
     };
     const Case cases[] = {
         {"version", "--version", 0, "quorvantel 1."},
-        {"help", "--help", 0, "--save-dir DIR"},
+        {"version, short", "-V", 0, "quorvantel 1."},
+        {"help", "--help", 0, "--save-dir=DIR"},
         {"an unknown option", "--warp", 2, "unknown argument: --warp"},
+        {"a bad command line points to --help", "--warp", 2, "Try 'quorvantel --help'"},
+        {"values after = and the end of the options", "--headless --frames=2 --scale=2 --save-dir='" +
+                                                          (dir / "saves").string() + "' --",
+         0, ""},
+        {"an operand after the options' end", "--headless -- level3 " + saves, 2, "unexpected argument: level3"},
         {"the data found beside the program, from any folder", "--headless --frames 2 " + saves, 0, ""},
         {"a missing data folder", "--headless --data /nonexistent " + saves, 1, "Data folder not found: /nonexistent"},
         {"a replay that is a folder", "--headless --replay '" + (dir / "folder").string() + "' " + saves, 2,
@@ -109,6 +120,110 @@ TEST(CommandLine, WithoutADisplayTheWindowIsRefusedUnlessAnUnseenDriverIsAskedFo
             EXPECT_EQ(r.output.find("display found", at + line.size()), std::string::npos) << "said once:\n" << r.output;
             EXPECT_FALSE(std::filesystem::exists(saves)) << "refused before the save folder was claimed";
         }
+    }
+}
+
+// The parser alone: what each command line sets, or the error it names.
+TEST(CommandLine, OptionsAreTakenAsGnuProgramsTakeThem) {
+    // Every field, so that a case shows what else an argument changed.
+    auto fields = [](const qv::Options& o) {
+        std::ostringstream out;
+        out << "data=" << o.dataDir << " save=" << o.saveDir << " scene=" << o.scene << " headless=" << o.headless
+            << " frames=" << o.frames << " trace=" << o.trace << " record=" << o.record << " replay=" << o.replay
+            << " dump=" << o.dumpState << " seed=" << o.seed << " shot=" << o.screenshot << " scale=" << o.scale
+            << " full=" << o.fullscreen << " bot=" << o.autoplay << " renderer=" << o.renderer
+            << " version=" << o.version << " help=" << o.help;
+        return out.str();
+    };
+    struct Case {
+        std::vector<std::string> args;
+        std::function<void(qv::Options&)> sets;  // from the defaults; empty when an error is expected
+        std::string error;
+    };
+    const Case cases[] = {
+        {{}, [](qv::Options&) {}, ""},
+        {{"--scale=2"}, [](qv::Options& o) { o.scale = 2; }, ""},
+        {{"--scale", "2"}, [](qv::Options& o) { o.scale = 2; }, ""},
+        {{"--data=/d", "--save-dir", "/s", "--frames=0"},
+         [](qv::Options& o) { o.dataDir = "/d"; o.saveDir = "/s"; o.frames = 0; }, ""},
+        // (only the first = divides)
+        {{"--scene=Scenes/A=B"}, [](qv::Options& o) { o.scene = "Scenes/A=B"; }, ""},
+        // (a value that looks like an option is still the value)
+        {{"--trace", "--headless"}, [](qv::Options& o) { o.trace = "--headless"; }, ""},
+        {{"-h"}, [](qv::Options& o) { o.help = true; }, ""},
+        {{"-V"}, [](qv::Options& o) { o.version = true; }, ""},
+        {{"--headless", "--"}, [](qv::Options& o) { o.headless = true; }, ""},
+        {{"--renderer=surface", "--seed=9007199254740991"},
+         [](qv::Options& o) { o.renderer = "surface"; o.seed = 9007199254740991ULL; }, ""},
+        {{"--scale=0"}, nullptr, "--scale needs a whole number from 1 to 16"},
+        {{"--scale=2x"}, nullptr, "--scale needs a whole number from 1 to 16"},
+        {{"--scale="}, nullptr, "--scale needs a whole number from 1 to 16"},
+        {{"--scale"}, nullptr, "--scale needs a value"},
+        {{"--headless=yes"}, nullptr, "--headless takes no value"},
+        {{"--help=me"}, nullptr, "--help takes no value"},
+        {{"--save-dir="}, nullptr, "--save-dir needs a folder, not an empty value"},
+        {{"--renderer=vulkan"}, nullptr, "--renderer needs auto, gl or surface"},
+        {{"--", "--headless"}, nullptr, "unexpected argument: --headless"},
+        {{"level3"}, nullptr, "unexpected argument: level3"},
+        {{"-"}, nullptr, "unexpected argument: -"},
+        {{"-x"}, nullptr, "unknown argument: -x"},
+        {{"-hV"}, nullptr, "unknown argument: -hV"},
+        {{"--scale-2"}, nullptr, "unknown argument: --scale-2"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words{"quorvantel"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::string line;
+        std::vector<char*> argv;
+        for (std::string& w : words) {
+            argv.push_back(w.data());
+            line += w + " ";
+        }
+        SCOPED_TRACE(line);
+        std::string error;
+        const auto got = qv::parseOptions(static_cast<int>(argv.size()), argv.data(), error);
+        if (c.sets) {
+            ASSERT_TRUE(got.has_value()) << error;
+            qv::Options expected;
+            c.sets(expected);
+            EXPECT_EQ(fields(*got), fields(expected));
+        } else {
+            EXPECT_FALSE(got.has_value()) << fields(*got);
+            EXPECT_EQ(error, c.error);
+        }
+    }
+}
+
+// --help and --version as a packager's tools read them (help2man makes the
+// manual page from both): the usage line first, and a text that could not
+// be written is an error, not a silent success.
+TEST(CommandLine, HelpAndVersionAreWrittenWholeOrTheExitSaysSo) {
+    const GameRun help = game("--help", "/", "", "2>/dev/null");
+    ASSERT_EQ(help.code, 0);
+    EXPECT_EQ(help.output.rfind("Usage: quorvantel [OPTION]...\n", 0), 0u) << help.output;
+    // Each option the parser knows is listed, the short ones beside theirs.
+    for (const char* option : {"--data=DIR", "--save-dir=DIR", "--scene=PATH", "--scale=N", "--fullscreen",
+                               "--renderer=WAY", "--headless", "--frames=N", "--screenshot=FILE", "--autoplay",
+                               "--seed=N", "--trace=FILE", "--record=FILE", "--replay=FILE", "--dump-state",
+                               "-h, --help", "-V, --version"})
+        EXPECT_NE(help.output.find(std::string("  ") + option), std::string::npos) << option;
+    EXPECT_EQ(game("-h", "/", "", "2>/dev/null").output, help.output);
+    const GameRun version = game("--version", "/", "", "2>/dev/null");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.output.rfind("quorvantel 1.", 0), 0u) << version.output;
+    EXPECT_EQ(game("-V", "/", "", "2>/dev/null").output, version.output);
+
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    TempDir dir;
+    const std::string saves = " --save-dir '" + (dir / "saves").string() + "'";
+    for (const std::string& args :
+         std::vector<std::string>{"--help", "-h", "--version", "--headless --frames 1 --dump-state" + saves}) {
+        SCOPED_TRACE(args);
+        // (stderr read, stdout onto a full disk)
+        const GameRun full = game(args, "/", "", "2>&1 >/dev/full");
+        EXPECT_NE(full.code, 0) << full.output;
+        EXPECT_NE(full.output.find("quorvantel: write error: No space left on device"), std::string::npos)
+            << full.output;
     }
 }
 

@@ -57,13 +57,21 @@ TEST(Packaging, OneVersionEverywhere) {
     };
     const Place places[] = {
         {"--version", firstMatch(commandOutput(std::string("'") + QV_GAME_BINARY + "' --version"),
-                                 R"re(^quorvantel ([0-9.]+)\n$)re")},
+                                 R"re(^quorvantel ([0-9.]+)\n)re")},
         {"the metainfo's newest release", firstMatch(metainfo, R"re(<release version="([^"]+)")re")},
         {"the Debian changelog's upstream version",
          firstMatch(qv::test::readFile(SOURCE / "debian/changelog"), R"re(^quorvantel \(([0-9.]+)-[^)]+\))re")},
-        {"the manual page", firstMatch(qv::test::readFile(SOURCE / "debian/quorvantel.6"), R"re("Quorvantel ([0-9.]+)")re")},
     };
     for (const Place& p : places) EXPECT_EQ(p.version, cmake) << p.what;
+    if (std::string(QV_MAN_PAGE).empty()) return;  // (help2man was not there)
+    const std::string man = qv::test::readFile(QV_MAN_PAGE);
+    EXPECT_EQ(firstMatch(man, R"re(\n\.TH [^\n]*"Quorvantel ([0-9.]+)")re"), cmake) << "the manual page";
+    // Dated the release's month, whatever day it was built.
+    const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+    const std::string monthYear =
+        std::string(months[std::stoi(date.substr(5, 2)) - 1]) + " " + date.substr(0, 4);
+    EXPECT_EQ(firstMatch(man, R"re(\n\.TH QUORVANTEL "?6"? "([^"]*)")re"), monthYear) << "the manual page's date";
     EXPECT_EQ(firstMatch(metainfo, R"re(<release version="[^"]+" date="([^"]+)")re"), date);
 }
 
@@ -83,6 +91,7 @@ TEST(Packaging, OneHomepageEverywhere) {
         {"debian/copyright", firstMatch(qv::test::readFile(SOURCE / "debian/copyright"), R"re(\nSource: ([^\n]*))re")},
         {".reuse/dep5", firstMatch(qv::test::readFile(SOURCE / ".reuse/dep5"), R"re(\nSource: ([^\n]*))re")},
         {"the README", firstMatch(qv::test::readFile(SOURCE / "README.md"), R"re(\nHomepage: ([^ \n]*))re")},
+        {"--help", firstMatch(commandOutput(std::string("'") + QV_GAME_BINARY + "' --help"), R"re(\nHome page: <([^>]*)>)re")},
     };
     for (const Place& p : places) EXPECT_EQ(p.url, cmake) << p.what;
     const std::string metainfo = qv::test::readFile(BUILD / (APP_ID + ".metainfo.xml"));
@@ -187,6 +196,97 @@ TEST(Packaging, IconsAreTheCraftInWholePixels) {
         for (int k = icon.side / cw; k >= 1 && scale == 0; --k) scale = drawnAt(k) ? k : 0;
         EXPECT_GE(scale, std::max(1, icon.side / 24)) << icon.file << ": the craft is not drawn whole in square pixels";
         SDL_FreeSurface(rgba);
+    }
+}
+
+// The manual page help2man makes from --help and --version: it reads without
+// a warning from groff, lists every option of --help, and keeps the sections
+// of dist/quorvantel.h2m (a slip there, such as a line that help2man takes
+// for one of its own options, loses them or the whole page).
+TEST(Packaging, TheManualPageIsTheHelpWithTheGamesOwnSections) {
+    if (std::string(QV_MAN_PAGE).empty()) GTEST_SKIP() << "help2man was not found when the build was configured";
+    const std::string page = QV_MAN_PAGE;
+    ASSERT_TRUE(std::filesystem::exists(page));
+    EXPECT_EQ(commandOutput("groff -man -Tutf8 -ww -z '" + page + "' 2>&1"), "");
+    // As a reader sees it, without the terminal's bold and underlines.
+    const std::string text = commandOutput("groff -man -Tascii -P-cbou '" + page + "' 2>/dev/null");
+    ASSERT_FALSE(text.empty());
+    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "CONTROLS", "ENVIRONMENT", "FILES",
+                                "EXIT STATUS", "COPYRIGHT"})
+        EXPECT_NE(text.find(std::string("\n") + section + "\n"), std::string::npos) << section;
+    EXPECT_NE(text.find("quorvantel - small story game"), std::string::npos) << text;
+    const std::string help = commandOutput(std::string("'") + QV_GAME_BINARY + "' --help");
+    const std::regex option(R"re(\n +((-[a-zA-Z], )?--[a-z-]+(=[A-Z]+)?))re");
+    std::size_t options = 0;
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it) {
+        EXPECT_NE(text.find("\n       " + (*it)[1].str() + "\n"), std::string::npos) << (*it)[1].str();
+        ++options;
+    }
+    EXPECT_GE(options, 10u) << help;
+    EXPECT_NE(text.find("Copyright (C) 2026 The Quorvantel team"), std::string::npos) << text;
+}
+
+// A packager's configuration, as CMake writes it (configured only, in a
+// scratch tree, which takes a moment): where `cmake --install` puts each
+// file, the data folder the game looks for relative to itself, and what the
+// default target builds.
+TEST(Packaging, PackagersChooseTheDataFolderAndWhetherTestsAreBuilt) {
+    struct Case {
+        const char* name;
+        std::string options;
+        std::string data;        // the data folder's destination
+        std::string fromBinary;  // ... as the game finds it
+        bool tests;              // tests and benchmarks in the default target
+    };
+    const Case cases[] = {
+        {"the defaults", "", "share/quorvantel", "../share/quorvantel", true},
+        {"without the tests, and without GoogleTest to be found",
+         "-DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_INSTALL_DATADIR=share/x",
+         "share/x/quorvantel", "../share/x/quorvantel", false},
+        {"Debian's places for a game", "-DBUILD_TESTING=OFF -DCMAKE_INSTALL_BINDIR=games -DQV_DATADIR=share/games/quorvantel",
+         "share/games/quorvantel", "../share/games/quorvantel", false},
+        {"an absolute data folder", "-DCMAKE_INSTALL_PREFIX=/opt/qv -DQV_DATADIR=/opt/qv/data", "/opt/qv/data", "../data",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qv::test::TempDir dir;
+        const std::string configured = commandOutput("cmake -S '" + SOURCE.string() + "' -B '" + dir.path().string() +
+                                                     "' -G Ninja " + c.options + " 2>&1 && echo CONFIGURED");
+        ASSERT_NE(configured.find("CONFIGURED"), std::string::npos) << configured;
+
+        // Each installed file by its name (the data folder as "data/"), with
+        // its destination under the prefix.
+        std::map<std::string, std::string> where;
+        const std::string script = qv::test::readFile(dir / "cmake_install.cmake");
+        const std::regex install(R"re(file\(INSTALL DESTINATION "([^"]*)" TYPE [A-Z]+ (RENAME "[^"]*" )?FILES "([^"]*)"\))re");
+        for (auto it = std::sregex_iterator(script.begin(), script.end(), install); it != std::sregex_iterator(); ++it) {
+            std::string destination = (*it)[1].str();
+            const std::string prefix = "${CMAKE_INSTALL_PREFIX}/";
+            if (destination.rfind(prefix, 0) == 0) destination.erase(0, prefix.size());
+            const std::string file = (*it)[3].str();
+            const bool folder = !file.empty() && file.back() == '/';
+            const std::string name = std::filesystem::path(folder ? file.substr(0, file.size() - 1) : file).filename();
+            where[name + (folder ? "/" : "")] = destination;
+        }
+        EXPECT_EQ(where["data/"], c.data);
+        // The desktop's files stay where desktops look for them.
+        EXPECT_EQ(where[APP_ID + ".desktop"], "share/applications");
+        EXPECT_EQ(where[APP_ID + ".metainfo.xml"], "share/metainfo");
+        EXPECT_EQ(where["512.png"], "share/icons/hicolor/512x512/apps");
+        if (!std::string(QV_MAN_PAGE).empty()) {
+            EXPECT_EQ(where["quorvantel.6"], "share/man/man6");
+        }
+        EXPECT_EQ(firstMatch(qv::test::readFile(dir / "build.ninja"), R"re(QV_DATA_FROM_BINARY=\\"([^\\]*)\\")re"),
+                  c.fromBinary);
+
+        const std::string all = commandOutput("ninja -C '" + dir.path().string() + "' -t query all");
+        ASSERT_NE(all.find("quorvantel"), std::string::npos) << all;
+        EXPECT_EQ(all.find("qv_tests") != std::string::npos, c.tests) << all;
+        EXPECT_EQ(all.find("qv_bench_frame_cost") != std::string::npos, c.tests) << all;
+        // Left out of the default target, a benchmark still builds by name.
+        EXPECT_NE(commandOutput("ninja -C '" + dir.path().string() + "' -t targets all").find("qv_bench_frame_cost:"),
+                  std::string::npos);
     }
 }
 
