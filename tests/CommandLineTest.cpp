@@ -227,6 +227,34 @@ TEST(CommandLine, HelpAndVersionAreWrittenWholeOrTheExitSaysSo) {
     }
 }
 
+// Without a sound device the game plays silent and says why in one line of
+// its own: the sound library's steps of the failed open stay unprinted.
+// (ALSA named with devices that are on no machine, so that each case fails
+// alike everywhere; the sound opens a moment after the first frame.)
+TEST(CommandLine, NoSoundDeviceIsTheGamesOneLine) {
+    struct Case {
+        const char* name;
+        std::string env;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {"a device ALSA does not know", "SDL_AUDIODRIVER=alsa AUDIODEV=quorvantel-nowhere", "ALSA"},
+        {"a sound card that is not there", "SDL_AUDIODRIVER=alsa AUDIODEV=hw:97", "ALSA"},
+        {"a driver SDL does not have", "SDL_AUDIODRIVER=quorvantel-nowhere", "quorvantel-nowhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        // (stderr alone)
+        const GameRun r = game("--frames 90 --save-dir '" + (dir / "saves").string() + "'", "/",
+                               "env -u AUDIODEV SDL_VIDEODRIVER=dummy " + c.env, "2>&1 >/dev/null");
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_EQ(r.output.rfind("No sound: ", 0), 0u) << r.output;
+        EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line:\n" << r.output;
+        EXPECT_NE(r.output.find(c.mentions), std::string::npos) << r.output;
+    }
+}
+
 TEST(CommandLine, ASecondGameOnTheSameSaveFolderSaysSoAndStops) {
     TempDir dir;
     CapturedConsole out;

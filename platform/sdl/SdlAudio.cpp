@@ -6,11 +6,51 @@
 
 #include "platform/sdl/MixerLibrary.hpp"
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
+
 #ifdef __EMSCRIPTEN__
 #include "platform/web/Browser.hpp"
 #endif
 
 namespace qv {
+
+namespace {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// ALSA prints each step of a failed look for a device to stderr itself
+// (eight lines on a machine without a sound card, while SDL starts its
+// sound) before SDL hands back its one error, which the game's own "No
+// sound" line says. While the sound starts ALSA's printer is a silent one;
+// afterwards ALSA prints as before. Debian's SDL is linked with libasound,
+// so it is loaded by then; where it is not, there is nothing to quiet.
+void alsaQuietHandler(const char*, int, const char*, int, const char*, ...) {}
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        library_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        if (library_ != nullptr) {
+            setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+            if (setHandler_ != nullptr) setHandler_(alsaQuietHandler);
+        }
+    }
+    ~QuietAlsa() {
+        if (setHandler_ != nullptr) setHandler_(nullptr);  // ALSA's own printer
+        if (library_ != nullptr) dlclose(library_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* library_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
+#else
+struct QuietAlsa {};
+#endif
+}  // namespace
 
 SdlAudio::SdlAudio(DataFolder data, Console& console, bool wantDevice, AudioStart start)
     : data_(std::move(data)), console_(console) {
@@ -24,22 +64,27 @@ SdlAudio::SdlAudio(DataFolder data, Console& console, bool wantDevice, AudioStar
 
 void SdlAudio::open() {
     loading_ = false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        std::string why;
-        mix_ = MixerLibrary::get(why);
-        if (mix_ == nullptr) {
-            console_.print("No sound: " + why);
-        } else if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-#ifdef __EMSCRIPTEN__
-            mix_->Init(MIX_INIT_OGG);
-#else
-            mix_->Init(MIX_INIT_MP3);
-#endif
-            mix_->AllocateChannels(16);
-            open_ = true;
+    // Why there is no sound, if there is none: said once, by the game.
+    std::string why;
+    {
+        [[maybe_unused]] const QuietAlsa quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why = SDL_GetError();
         } else {
-            console_.print(std::string("No sound: ") + Mix_GetError());
+            mix_ = MixerLibrary::get(why);
+            if (mix_ != nullptr && mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) open_ = true;
+            else if (mix_ != nullptr) why = Mix_GetError();
         }
+    }
+    if (open_) {
+#ifdef __EMSCRIPTEN__
+        mix_->Init(MIX_INIT_OGG);
+#else
+        mix_->Init(MIX_INIT_MP3);
+#endif
+        mix_->AllocateChannels(16);
+    } else {
+        console_.print("No sound: " + why);
     }
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
         haptic_ = SDL_HapticOpen(0);
