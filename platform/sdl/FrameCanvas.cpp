@@ -71,20 +71,38 @@ Uint32* rowOf(SDL_Surface* s, int y) {
 // Pixels of the frame's 8-bit channels blended with a colour as SDL blends
 // its fills: each channel c becomes c * (255 - a) / 255 + value * a / 255,
 // alpha (where the format has it) a + alpha * (255 - a) / 255, a byte the
-// format leaves unused 0. Two channels at a time, 16 bits apart; x / 255 for
-// x up to 255 * 255 is (x + 1 + (x >> 8)) >> 8.
+// format leaves unused 0. Byte by byte in 16 bits, which the compiler turns
+// into vector code; x / 255 for x up to 255 * 255 is (x + 1 + (x >> 8)) >> 8.
 struct Blend {
-    Uint32 inva, add, kept;
-    Blend(const SDL_PixelFormat& f, Color c)
-        : inva(255u - c.a),
-          add(mul255(c.r, c.a) << f.Rshift | mul255(c.g, c.a) << f.Gshift | mul255(c.b, c.a) << f.Bshift |
-              (f.Amask != 0 ? Uint32{c.a} << f.Ashift : 0u)),
-          kept(f.Rmask | f.Gmask | f.Bmask | f.Amask) {}
-    static Uint32 div255(Uint32 x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
-    Uint32 operator()(Uint32 p) const {
-        const Uint32 even = div255((p & 0x00FF00FFu) * inva);
-        const Uint32 odd = div255(((p >> 8) & 0x00FF00FFu) * inva);
-        return ((even | odd << 8) + add) & kept;
+    std::uint16_t inva;
+    std::uint8_t add[4], keep[4];  // by byte in memory
+    Blend(const SDL_PixelFormat& f, Color c) : inva(static_cast<std::uint16_t>(255u - c.a)), add{}, keep{} {
+        const Uint32 value = mul255(c.r, c.a) << f.Rshift | mul255(c.g, c.a) << f.Gshift |
+                             mul255(c.b, c.a) << f.Bshift | (f.Amask != 0 ? Uint32{c.a} << f.Ashift : 0u);
+        const Uint32 kept = f.Rmask | f.Gmask | f.Bmask | f.Amask;
+        std::memcpy(add, &value, 4);
+        std::memcpy(keep, &kept, 4);
+    }
+    void over(Uint32* pixels, int n) const {
+        std::uint8_t* __restrict bytes = reinterpret_cast<std::uint8_t*>(pixels);
+        const std::uint16_t m = inva;
+        auto one = [m](std::uint8_t c, std::uint8_t plus, std::uint8_t kept) {
+            const auto x = static_cast<std::uint16_t>(c * m);
+            return static_cast<std::uint8_t>((((x + 1 + (x >> 8)) >> 8) + plus) & kept);
+        };
+        // Four pixels at a time, as one vector.
+        std::uint8_t add16[16], keep16[16];
+        for (int k = 0; k < 16; ++k) {
+            add16[k] = add[k % 4];
+            keep16[k] = keep[k % 4];
+        }
+        int i = 0;
+        for (; i + 4 <= n; i += 4, bytes += 16) {
+            for (int k = 0; k < 16; ++k) bytes[k] = one(bytes[k], add16[k], keep16[k]);
+        }
+        for (; i < n; ++i, bytes += 4) {
+            for (int k = 0; k < 4; ++k) bytes[k] = one(bytes[k], add[k], keep[k]);
+        }
     }
 };
 
@@ -283,9 +301,9 @@ bool FrameCanvas::fillOwn(const DrawItem& item, bool outline) {
         x0 = std::max(x0, 0);
         x1 = std::min(x1, surface_->w);
         Uint32* row = rowOf(surface_, y);
-        if (opaque) std::fill(row + x0, row + std::max(x0, x1), solid);
-        else
-            for (int x = x0; x < x1; ++x) row[x] = blend(row[x]);
+        if (x1 <= x0) return;
+        if (opaque) std::fill(row + x0, row + x1, solid);
+        else blend.over(row + x0, x1 - x0);
     };
     if (!outline) {
         const SDL_Rect on = clipped(r, surface_->w, surface_->h);

@@ -18,8 +18,24 @@ bool blitScaledPastEdge(SDL_Surface* picture, const SDL_Rect& src, SDL_Surface* 
     const int right = std::min(dst.x + dst.w, target->w);
     const int bottom = std::min(dst.y + dst.h, target->h);
     if (left >= right || top >= bottom) return true;
-    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, right - left, bottom - top, 32, picture->format->format);
-    if (part == nullptr) return false;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceColorMod(picture, &r, &g, &b);
+    SDL_GetSurfaceAlphaMod(picture, &a);
+    SDL_GetSurfaceBlendMode(picture, &blend);
+    // A plain copy in the target's channel order goes straight onto it; else
+    // onto a part of its own, blitted with the picture's mods and blend.
+    const SDL_PixelFormat& pf = *picture->format;
+    const SDL_PixelFormat& tf = *target->format;
+    const bool straight = blend == SDL_BLENDMODE_NONE && r == 255 && g == 255 && b == 255 && a == 255 &&
+                          tf.BytesPerPixel == 4 && pf.Rmask == tf.Rmask && pf.Gmask == tf.Gmask &&
+                          pf.Bmask == tf.Bmask && !SDL_MUSTLOCK(target);
+    SDL_Surface* part =
+        straight ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, right - left, bottom - top, 32, picture->format->format);
+    if (!straight && part == nullptr) return false;
+    auto* onto = static_cast<std::uint8_t*>(straight ? target->pixels : part->pixels);
+    const int pitch = straight ? target->pitch : part->pitch;
+    const int originX = straight ? 0 : left, originY = straight ? 0 : top;
     // Nearest pixel in 16.16 fixed point from the middle of the first step,
     // as SDL's stretch does it over the whole destination.
     const auto stepX = static_cast<std::uint32_t>((src.w << 16) / dst.w);
@@ -30,17 +46,12 @@ bool blitScaledPastEdge(SDL_Surface* picture, const SDL_Rect& src, SDL_Surface* 
         const std::uint32_t posY = stepY / 2 + static_cast<std::uint32_t>(y - dst.y) * stepY;
         const auto* row = reinterpret_cast<const std::uint32_t*>(
             from + static_cast<std::ptrdiff_t>(src.y + static_cast<int>(posY >> 16)) * picture->pitch);
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(part->pixels) +
-                                                     static_cast<std::ptrdiff_t>(y - top) * part->pitch);
+        auto* out = reinterpret_cast<std::uint32_t*>(onto + static_cast<std::ptrdiff_t>(y - originY) * pitch);
         std::uint32_t posX = stepX / 2 + static_cast<std::uint32_t>(left - dst.x) * stepX;
-        for (int x = left; x < right; ++x, posX += stepX) out[x - left] = row[src.x + static_cast<int>(posX >> 16)];
+        for (int x = left; x < right; ++x, posX += stepX) out[x - originX] = row[src.x + static_cast<int>(posX >> 16)];
     }
     if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceColorMod(picture, &r, &g, &b);
-    SDL_GetSurfaceAlphaMod(picture, &a);
-    SDL_GetSurfaceBlendMode(picture, &blend);
+    if (straight) return true;
     SDL_SetSurfaceColorMod(part, r, g, b);
     SDL_SetSurfaceAlphaMod(part, a);
     SDL_SetSurfaceBlendMode(part, blend);

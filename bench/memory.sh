@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Memory of the game in its window over a long run: the bot plays from a fresh
+# save for FRAMES frames (default 200,000, an hour at 60 a second) and the
+# resident size is read five times a second. Printed: the size over the
+# second tenth of the run (the first loads the chapters' pictures) and over
+# the last (medians of their readings), the largest, and the growth between.
+#   bench/memory.sh [frames] [renderer]     (defaults 200000 and surface)
+# By default the window lives on SDL's dummy video driver (its surface in
+# memory, the same window code) and nothing waits for a display, so the run
+# takes minutes; QV_MEMORY_DISPLAY=1 runs it in a real window at 60 frames a
+# second (under Xvfb when there is no display), the whole hour.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+frames="${1:-200000}"
+renderer="${2:-surface}"
+build="${QV_BUILD:-$root/build}"
+[ -x "$build/quorvantel" ] || { echo "build first: scripts/test"; exit 1; }
+work="$(mktemp -d)"
+cleanup() { rm -rf "$work"; }
+export SDL_AUDIODRIVER=dummy
+if [ "${QV_MEMORY_DISPLAY:-0}" = 1 ]; then
+  if [ -z "${DISPLAY:-}" ]; then
+    command -v Xvfb >/dev/null || { echo "no display and no Xvfb"; exit 1; }
+    Xvfb :94 -screen 0 800x1100x24 >/dev/null 2>&1 &
+    xvfb=$!
+    cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
+    export DISPLAY=:94
+    sleep 1
+  fi
+else
+  export SDL_VIDEODRIVER=dummy
+fi
+trap cleanup EXIT
+
+"$build/quorvantel" --save-dir "$work/s" --autoplay --frames "$frames" --renderer "$renderer" >"$work/out.txt" 2>&1 &
+game=$!
+while kill -0 "$game" 2>/dev/null; do
+  awk '/^VmRSS:/ { print $2 }' "/proc/$game/status" 2>/dev/null >>"$work/rss.txt" || true
+  sleep 0.2
+done
+wait "$game" || { echo "the game failed:"; tail -5 "$work/out.txt"; exit 1; }
+awk -v frames="$frames" '
+  { v[++n] = $1; if ($1 > top) top = $1 }
+  function median(from, to,   i, j, x, k, w) {
+    k = 0
+    for (i = from; i <= to; i++) w[++k] = v[i]
+    for (i = 2; i <= k; i++) { x = w[i]; for (j = i - 1; j >= 1 && w[j] > x; j--) w[j + 1] = w[j]; w[j + 1] = x }
+    return w[int((k + 1) / 2)]
+  }
+  END {
+    if (n < 20) { print "too short a run to judge (" n " readings)"; exit 1 }
+    t = int(n / 10)
+    first = median(1 + t, 2 * t); last = median(n - t + 1, n)
+    printf "%d frames, %d readings: resident %.1f MiB over the second tenth, %.1f MiB over the last, largest %.1f MiB; " \
+           "growth %.2f MiB\n", frames, n, first / 1024, last / 1024, top / 1024, (last - first) / 1024
+  }' "$work/rss.txt"
