@@ -45,6 +45,9 @@ protected:
     void writeSave(const std::string& line) { writeFile(savePath(), line); }
 };
 
+// The members of a whole save: the first 157 and the story's later choices.
+constexpr std::size_t WHOLE_SAVE = 157 + qv::facts::choice::COUNT;
+
 json defaultsObject() {
     json o = json::object();
     o["0"] = "english";
@@ -57,6 +60,7 @@ json defaultsObject() {
     o["55"] = false;
     for (int k = 56; k <= 155; ++k) o[std::to_string(k)] = 0;
     o["156"] = "normal";  // the text speed
+    for (int k = 157; k <= 166; ++k) o[std::to_string(k)] = 0;  // the story's later choices
     return o;
 }
 
@@ -97,6 +101,7 @@ TEST_F(SaveFileTest, SaveThenLoadGivesBackEveryField) {
         for (int i = 0; i < 15; ++i) s->decisions[i] = i % (qv::SaveRanges::decision(i).second + 1);
         for (int i = 0; i < 20; ++i) s->items[i] = 1 + i % 3;
         for (int i = 0; i < 100; ++i) s->cache[i] = -i;
+        for (int i = 0; i < qv::facts::choice::COUNT; ++i) s->choices[i] = 1 + i % 2;
         s->isColInTeam = true;
         s->isCudInTeam = true;
         s->saveData();
@@ -110,9 +115,11 @@ TEST_F(SaveFileTest, SaveThenLoadGivesBackEveryField) {
     for (int i = 0; i < 15; ++i) EXPECT_EQ(s->decisions[i], i % (qv::SaveRanges::decision(i).second + 1));
     for (int i = 0; i < 20; ++i) EXPECT_EQ(s->items[i], 1 + i % 3);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(s->cache[i], -i);
+    for (int i = 0; i < qv::facts::choice::COUNT; ++i) EXPECT_EQ(s->choices[i], 1 + i % 2);
     EXPECT_TRUE(s->isColInTeam);
     EXPECT_TRUE(s->isCudInTeam);
-    EXPECT_EQ(savedObject().size(), 157u);
+    EXPECT_EQ(savedObject().size(), WHOLE_SAVE);
+    EXPECT_EQ(savedObject()["157"], 1) << "the later choices follow the text speed";
 }
 
 TEST_F(SaveFileTest, MemberOrderAndZeroFractionsDoNotMatter) {
@@ -229,6 +236,7 @@ TEST_F(SaveFileTest, MemoriesCoverAllSixValues) {
     s->acts[4] = 9;
     s->items[2] = 8;
     s->decisions[0] = 2;
+    s->choices[1] = 2;
     s->isColInTeam = true;
     s->isCudInTeam = true;
     s->load_memories();
@@ -236,6 +244,7 @@ TEST_F(SaveFileTest, MemoriesCoverAllSixValues) {
     s->acts = {};
     s->items = {};
     s->decisions = {};
+    s->choices = {};
     s->isColInTeam = false;
     s->isCudInTeam = false;
     s->isRememberMode = true;
@@ -244,8 +253,44 @@ TEST_F(SaveFileTest, MemoriesCoverAllSixValues) {
     EXPECT_EQ(s->acts[4], 9);
     EXPECT_EQ(s->items[2], 8);
     EXPECT_EQ(s->decisions[0], 2);
+    EXPECT_EQ(s->choices[1], 2);
     EXPECT_TRUE(s->isColInTeam);
     EXPECT_TRUE(s->isCudInTeam);
+}
+
+// The later choices came after the first saves: a save without them plays
+// on with them at 0 and says nothing; one out of range is a bad member.
+TEST_F(SaveFileTest, TheLaterChoicesReadFromOlderAndEditedSaves) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> edit;
+        int choice0;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"a save from before them", [](json& o) { for (int k = 157; k <= 166; ++k) o.erase(std::to_string(k)); }, 0, false},
+        {"a kept choice", [](json& o) { o["157"] = 2; }, 2, false},
+        {"out of its range", [](json& o) { o["157"] = 3; }, 0, true},
+        {"no number", [](json& o) { o["157"] = "2"; }, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        out.lines.clear();
+        json o = defaultsObject();
+        o["1"] = 4;
+        c.edit(o);
+        writeSave(o.dump() + "\n");
+        auto s = start();
+        EXPECT_EQ(s->chapter, 4) << "the rest of the save loads";
+        EXPECT_EQ(s->choices[0], c.choice0);
+        EXPECT_EQ(out.saw("member \"157\" ignored"), c.reported);
+        if (!c.reported) {
+            EXPECT_TRUE(out.lines.empty()) << out.lines.front();
+        }
+        s->saveData();
+        EXPECT_EQ(savedObject()["157"], c.choice0) << "the next save writes it";
+        EXPECT_EQ(savedObject().size(), WHOLE_SAVE);
+    }
 }
 
 TEST(PutInventory, Cases) {
@@ -525,7 +570,7 @@ TEST_F(SaveFileTest, OnlyLanguageAndSoundStillLoadsAndTheNextSaveStoresProgress)
     s->chapter = 3;
     s->saveData();
     const json saved = savedObject();
-    EXPECT_EQ(saved.size(), 157u);
+    EXPECT_EQ(saved.size(), WHOLE_SAVE);
     EXPECT_EQ(saved["1"], 3);
     EXPECT_EQ(saved["0"], "german");
     EXPECT_EQ(start()->chapter, 3);
@@ -599,7 +644,7 @@ TEST_F(SaveFileTest, KilledWriterAlwaysLeavesACompleteSave) {
         ASSERT_EQ(bytes.back(), '\n') << "round " << round;
         const json saved = json::parse(bytes, nullptr, false);
         ASSERT_TRUE(saved.is_object()) << "round " << round;
-        ASSERT_EQ(saved.size(), 157u) << "round " << round;
+        ASSERT_EQ(saved.size(), WHOLE_SAVE) << "round " << round;
         // Every cache entry comes from the same write.
         const json first = saved["56"];
         for (int k = 57; k <= 155; ++k) ASSERT_EQ(saved[std::to_string(k)], first) << "round " << round;
@@ -722,7 +767,7 @@ TEST_F(SaveFileTest, ASettingSavedAfterTheFileWentKeepsTheProgress) {
             EXPECT_EQ(saved["4"], 6);
             EXPECT_EQ(saved["21"], 0);
             EXPECT_EQ(saved[setting.member], setting.stored);
-            EXPECT_EQ(saved.size(), 157u);
+            EXPECT_EQ(saved.size(), WHOLE_SAVE);
         }
     }
 }

@@ -48,6 +48,7 @@ TEST(StoryCondition, ConditionsHoldOrAreRefusedWhenTheSceneLoads) {
     GameHarness h;
     GlobalLifes& g = h.state();
     g.acts[0] = 5;
+    g.choices[1] = 2;
     g.items[3] = 2;
     g.isColFollowing = true;
     struct Case {
@@ -72,6 +73,9 @@ TEST(StoryCondition, ConditionsHoldOrAreRefusedWhenTheSceneLoads) {
         {R"({"nothing": 1})", false, "when.nothing: \"nothing\" is no story field"},
         {R"({"isColInTeem": 1})", false, "when.isColInTeem: \"isColInTeem\" is no story field"},
         {R"({"acts[15]": 1})", false, "when.acts[15]: \"acts[15]\" is no story field"},
+        {R"({"choices[1]": 2, "choices[-1]": 0})", true, nullptr},
+        {R"({"choices[1]": 1})", false, nullptr},
+        {R"({"choices[10]": 0})", false, "when.choices[10]: \"choices[10]\" is no story field"},
         {R"({"acts[0]": ["=>", 5]})", false, "when.acts[0]: \"=>\" is no comparison"},
         {R"({"acts[0]": ["~", 5]})", false, "when.acts[0]: \"~\" is no comparison"},
         {R"({"acts[0]": [">=", "5"]})", false, "when.acts[0][1]: \"5\" is no number"},

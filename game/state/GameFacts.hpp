@@ -21,6 +21,11 @@ inline constexpr int BADGE = 7;  // Mira's courier badge, from her drawer in the
 inline constexpr int LAST = 7;
 }  // namespace item
 
+struct ValueRange {
+    int lo;
+    int hi;
+};
+
 // The entries of `decisions`, and the values the code tests.
 namespace decision {
 inline constexpr int BRIDGE_WAY = 0;  // chapter 3, act 1: 1 the courier jumped the broken bridge, 2 climbed down the rope ladder
@@ -56,10 +61,34 @@ inline constexpr int WARDEN_SPOKE = 10;  // chapter 3, act 3: 1 once the gate wa
 inline constexpr int COUNT = 15;
 }  // namespace decision
 
-struct ValueRange {
-    int lo;
-    int hi;
+// The story's later choices, a list of the save's own after `decisions`.
+namespace choice {
+inline constexpr int GARDEN_PAINT = 0;  // chapter 4: 1 Mira's painting finished with Colorful, 2 kept as she left it
+inline constexpr int GARDEN_PAINT_FINISHED = 1;
+inline constexpr int GARDEN_PAINT_KEPT = 2;
+inline constexpr int RACE_FAIR = 1;  // chapter 5: 1 Cuda raced fairly, 2 the shortcut through the counting hall
+inline constexpr int RACE_FAIR_FAIR = 1;
+inline constexpr int RACE_FAIR_SHORTCUT = 2;
+inline constexpr int MIRA_WAKE = 2;  // chapter 6: 1 Mira woken in the memory vault, 2 she keeps the light
+inline constexpr int MIRA_WAKE_WOKEN = 1;
+inline constexpr int MIRA_WAKE_KEEPS_LIGHT = 2;
+inline constexpr int COUNT = 10;
+}  // namespace choice
+
+// What each entry of `choices` may hold.
+inline constexpr ValueRange CHOICE_RANGES[choice::COUNT] = {
+    {0, 2},
+    {0, 2},
+    {0, 2},
+    {0, 2},
+    {0, 2},
+    {0, 2},
+    {0, 2},
+    {0, 2},
+    {0, 2},
+    {0, 2},
 };
+
 // What each entry may hold; a saved value outside is a bad member.
 inline constexpr ValueRange DECISION_RANGES[decision::COUNT] = {
     {0, 2},  // BRIDGE_WAY

@@ -30,6 +30,7 @@ struct SavedFields {
     bool& isCudInTeam;
     Cache& cache;
     TextSpeed& textSpeed;
+    Choices& choices;
 };
 
 constexpr int ACTS_KEY = 4;
@@ -40,6 +41,7 @@ constexpr int CUD_KEY = 55;
 constexpr int CACHE_KEY = 56;
 // Members added after the first 156.
 constexpr int TEXT_SPEED_KEY = 156;
+constexpr int CHOICES_KEY = 157;
 
 std::string key(int number) { return std::to_string(number); }
 
@@ -62,6 +64,7 @@ void toJson(Json& image, const SavedFields& f) {
     image[key(CUD_KEY)] = f.isCudInTeam;
     listToJson(image, CACHE_KEY, f.cache);
     image[key(TEXT_SPEED_KEY)] = textSpeedName(f.textSpeed);
+    listToJson(image, CHOICES_KEY, f.choices);
 }
 
 // Reads the image into the fields. A key sets its field only when it is
@@ -345,6 +348,7 @@ bool GlobalLifes::storyGateOpen() const { return !pause && !storyText && !charTe
 void GlobalLifes::load_memories() {
     chapterRemember = chapter;
     decisionsRemember = decisions;
+    choicesRemember = choices;
     actsRemember = acts;
     itemsRemember = items;
     isColInTeamRemember = isColInTeam;
@@ -354,6 +358,7 @@ void GlobalLifes::load_memories() {
 void GlobalLifes::restore_memories() {
     chapter = chapterRemember;
     decisions = decisionsRemember;
+    choices = choicesRemember;
     acts = actsRemember;
     items = itemsRemember;
     isColInTeam = isColInTeamRemember;
@@ -375,14 +380,14 @@ void GlobalLifes::put_inventory(int item) {
 
 void GlobalLifes::convertToJson() {
     toJson(saveState, SavedFields{language, chapter, nChapter, isMusic, acts, decisions, items,
-                                  isColInTeam, isCudInTeam, cache, textSpeed});
+                                  isColInTeam, isCudInTeam, cache, textSpeed, choices});
 }
 
 void GlobalLifes::convertInitToJson() { defaultsInto(saveState); }
 
 void GlobalLifes::defaultsInto(Json& image) {
     toJson(image, SavedFields{initLanguage, initChapter, initNChapter, initIsMusic, initActs, initDecisions,
-                              initItems, initIsColInTeam, initIsCudInTeam, initCache, initTextSpeed});
+                              initItems, initIsColInTeam, initIsCudInTeam, initCache, initTextSpeed, initChoices});
 }
 
 void GlobalLifes::convertToVar() {
@@ -400,6 +405,7 @@ void GlobalLifes::convertToVar() {
         return SaveRanges::Range{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
     });
     read.speed(TEXT_SPEED_KEY, textSpeed);
+    read.list(CHOICES_KEY, choices, SaveRanges::choice);
 }
 
 void GlobalLifes::applyDefaults() {
@@ -414,6 +420,7 @@ void GlobalLifes::applyDefaults() {
     isCudInTeam = initIsCudInTeam;
     cache = initCache;
     textSpeed = initTextSpeed;
+    choices = initChoices;
 }
 
 bool GlobalLifes::writeObject(const Json& object) {

@@ -19,6 +19,7 @@ using Acts = std::array<int, 15>;
 using Decisions = std::array<int, facts::decision::COUNT>;
 using Items = std::array<int, 20>;
 using Cache = std::array<int, 100>;
+using Choices = std::array<int, facts::choice::COUNT>;
 
 // What went wrong with the save that the player should be told about (the
 // game shows a short notice for each).
@@ -105,6 +106,9 @@ public:
     Items items = {};
     bool isColInTeam = true;
     bool isCudInTeam = true;
+    // The story's later choices (facts::choice), saved after the first 157
+    // members; a save from before them reads as all 0.
+    Choices choices = {};
 
     // Story world.
     bool isColFollowing = false;
@@ -114,6 +118,7 @@ public:
     bool isRememberMode = false;
     int chapterRemember = 0;
     Decisions decisionsRemember = {};
+    Choices choicesRemember = {};
     Acts actsRemember = filled<Acts>(1);
     Items itemsRemember = {};
     bool isColInTeamRemember = false;
@@ -127,6 +132,7 @@ public:
     int initChapter = 0;
     int initNChapter = facts::CHAPTERS - 1;
     Decisions initDecisions = {};
+    Choices initChoices = {};
     Acts initActs = filled<Acts>(1);
     Items initItems = {};
     bool initIsColInTeam = false;

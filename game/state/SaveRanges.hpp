@@ -22,6 +22,11 @@ struct SaveRanges {
     // An empty slot, or one of the story's items.
     static constexpr int LAST_ITEM = facts::item::LAST;
     static constexpr Range ITEM = {0, LAST_ITEM};
+    static constexpr Range choice(int index) {
+        return index >= 0 && index < facts::choice::COUNT
+                   ? Range{facts::CHOICE_RANGES[index].lo, facts::CHOICE_RANGES[index].hi}
+                   : Range{0, 0};
+    }
     static constexpr Range decision(int index) {
         return index >= 0 && index < facts::decision::COUNT
                    ? Range{facts::DECISION_RANGES[index].lo, facts::DECISION_RANGES[index].hi}

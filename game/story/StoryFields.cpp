@@ -46,6 +46,7 @@ int* slot(GlobalLifes& g, const StoryFields::Field& f) {
         case Kind::Chapter: return &g.chapter;
         case Kind::Act: return &g.acts[f.index];
         case Kind::Decision: return &g.decisions[f.index];
+        case Kind::Choice: return &g.choices[f.index];
         case Kind::Item: return &g.items[f.index];
         case Kind::Flag: return nullptr;
     }
@@ -58,6 +59,7 @@ std::optional<StoryFields::Field> StoryFields::find(const std::string& name) {
     // The lists' sizes are the state's own; entryAt() needs one to measure.
     static const Acts acts{};
     static const Decisions decisions{};
+    static const Choices choices{};
     static const Items items{};
     Field f;
     f.name = name;
@@ -71,6 +73,9 @@ std::optional<StoryFields::Field> StoryFields::find(const std::string& name) {
         } else if (list == "decisions") {
             f.kind = Field::Kind::Decision;
             at = placeIn(decisions, index);
+        } else if (list == "choices") {
+            f.kind = Field::Kind::Choice;
+            at = placeIn(choices, index);
         } else if (list == "items") {
             f.kind = Field::Kind::Item;
             at = placeIn(items, index);
@@ -109,6 +114,7 @@ SaveRanges::Range StoryFields::range(const Field& f) {
         case Field::Kind::Chapter: return SaveRanges::CHAPTER;
         case Field::Kind::Act: return SaveRanges::act(static_cast<int>(f.index));
         case Field::Kind::Decision: return SaveRanges::decision(static_cast<int>(f.index));
+        case Field::Kind::Choice: return SaveRanges::choice(static_cast<int>(f.index));
         case Field::Kind::Item: return SaveRanges::ITEM;
         case Field::Kind::Flag: return {0, 1};
     }
@@ -116,7 +122,7 @@ SaveRanges::Range StoryFields::range(const Field& f) {
 }
 
 std::string StoryFields::known() {
-    std::string s = "chapter, acts[i], decisions[i], items[i]";
+    std::string s = "chapter, acts[i], decisions[i], choices[i], items[i]";
     for (const Flag& f : FLAGS) s += std::string(", ") + f.name;
     return s;
 }

@@ -18,7 +18,7 @@ class GlobalLifes;
 class StoryFields {
 public:
     struct Field {
-        enum class Kind { Chapter, Act, Decision, Item, Flag };
+        enum class Kind { Chapter, Act, Decision, Choice, Item, Flag };
         Kind kind = Kind::Chapter;
         std::size_t index = 0;  // into its list, or the flag's place among the flags
         std::string name;       // as the scene file wrote it

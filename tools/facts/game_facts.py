@@ -59,6 +59,21 @@ DECISIONS = [
      "the night clerk in act 3; Vektor's bridges in chapter 3"),
 ]
 
+# The story's later choices, saved as a list of their own after the first
+# 157 members of the save (`choices`, members "157" to "166"): index, name
+# in code, the values it may hold (lowest, highest) with names, who sets it,
+# what it is read for. Entries not named here stay 0 (first start), 0 to 2.
+CHOICE_SLOTS = 10
+CHOICES = [
+    (0, "GARDEN_PAINT", (0, 2), {1: "FINISHED", 2: "KEPT"},
+     "chapter 4: 1 Mira's painting finished with Colorful, 2 kept as she left it",
+     "the core's dark halls in chapter 6; the endings"),
+    (1, "RACE_FAIR", (0, 2), {1: "FAIR", 2: "SHORTCUT"},
+     "chapter 5: 1 Cuda raced fairly, 2 the shortcut through the counting hall", "chapter 6; the endings"),
+    (2, "MIRA_WAKE", (0, 2), {1: "WOKEN", 2: "KEEPS_LIGHT"},
+     "chapter 6: 1 Mira woken in the memory vault, 2 she keeps the light", "the endings"),
+]
+
 # The marks of later acts, kept in entries whose chapter 1 marks are cleared
 # on entering their own acts (so they never meet): index, name, values, who
 # sets it, what it is read for.
@@ -154,6 +169,14 @@ def decision_value(name, value):
                 if n == value:
                     return v
     raise KeyError((name, value))
+
+
+def choice(name):
+    """The index of one of the story's later choices by its name in code."""
+    for index, code, *_ in CHOICES:
+        if code == name:
+            return index
+    raise KeyError(name)
 
 
 def item(name):

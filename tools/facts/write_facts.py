@@ -27,6 +27,11 @@ def cpp():
     for number, code, what in F.ITEMS:
         out.append("inline constexpr int %s = %d;  // %s" % (code, number, what))
     out += ["inline constexpr int LAST = %d;" % max(n for n, _, _ in F.ITEMS), "}  // namespace item", "",
+            "struct ValueRange {",
+            "    int lo;",
+            "    int hi;",
+            "};",
+            "",
             "// The entries of `decisions`, and the values the code tests.",
             "namespace decision {"]
     for index, code, _, values, setBy, _ in F.DECISIONS:
@@ -37,10 +42,19 @@ def cpp():
     for index, code, _, setBy, _ in F.ACT_MARKS:
         out.append("inline constexpr int %s = %d;  // %s" % (code, index, setBy))
     out += ["inline constexpr int COUNT = %d;" % len(F.DECISIONS), "}  // namespace decision", "",
-            "struct ValueRange {",
-            "    int lo;",
-            "    int hi;",
-            "};",
+            "// The story's later choices, a list of the save's own after `decisions`.",
+            "namespace choice {"]
+    for index, code, _, values, setBy, _ in F.CHOICES:
+        out.append("inline constexpr int %s = %d;  // %s" % (code, index, setBy))
+        for value, name in sorted(values.items()):
+            out.append("inline constexpr int %s_%s = %d;" % (code, name, value))
+    ranges = {index: (lo, hi) for index, _, (lo, hi), *_ in F.CHOICES}
+    out += ["inline constexpr int COUNT = %d;" % F.CHOICE_SLOTS, "}  // namespace choice", "",
+            "// What each entry of `choices` may hold.",
+            "inline constexpr ValueRange CHOICE_RANGES[choice::COUNT] = {"]
+    out += ["    {%d, %d}," % ranges.get(i, (0, 2)) for i in range(F.CHOICE_SLOTS)]
+    out += ["};", "",
+
             "// What each entry may hold; a saved value outside is a bad member.",
             "inline constexpr ValueRange DECISION_RANGES[decision::COUNT] = {"]
     out += ["    {%d, %d},  // %s" % (lo, hi, code) for _, code, (lo, hi), _, _, _ in F.DECISIONS]
@@ -108,6 +122,8 @@ def doc_tables():
         decisions.append("| `decisions[%d]` %s | %d to %d | %s | %s |" % (index, code, lo, hi, setBy, readFor))
     for index, code, (lo, hi), setBy, readFor in F.ACT_MARKS:
         decisions.append("| `decisions[%d]` %s | %d to %d | %s | %s |" % (index, code, lo, hi, setBy, readFor))
+    for index, code, (lo, hi), values, setBy, readFor in F.CHOICES:
+        decisions.append("| `choices[%d]` %s | %d to %d | %s | %s |" % (index, code, lo, hi, setBy, readFor))
     story = ["| Scene | Reached when |", "|---|---|"]
     names = {i: c for i, c, *_ in F.DECISIONS}
     for scene, first, chapter, act, mark in F.STORY:

@@ -17,6 +17,11 @@ def d(name):
     return "decisions[%d]" % F.decision(name)
 
 
+def c(name):
+    """The `choices` entry of one of the story's later choices, by its name in the facts."""
+    return "choices[%d]" % F.choice(name)
+
+
 # The items, by their names in the facts.
 BRASS_KEY, CABLE, PLIERS = F.item("BRASS_KEY"), F.item("CABLE"), F.item("PLIERS")
 PACKET, LETTER, DRAWING = F.item("PACKET"), F.item("LETTER"), F.item("DRAWING")
