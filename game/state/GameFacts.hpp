@@ -180,6 +180,9 @@ inline constexpr const char* TRACKS[] = {
     "Assets/Sound/Music/outerRoad.mp3",
     "Assets/Sound/Music/archive.mp3",
     "Assets/Sound/Music/bridges.mp3",
+    "Assets/Sound/Music/garden.mp3",
+    "Assets/Sound/Music/lowcity.mp3",
+    "Assets/Sound/Music/core.mp3",
     "Assets/Sound/Music/MiniGames/miniGame1.mp3",
 };
 inline constexpr const char* MENU_TRACK = "Assets/Sound/Music/ram1.mp3";
