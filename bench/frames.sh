@@ -44,7 +44,8 @@ for what in $scenes; do
   "$build/quorvantel" --headless --save-dir "$work/s0-$what" $(argsOf "$what") --frames 700 --screenshot "$work/$what.png"
 done
 
-# field N of a frame log line: 14 main-thread CPU us, 15 process CPU us
+# field N of a frame log line: 12 the longest frame's work in ms, 14 main-thread
+# CPU us, 15 process CPU us
 field() { awk -v f="$2" '{ print $f }' "$1"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -78,13 +79,16 @@ for _ in $(seq "$samples"); do
     for what in $scenes; do sample "$way" "$what"; done
   done
 done
-printf "%-8s %-8s %24s %24s %13s\n" way scene "game us/frame (main, all)" "bare us/frame (main, all)" "ratio"
+printf "%-8s %-8s %24s %24s %13s %17s\n" way scene "game us/frame (main, all)" "bare us/frame (main, all)" "ratio" \
+  "work max ms (game, bare)"
 for way in $ways; do
   for what in $scenes; do
     g=$(field "$work/$way-$what.game" 14 | median); ga=$(field "$work/$way-$what.game" 15 | median)
     b=$(field "$work/$way-$what.bare" 14 | median); ba=$(field "$work/$way-$what.bare" 15 | median)
-    printf "%-8s %-8s %11.0f %11.0f %12.0f %11.0f %6.2f %6.2f\n" "$way" "$what" "$g" "$ga" "$b" "$ba" \
-      "$(awk -v a="$g" -v b="$b" 'BEGIN { print a / b }')" "$(awk -v a="$ga" -v b="$ba" 'BEGIN { print a / b }')"
+    # the longest frame's work (start to presented) of all rounds
+    gw=$(field "$work/$way-$what.game" 12 | sort -n | tail -1); bw=$(field "$work/$way-$what.bare" 12 | sort -n | tail -1)
+    printf "%-8s %-8s %11.0f %11.0f %12.0f %11.0f %6.2f %6.2f %8.2f %8.2f\n" "$way" "$what" "$g" "$ga" "$b" "$ba" \
+      "$(awk -v a="$g" -v b="$b" 'BEGIN { print a / b }')" "$(awk -v a="$ga" -v b="$ba" 'BEGIN { print a / b }')" "$gw" "$bw"
   done
 done
 echo "(medians of $samples interleaved rounds of $frames frames; main = the drawing thread, all = the whole process)"

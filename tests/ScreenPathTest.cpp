@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -159,6 +160,55 @@ TEST(ScreenPath, TheWindowSurfaceShowsTheFrameAtAWholeScale) {
         window.needsRepaint();
         EXPECT_TRUE(window.present(*frame));
         shows((400 - 288) / 2, (700 - 640) / 2, 2);
+        SDL_FreeSurface(frame);
+    }
+}
+
+// Of a changed frame only the rows from the first to the last changed one go
+// up again, on the surface and through the renderer (SDL's software one on
+// the dummy driver): whatever changed where, the window shows the whole
+// frame as it is now.
+TEST(ScreenPath, AFrameChangedInSomeRowsShowsWhole) {
+    const SdlAsFound sdl;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const ScreenAsk ask : {ScreenAsk::Surface, ScreenAsk::Gl}) {
+        SCOPED_TRACE(ask == ScreenAsk::Surface ? "surface" : "renderer");
+        qv::test::CapturedConsole out;
+        SdlWindow window(out.console);
+        window.askScreenPath(ask);
+        ASSERT_TRUE(window.open(2, false));
+        EXPECT_EQ(window.screenPath(), ask == ScreenAsk::Surface ? ScreenPath::Surface : ScreenPath::Renderer);
+        SDL_Window* w = nullptr;
+        for (Uint32 id = 1; id < 64 && w == nullptr; ++id) w = SDL_GetWindowFromID(id);
+        ASSERT_NE(w, nullptr);
+        SDL_Surface* frame = noise(144, 320, window.frameFormat(), 3);
+        SDL_Surface* other = noise(144, 320, window.frameFormat(), 4);
+        auto wrongPixels = [&] {
+            const SDL_Surface* screen = SDL_GetWindowSurface(w);
+            int wrong = 0;
+            for (int y = 0; y < 640; ++y)
+                for (int x = 0; x < 288; ++x)
+                    wrong += (pixelAt(screen, x, y) & 0xffffff) != (pixelAt(frame, x / 2, y / 2) & 0xffffff) ? 1 : 0;
+            return wrong;
+        };
+        ASSERT_TRUE(window.present(*frame));
+        EXPECT_EQ(wrongPixels(), 0);
+        // Rows changed: a band, the first row, the last, the first and the last.
+        const std::vector<std::vector<int>> changes = {{150, 151, 160, 170}, {0}, {319}, {0, 319}};
+        for (const auto& rows : changes) {
+            SCOPED_TRACE(rows.front());
+            for (const int y : rows) {
+                std::memcpy(static_cast<Uint8*>(frame->pixels) + y * frame->pitch,
+                            static_cast<const Uint8*>(other->pixels) + y * other->pitch, 144 * 4);
+            }
+            EXPECT_TRUE(window.present(*frame));
+            EXPECT_EQ(wrongPixels(), 0);
+            EXPECT_FALSE(window.present(*frame)) << "nothing changed";
+            SDL_Surface* fresh = noise(144, 320, window.frameFormat(), static_cast<unsigned>(rows.back()));
+            SDL_FreeSurface(other);
+            other = fresh;
+        }
+        SDL_FreeSurface(other);
         SDL_FreeSurface(frame);
     }
 }

@@ -232,14 +232,26 @@ bool SdlWindow::openSurface() {
 }
 
 bool SdlWindow::present(const SDL_Surface& frame) {
-    // An unchanged picture stays on screen as it is.
+    // An unchanged picture stays on screen as it is; of a changed one only
+    // the rows from the first to the last that changed go up again (in a
+    // level most of the picture stands still).
     const auto* pixels = static_cast<const unsigned char*>(frame.pixels);
-    const std::size_t bytes = static_cast<std::size_t>(frame.pitch) * static_cast<std::size_t>(frame.h);
-    const bool same = shown_.size() == bytes && std::memcmp(shown_.data(), pixels, bytes) == 0;
-    if (same && !repaint_) return false;
-    shown_.assign(pixels, pixels + bytes);
-    if (path_ == ScreenPath::Surface) return presentOnSurface(frame);
-    SDL_UpdateTexture(frame_, nullptr, frame.pixels, frame.pitch);
+    const auto pitch = static_cast<std::size_t>(frame.pitch);
+    const std::size_t bytes = pitch * static_cast<std::size_t>(frame.h);
+    int top = 0, bottom = frame.h;
+    if (shown_.size() == bytes) {
+        auto same = [&](int y) { return std::memcmp(shown_.data() + y * pitch, pixels + y * pitch, pitch) == 0; };
+        while (top < bottom && same(top)) ++top;
+        while (bottom > top && same(bottom - 1)) --bottom;
+        if (top == bottom && !repaint_) return false;
+        std::memcpy(shown_.data() + top * pitch, pixels + top * pitch, (bottom - top) * pitch);
+    } else {
+        shown_.assign(pixels, pixels + bytes);
+    }
+    if (repaint_ || top == bottom) top = 0, bottom = frame.h;
+    if (path_ == ScreenPath::Surface) return presentOnSurface(frame, top, bottom);
+    const SDL_Rect rows{0, top, frame.w, bottom - top};
+    SDL_UpdateTexture(frame_, &rows, pixels + top * pitch, frame.pitch);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(screen_, &w, &h);
     const int scale = std::max(1, std::min(w / static_cast<int>(VIEW_WIDTH), h / static_cast<int>(VIEW_HEIGHT)));
@@ -256,7 +268,7 @@ bool SdlWindow::present(const SDL_Surface& frame) {
     return true;
 }
 
-bool SdlWindow::presentOnSurface(const SDL_Surface& frame) {
+bool SdlWindow::presentOnSurface(const SDL_Surface& frame, int top, int bottom) {
     // Made again after a resize; the size is in pixels.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return false;
@@ -269,11 +281,20 @@ bool SdlWindow::presentOnSurface(const SDL_Surface& frame) {
     if (whole && (dst.x != 0 || dst.y != 0 || dst.w != w || dst.h != h)) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     }
-    if (!scaleUpWhole(frame, surface, dst.x, dst.y, scale)) {
+    if (whole) top = 0, bottom = frame.h;
+    // The changed rows as a frame of their own (the same pixels, not copied).
+    SDL_Surface* band = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<unsigned char*>(frame.pixels) + static_cast<std::ptrdiff_t>(top) * frame.pitch, frame.w,
+        bottom - top, 32, frame.pitch, frame.format->format);
+    if (band == nullptr) return false;
+    if (!scaleUpWhole(*band, surface, dst.x, dst.y + top * scale, scale)) {
         // Another format than the frame's (a window moved to another screen).
-        SDL_BlitScaled(const_cast<SDL_Surface*>(&frame), nullptr, surface, &dst);
+        SDL_Rect part{dst.x, dst.y + top * scale, dst.w, (bottom - top) * scale};
+        SDL_BlitScaled(band, nullptr, surface, &part);
     }
-    const SDL_Rect shown{std::max(0, dst.x), std::max(0, dst.y), std::min(dst.w, w), std::min(dst.h, h)};
+    SDL_FreeSurface(band);
+    const int bandTop = std::max(0, dst.y + top * scale), bandBottom = std::min(h, dst.y + bottom * scale);
+    const SDL_Rect shown{std::max(0, dst.x), bandTop, std::min(dst.w, w), std::max(0, bandBottom - bandTop)};
     if (whole) SDL_UpdateWindowSurface(window_);
     else SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
     shownOn_ = surface;

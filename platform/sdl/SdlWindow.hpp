@@ -64,7 +64,8 @@ private:
     bool openRenderer();
     void closeRenderer();
     bool openSurface();
-    bool presentOnSurface(const SDL_Surface& frame);
+    // Rows [top, bottom) of the frame changed since the last present.
+    bool presentOnSurface(const SDL_Surface& frame, int top, int bottom);
 
     Console& console_;
     ScreenAsk ask_ = ScreenAsk::Automatic;
