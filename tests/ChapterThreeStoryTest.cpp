@@ -80,7 +80,7 @@ TEST(ChapterThreeStory, TheBridgesWaitForLevelTwoAndTheStoryButtonForTheAct) {
         {3, 4, 3, 1, "Scenes/Chapter3Act3", true, false},
         {3, 4, 4, 1, "Scenes/Chapter3Act3", false, true},   // through the gate: Vektor's level next
         {3, 2, 1, 0, "Scenes/Chapter2Act2", true, false},   // level 2 won by Play: the hall goes on first
-        {4, 4, 4, 1, "Scenes/Chapter3Act3", false, false},  // chapter 4 has no story of its own yet
+        {4, 4, 4, 1, "Scenes/Chapter3Act3", true, false},   // level 3 won: chapter 4's story waits (its gate for the bridge's answer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chapter << " " << c.act2 << " " << c.act3 << " " << c.card);

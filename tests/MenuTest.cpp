@@ -123,6 +123,7 @@ TEST(MainMenu, TheStoryButtonIsMarkedUntilTheChaptersStoryIsToldThenPlay) {
         int act1, act2, act3;  // acts[0], acts[1] and acts[2]
         int maze, thought;
         bool story, play;  // which button blinks
+        int act4 = 1, way = 0;  // acts[3], and the broken bridge's answer (chapter 3)
     };
     const Case cases[] = {
         {0, 1, 1, 1, 0, 0, false, false},  // no story yet (and no Story button)
@@ -136,6 +137,9 @@ TEST(MainMenu, TheStoryButtonIsMarkedUntilTheChaptersStoryIsToldThenPlay) {
         {3, 8, 4, 1, 2, 1, true, false},   // Gyri's level won: chapter 3's story waits
         {3, 8, 4, 3, 2, 1, true, false},
         {3, 8, 4, 4, 2, 1, false, true},   // through Vektor's gate: his level waits
+        {4, 8, 4, 4, 2, 1, true, false, 1, 1},  // Vektor's level won: chapter 4's garden waits
+        {4, 8, 4, 4, 2, 1, true, false, 3, 1},
+        {4, 8, 4, 4, 2, 1, false, true, 4, 1},  // at Colorful's paint pots: her level waits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chapter << " " << c.act1 << " " << c.act2 << " " << c.act3 << " " << c.maze << " " << c.thought);
@@ -145,6 +149,8 @@ TEST(MainMenu, TheStoryButtonIsMarkedUntilTheChaptersStoryIsToldThenPlay) {
         g.acts[0] = c.act1;
         g.acts[1] = c.act2;
         g.acts[2] = c.act3;
+        g.acts[3] = c.act4;
+        g.decisions[facts::decision::BRIDGE_WAY] = c.way;
         g.decisions[StoryProgress::MAZE] = c.maze;
         g.decisions[StoryProgress::THOUGHT_SENT] = c.thought;
         ASSERT_TRUE(h.open("Scenes/GameMenue"));

@@ -58,6 +58,9 @@ inline constexpr int KNOT_FOUND = 10;  // chapter 3, act 1: 1 once Mira's knot o
 inline constexpr int BADGE_SHOWN = 11;  // chapter 3, act 2: 1 when the lift keeper has seen Mira's badge (cleared on entering)
 inline constexpr int KEEPER_SPOKE = 12;  // chapter 3, act 2: 1 once the lift keeper has spoken (cleared on entering)
 inline constexpr int WARDEN_SPOKE = 10;  // chapter 3, act 3: 1 once the gate warden has spoken (cleared on entering)
+inline constexpr int LOCK_TRIED = 8;  // chapter 4, act 1: 1 once the colour lock has been tried (cleared on entering)
+inline constexpr int GATE_OPENED = 9;  // chapter 4, act 1: 1 when the colour lock knew the painted packet (cleared on entering)
+inline constexpr int TERRACE_SPOKE = 10;  // chapter 4, act 3: 1 once Colorful has spoken on the terrace (cleared on entering)
 inline constexpr int COUNT = 15;
 }  // namespace decision
 
@@ -135,6 +138,9 @@ inline constexpr StoryStep STORY[] = {
     {"Scenes/Chapter3Act1", 3, 3, 1, decision::ARCHIVE_CARD},
     {"Scenes/Chapter3Act2", 3, 3, 2, -1},
     {"Scenes/Chapter3Act3", 3, 3, 3, -1},
+    {"Scenes/Chapter4Act1", 4, 4, 1, decision::BRIDGE_WAY},
+    {"Scenes/Chapter4Act2", 4, 4, 2, -1},
+    {"Scenes/Chapter4Act3", 4, 4, 3, -1},
 };
 
 // A chapter's story is told (and its level waits) once
@@ -148,6 +154,7 @@ inline constexpr StoryDone STORY_DONE[] = {
     {1, 2, 2},
     {2, 2, 4},
     {3, 3, 4},
+    {4, 4, 4},
 };
 
 // Where the courier stands on the HUD's map: by `chapter` and `acts[0]`

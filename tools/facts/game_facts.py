@@ -90,6 +90,12 @@ ACT_MARKS = [
      "the back stair lets the courier down"),
     (10, "WARDEN_SPOKE", (0, 1), "chapter 3, act 3: 1 once the gate warden has spoken (cleared on entering)",
      "Vektor's gate lets the courier through"),
+    (8, "LOCK_TRIED", (0, 1), "chapter 4, act 1: 1 once the colour lock has been tried (cleared on entering)",
+     "Cuda's word about the hedge maze comes once"),
+    (9, "GATE_OPENED", (0, 1), "chapter 4, act 1: 1 when the colour lock knew the painted packet (cleared on entering)",
+     "the glass gate opens; how the glasshouse is reached (act 2)"),
+    (10, "TERRACE_SPOKE", (0, 1), "chapter 4, act 3: 1 once Colorful has spoken on the terrace (cleared on entering)",
+     "her paint pots lead into her level"),
 ]
 
 # The story's scenes in the order they are reached. The Story button opens
@@ -101,7 +107,8 @@ ACT_MARKS = [
 # level 1, and chapter 2's story goes on after that level is won. The upper
 # bridges (chapter 3, act 1) wait until the card question of chapter 2's
 # hall is answered, so a player who won Gyri's level by Play first goes on
-# with the story left off.
+# with the story left off; the glass gate (chapter 4, act 1) waits likewise
+# for the broken bridge of chapter 3 to be crossed.
 # (scene, from, chapter, act, mark)
 STORY = [
     ("Scenes/Chapter1Act1", 1, 1, 1, None),
@@ -119,16 +126,21 @@ STORY = [
     ("Scenes/Chapter3Act1", 3, 3, 1, "ARCHIVE_CARD"),
     ("Scenes/Chapter3Act2", 3, 3, 2, None),
     ("Scenes/Chapter3Act3", 3, 3, 3, None),
+    ("Scenes/Chapter4Act1", 4, 4, 1, "BRIDGE_WAY"),
+    ("Scenes/Chapter4Act2", 4, 4, 2, None),
+    ("Scenes/Chapter4Act3", 4, 4, 3, None),
 ]
 
 # When the story of a chapter is told and the chapter's level waits:
 # (chapter, the act counter's chapter, the act it reaches). Chapter 1's ends
 # on the courtyard's stair (acts[1] 2), chapter 2's at the roof door (acts[1] 4),
-# chapter 3's at Vektor's gate (acts[2] 4).
+# chapter 3's at Vektor's gate (acts[2] 4), chapter 4's at Colorful's paint
+# pots on the pond terrace (acts[3] 4).
 STORY_DONE = [
     (1, 2, 2),
     (2, 2, 4),
     (3, 3, 4),
+    (4, 4, 4),
 ]
 
 # Where the courier stands on the HUD's map of Quorvantel: chapter, the act
