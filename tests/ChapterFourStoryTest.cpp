@@ -71,7 +71,7 @@ TEST(ChapterFourStory, TheGardenWaitsForLevelThreeAndTheStoryButtonForTheAct) {
         {4, 4, 3, 1, "Scenes/Chapter4Act3", true, false},
         {4, 4, 4, 1, "Scenes/Chapter4Act3", false, true},   // at the paint pots: Colorful's level next
         {4, 1, 1, 0, "Scenes/Chapter3Act1", true, false},   // level 3 won by Play: the bridges go on first
-        {5, 4, 4, 1, "Scenes/Chapter4Act3", false, false},  // chapter 5 has no story of its own yet
+        {5, 4, 4, 1, "Scenes/Chapter5Act1", true, false},   // Colorful's level won: chapter 5's street waits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chapter << " " << c.act3 << " " << c.act4 << " " << c.way);
@@ -80,6 +80,7 @@ TEST(ChapterFourStory, TheGardenWaitsForLevelThreeAndTheStoryButtonForTheAct) {
         g.chapter = c.chapter;
         g.acts[2] = c.act3;
         g.decisions[d::BRIDGE_WAY] = c.way;
+        if (c.act4 == 4) g.decisions[d::TERRACE_SPOKE] = 1;  // the paint pots come after Colorful's word
         EXPECT_EQ(StoryProgress::scenePath(g), c.scene);
         EXPECT_EQ(StoryProgress::storyPending(g), c.pending);
         EXPECT_EQ(StoryProgress::levelWaits(g), c.levelWaits);

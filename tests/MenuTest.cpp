@@ -124,6 +124,7 @@ TEST(MainMenu, TheStoryButtonIsMarkedUntilTheChaptersStoryIsToldThenPlay) {
         int maze, thought;
         bool story, play;  // which button blinks
         int act4 = 1, way = 0;  // acts[3], and the broken bridge's answer (chapter 3)
+        int act5 = 1, terrace = 0;  // acts[4], and Colorful's word on the terrace (chapter 4)
     };
     const Case cases[] = {
         {0, 1, 1, 1, 0, 0, false, false},  // no story yet (and no Story button)
@@ -140,6 +141,9 @@ TEST(MainMenu, TheStoryButtonIsMarkedUntilTheChaptersStoryIsToldThenPlay) {
         {4, 8, 4, 4, 2, 1, true, false, 1, 1},  // Vektor's level won: chapter 4's garden waits
         {4, 8, 4, 4, 2, 1, true, false, 3, 1},
         {4, 8, 4, 4, 2, 1, false, true, 4, 1},  // at Colorful's paint pots: her level waits
+        {5, 8, 4, 4, 2, 1, true, false, 4, 1, 1, 1},  // Colorful's level won: chapter 5's street waits
+        {5, 8, 4, 4, 2, 1, true, false, 4, 1, 3, 1},
+        {5, 8, 4, 4, 2, 1, false, true, 4, 1, 4, 1},  // at the start line: Cuda's level waits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chapter << " " << c.act1 << " " << c.act2 << " " << c.act3 << " " << c.maze << " " << c.thought);
@@ -150,7 +154,9 @@ TEST(MainMenu, TheStoryButtonIsMarkedUntilTheChaptersStoryIsToldThenPlay) {
         g.acts[1] = c.act2;
         g.acts[2] = c.act3;
         g.acts[3] = c.act4;
+        g.acts[4] = c.act5;
         g.decisions[facts::decision::BRIDGE_WAY] = c.way;
+        g.decisions[facts::decision::TERRACE_SPOKE] = c.terrace;
         g.decisions[StoryProgress::MAZE] = c.maze;
         g.decisions[StoryProgress::THOUGHT_SENT] = c.thought;
         ASSERT_TRUE(h.open("Scenes/GameMenue"));

@@ -61,6 +61,9 @@ inline constexpr int WARDEN_SPOKE = 10;  // chapter 3, act 3: 1 once the gate wa
 inline constexpr int LOCK_TRIED = 8;  // chapter 4, act 1: 1 once the colour lock has been tried (cleared on entering)
 inline constexpr int GATE_OPENED = 9;  // chapter 4, act 1: 1 when the colour lock knew the painted packet (cleared on entering)
 inline constexpr int TERRACE_SPOKE = 10;  // chapter 4, act 3: 1 once Colorful has spoken on the terrace (cleared on entering)
+inline constexpr int CREW_SPOKE = 11;  // chapter 5, act 1: 1 once Cuda's old crew has spoken (cleared on entering)
+inline constexpr int BIKE_MENDED = 13;  // chapter 5, act 2: 1 Cuda's bike mended with the cable or the pliers, 2 patched with tape (cleared on entering)
+inline constexpr int START_SPOKE = 12;  // chapter 5, act 3: 1 once Cuda has spoken at the start line (cleared on entering)
 inline constexpr int COUNT = 15;
 }  // namespace decision
 
@@ -141,6 +144,9 @@ inline constexpr StoryStep STORY[] = {
     {"Scenes/Chapter4Act1", 4, 4, 1, decision::BRIDGE_WAY},
     {"Scenes/Chapter4Act2", 4, 4, 2, -1},
     {"Scenes/Chapter4Act3", 4, 4, 3, -1},
+    {"Scenes/Chapter5Act1", 5, 5, 1, decision::TERRACE_SPOKE},
+    {"Scenes/Chapter5Act2", 5, 5, 2, -1},
+    {"Scenes/Chapter5Act3", 5, 5, 3, -1},
 };
 
 // A chapter's story is told (and its level waits) once
@@ -155,6 +161,7 @@ inline constexpr StoryDone STORY_DONE[] = {
     {2, 2, 4},
     {3, 3, 4},
     {4, 4, 4},
+    {5, 5, 4},
 };
 
 // Where the courier stands on the HUD's map: by `chapter` and `acts[0]`

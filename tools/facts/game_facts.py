@@ -96,6 +96,12 @@ ACT_MARKS = [
      "the glass gate opens; how the glasshouse is reached (act 2)"),
     (10, "TERRACE_SPOKE", (0, 1), "chapter 4, act 3: 1 once Colorful has spoken on the terrace (cleared on entering)",
      "her paint pots lead into her level"),
+    (11, "CREW_SPOKE", (0, 1), "chapter 5, act 1: 1 once Cuda's old crew has spoken (cleared on entering)",
+     "the flyover's underpass lets the courier on"),
+    (13, "BIKE_MENDED", (0, 2), "chapter 5, act 2: 1 Cuda's bike mended with the cable or the pliers, "
+     "2 patched with tape (cleared on entering)", "the race's question comes after it; Cuda's line at the start (act 3)"),
+    (12, "START_SPOKE", (0, 1), "chapter 5, act 3: 1 once Cuda has spoken at the start line (cleared on entering)",
+     "the start line leads into her level"),
 ]
 
 # The story's scenes in the order they are reached. The Story button opens
@@ -108,7 +114,8 @@ ACT_MARKS = [
 # bridges (chapter 3, act 1) wait until the card question of chapter 2's
 # hall is answered, so a player who won Gyri's level by Play first goes on
 # with the story left off; the glass gate (chapter 4, act 1) waits likewise
-# for the broken bridge of chapter 3 to be crossed.
+# for the broken bridge of chapter 3 to be crossed, and the race street
+# (chapter 5, act 1) for Colorful to have spoken on the pond terrace.
 # (scene, from, chapter, act, mark)
 STORY = [
     ("Scenes/Chapter1Act1", 1, 1, 1, None),
@@ -129,18 +136,23 @@ STORY = [
     ("Scenes/Chapter4Act1", 4, 4, 1, "BRIDGE_WAY"),
     ("Scenes/Chapter4Act2", 4, 4, 2, None),
     ("Scenes/Chapter4Act3", 4, 4, 3, None),
+    ("Scenes/Chapter5Act1", 5, 5, 1, "TERRACE_SPOKE"),
+    ("Scenes/Chapter5Act2", 5, 5, 2, None),
+    ("Scenes/Chapter5Act3", 5, 5, 3, None),
 ]
 
 # When the story of a chapter is told and the chapter's level waits:
 # (chapter, the act counter's chapter, the act it reaches). Chapter 1's ends
 # on the courtyard's stair (acts[1] 2), chapter 2's at the roof door (acts[1] 4),
 # chapter 3's at Vektor's gate (acts[2] 4), chapter 4's at Colorful's paint
-# pots on the pond terrace (acts[3] 4).
+# pots on the pond terrace (acts[3] 4), chapter 5's at the start line of
+# Cuda's race (acts[4] 4).
 STORY_DONE = [
     (1, 2, 2),
     (2, 2, 4),
     (3, 3, 4),
     (4, 4, 4),
+    (5, 5, 4),
 ]
 
 # Where the courier stands on the HUD's map of Quorvantel: chapter, the act

@@ -389,18 +389,18 @@ put(S, "sayDoorLocked",
 
 # The item prompt's questions (its texts come from this section).
 S = "Chapter2Act1"
+# Asked at Benzo's relay (chapter 1, act 2) and at Cuda's torn ignition lead (chapter 5).
 put(S, "item2ExistMessage",
-    "Benzo's relay needs a new cable. You carry Mira's coil of copper cable. Give it to him?",
-    "Benzos Relais braucht ein neues Kabel. Du trägst Miras Rolle Kupferkabel bei dir. Gibst du "
-    "sie ihm?")
+    "A torn cable wants mending. You carry Mira's coil of copper cable. Hand it over?",
+    "Ein gerissenes Kabel will geflickt werden. Du trägst Miras Rolle Kupferkabel bei dir. "
+    "Gibst du sie her?")
 put(S, "item2MissingMessage",
-    "Benzo's relay needs a new cable. You have nothing that would do.",
-    "Benzos Relais braucht ein neues Kabel. Du hast nichts, was dafür taugt.")
+    "A torn cable wants mending. You have nothing that would do.",
+    "Ein gerissenes Kabel will geflickt werden. Du hast nichts, was dafür taugt.")
+# Asked at the wired gate (chapter 1, act 3) and at Cuda's torn ignition lead (chapter 5).
 put(S, "item3ExistMessage",
-    "The gate is wired shut, twist upon twist. Your pliers would cut right through. Cut the wire?",
-    "Das Tor ist mit Draht verschlossen, Windung um Windung. Deine Zange würde glatt "
-    "hindurchschneiden. Den Draht durchschneiden?")
+    "Wire, twist upon twist. Your pliers would make short work of it. Use them?",
+    "Draht, Windung um Windung. Deine Zange würde kurzen Prozess damit machen. Benutzen?")
 put(S, "item3MissingMessage",
-    "The gate is wired shut, twist upon twist. Your bare hands are no match for it.",
-    "Das Tor ist mit Draht verschlossen, Windung um Windung. Mit bloßen Händen hast du keine "
-    "Chance.")
+    "Wire, twist upon twist. Your bare hands are no match for it.",
+    "Draht, Windung um Windung. Mit bloßen Händen hast du keine Chance.")
