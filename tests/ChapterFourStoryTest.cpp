@@ -87,6 +87,23 @@ TEST(ChapterFourStory, TheGardenWaitsForLevelThreeAndTheStoryButtonForTheAct) {
     }
 }
 
+// The entry Colorful's terrace marks held the gate warden's word of chapter
+// 3: the glass gate clears it, so a player who leaves the garden before the
+// terrace and wins Colorful's level by Play goes on in the garden, not in
+// chapter 5's street.
+TEST(ChapterFourStory, TheGlassGateClearsTheWardensWordSoChapterFiveWaitsForTheTerrace) {
+    GameHarness h;
+    GlobalLifes& g = inChapterFour(h, 1);
+    g.acts[2] = 4;
+    g.decisions[d::BRIDGE_WAY] = 1;
+    g.decisions[d::WARDEN_SPOKE] = 1;  // left by chapter 3's last act
+    ASSERT_TRUE(h.open("Scenes/Chapter4Act1"));
+    h.frames(2);
+    EXPECT_EQ(g.decisions[d::TERRACE_SPOKE], 0);
+    g.chapter = 5;  // Colorful's level won by Play
+    EXPECT_EQ(StoryProgress::scenePath(g), "Scenes/Chapter4Act1");
+}
+
 // A new player from an empty save, played by the bot, on through chapter 3
 // into chapter 4's story and Colorful's level: every scene of chapter 4
 // entered once, in order; its act counter at its end; the painting's choice

@@ -60,7 +60,10 @@ def act1(s, size):
     tried = {d("LOCK_TRIED"): 1}
     go_on = [set_field(COUNTER, 2), scene("Scenes/Chapter4Act2")]
     return act_scene("Chapter4Act1", s, size, MUSIC,
+        # Entry 10 still holds chapter 3's warden mark: cleared here, so that
+        # chapter 5 waits for this chapter's terrace (its own use of it).
         arrive(1) + [set_field(d("LOCK_TRIED"), 0), set_field(d("GATE_OPENED"), 0),
+                     dict(set_field(d("TERRACE_SPOKE"), 0), when={"chapter": 4}),
                      tell("storyText"), say("sayCudaAhead", "Cuda")],
         ["Bed", "Gate", "MazeMouth", "MazeEnd"],
         [cuda(s),
