@@ -11,32 +11,15 @@
 #include "game/story/StoryFields.hpp"
 #include "game/story/StoryProgress.hpp"
 #include "tests/GameHarness.hpp"
+#include "tests/StoryPlay.hpp"
 
 using namespace qv;
 using qv::test::GameHarness;
+using qv::test::Heard;
 namespace d = qv::facts::decision;
 namespace ch = qv::facts::choice;
 
 namespace {
-
-// The speech lines that open while a scene runs, as their texts.
-struct Heard {
-    std::vector<std::string> lines;
-    std::set<const CharacterTextBox*> open;
-    void look(Node* root) {
-        std::vector<Node*> stack{root};
-        while (!stack.empty()) {
-            Node* n = stack.back();
-            stack.pop_back();
-            for (const auto& c : n->children()) stack.push_back(c.get());
-            const auto* b = dynamic_cast<const CharacterTextBox*>(n);
-            if (b == nullptr) continue;
-            if (b->state != 0 && open.insert(b).second) lines.push_back(b->cachedTxt);
-            if (b->state == 0) open.erase(b);
-        }
-    }
-    bool said(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-};
 
 // A save at the end of chapter 3's story with Vektor's level won: chapter 4.
 GlobalLifes& inChapterFour(GameHarness& h, int act4) {
@@ -110,18 +93,9 @@ TEST(ChapterFourStory, TheGlassGateClearsTheWardensWordSoChapterFiveWaitsForTheT
 // set; the packet Colorful painted in chapter 1 opened the glass gate.
 TEST(ChapterFourStory, TheBotPlaysChapterFourFromAnEmptySave) {
     GameHarness h;
-    ASSERT_TRUE(h.open("Scenes/GameMenue"));
-    AutoPlayer bot;
-    for (int i = 0; i < 120000 && h.state().chapter < 5; ++i) {
-        bot.beforeFrame(h.engine(), h.state());
-        h.engine().runFrame();
-    }
+    qv::test::playToChapter(h, 5, 120000);
     ASSERT_EQ(h.state().chapter, 5);
-    std::vector<std::string> entered;
-    for (const auto& e : h.ofType("scene")) entered.push_back(e["path"]);
-    const auto from = std::find(entered.begin(), entered.end(), "Scenes/MiniGames/Level3");
-    ASSERT_NE(from, entered.end());
-    EXPECT_EQ(std::vector<std::string>(from, entered.end()),
+    EXPECT_EQ(qv::test::scenesFrom(h, "Scenes/MiniGames/Level3"),
               (std::vector<std::string>{"Scenes/MiniGames/Level3", "Scenes/GameMenue", "Scenes/Chapter4Act1",
                                         "Scenes/Chapter4Act2", "Scenes/Chapter4Act3", "Scenes/MiniGames/Level4"}));
     const GlobalLifes& g = h.state();

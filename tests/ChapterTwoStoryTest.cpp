@@ -11,31 +11,14 @@
 #include "game/story/StoryFields.hpp"
 #include "game/story/StoryProgress.hpp"
 #include "tests/GameHarness.hpp"
+#include "tests/StoryPlay.hpp"
 
 using namespace qv;
 using qv::test::GameHarness;
+using qv::test::Heard;
 namespace d = qv::facts::decision;
 
 namespace {
-
-// The speech lines that open while `run` lasts, as their texts.
-struct Heard {
-    std::vector<std::string> lines;
-    std::set<const CharacterTextBox*> open;
-    void look(Node* root) {
-        std::vector<Node*> stack{root};
-        while (!stack.empty()) {
-            Node* n = stack.back();
-            stack.pop_back();
-            for (const auto& c : n->children()) stack.push_back(c.get());
-            const auto* b = dynamic_cast<const CharacterTextBox*>(n);
-            if (b == nullptr) continue;
-            if (b->state != 0 && open.insert(b).second) lines.push_back(b->cachedTxt);
-            if (b->state == 0) open.erase(b);
-        }
-    }
-    bool said(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-};
 
 // Where the story goes in chapter 2: the courtyard may be reached in chapter
 // 1, the hall and the night desk only after level 1 is won.
@@ -75,18 +58,9 @@ TEST(ChapterTwoStory, TheHallWaitsForLevelOneAndTheStoryButtonForTheAct) {
 // chapter's act counter at its end; its choice set; Mira's badge in the bag.
 TEST(ChapterTwoStory, TheBotPlaysChapterTwoFromAnEmptySave) {
     GameHarness h;
-    ASSERT_TRUE(h.open("Scenes/GameMenue"));
-    AutoPlayer bot;
-    for (int i = 0; i < 60000 && h.state().chapter < 3; ++i) {
-        bot.beforeFrame(h.engine(), h.state());
-        h.engine().runFrame();
-    }
+    qv::test::playToChapter(h, 3, 60000);
     ASSERT_EQ(h.state().chapter, 3);
-    std::vector<std::string> entered;
-    for (const auto& e : h.ofType("scene")) entered.push_back(e["path"]);
-    const auto from = std::find(entered.begin(), entered.end(), "Scenes/Chapter2Act1");
-    ASSERT_NE(from, entered.end());
-    EXPECT_EQ(std::vector<std::string>(from, entered.end()),
+    EXPECT_EQ(qv::test::scenesFrom(h, "Scenes/Chapter2Act1"),
               (std::vector<std::string>{"Scenes/Chapter2Act1", "Scenes/MiniGames/Level1", "Scenes/GameMenue",
                                         "Scenes/Chapter2Act2", "Scenes/Chapter2Act3", "Scenes/MiniGames/Level2"}));
     const GlobalLifes& g = h.state();

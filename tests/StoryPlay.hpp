@@ -1,0 +1,52 @@
+#pragma once
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/minigame/AutoPlayer.hpp"
+#include "game/presentation/CharacterTextBox.hpp"
+#include "tests/GameHarness.hpp"
+
+namespace qv::test {
+
+// The speech lines that open while a scene runs, as their texts.
+struct Heard {
+    std::vector<std::string> lines;
+    std::set<const CharacterTextBox*> open;
+    void look(Node* root) {
+        std::vector<Node*> stack{root};
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            for (const auto& c : n->children()) stack.push_back(c.get());
+            const auto* b = dynamic_cast<const CharacterTextBox*>(n);
+            if (b == nullptr) continue;
+            if (b->state != 0 && open.insert(b).second) lines.push_back(b->cachedTxt);
+            if (b->state == 0) open.erase(b);
+        }
+    }
+    bool said(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+};
+
+// The bot plays from the main menu until `chapter` levels are won, or for
+// at most `frames` frames.
+inline void playToChapter(GameHarness& h, int chapter, int frames) {
+    ASSERT_TRUE(h.open("Scenes/GameMenue"));
+    AutoPlayer bot;
+    for (int i = 0; i < frames && h.state().chapter < chapter; ++i) {
+        bot.beforeFrame(h.engine(), h.state());
+        h.engine().runFrame();
+    }
+}
+
+// The scenes entered, in order, from the first entry of `first` on; empty
+// when it was never entered.
+inline std::vector<std::string> scenesFrom(const GameHarness& h, const std::string& first) {
+    std::vector<std::string> entered;
+    for (const auto& e : h.ofType("scene")) entered.push_back(e["path"]);
+    const auto from = std::find(entered.begin(), entered.end(), first);
+    return {from, entered.end()};
+}
+
+}  // namespace qv::test
