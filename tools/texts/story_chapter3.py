@@ -161,8 +161,8 @@ put(S, "storyStairText",
     "fünf Streifen: Vektors Tor.")
 put(S, "sayWarden",
     "Halt. Nobody walks through Vektor's gate. They fly his five lanes, or they go home.",
-    "Halt. Durch Vektors Tor geht niemand zu Fuß. Man fliegt seine fünf Spuren, oder man geht "
-    "nach Hause.")
+    "Halt. Durch Vektors Tor geht niemand zu Fuß. Man fliegt durch seine fünf Spuren, oder man "
+    "geht nach Hause.")
 put(S, "sayWardenBadge",
     "The lift keeper rang ahead. A courier with Mira's badge, she said. Vektor wants to see you.",
     "Die Aufzugwärterin hat angerufen. Ein Bote mit Miras Abzeichen, hat sie gesagt. Vektor "
@@ -191,7 +191,7 @@ put(S, "sayWardenClimbed",
 put(S, "sayWardenMira",
     "Mira flew his lanes a month ago and didn't fall once. Beyond them lies the glass garden. "
     "That's where she went.",
-    "Mira ist vor einem Monat seine Spuren geflogen und nicht ein Mal gefallen. Dahinter liegt "
+    "Mira ist vor einem Monat durch seine Spuren geflogen und nicht ein einziges Mal gefallen. Dahinter liegt "
     "der Glasgarten. Dorthin ist sie gegangen.")
 put(S, "sayCudaGate",
     "After that jump, five lanes are nothing. Go on, courier!",
@@ -209,4 +209,4 @@ put(S, "sayWardenFirst",
     "Ein Tor aus Eisen, fest verschlossen. Der Wärter im Häuschen weiß sicher, wie es aufgeht.")
 put(S, "sayGate",
     "Mira flew these lanes. So will I. The garden waits.",
-    "Mira ist diese Spuren geflogen. Ich auch. Der Garten wartet.")
+    "Mira ist durch diese Spuren geflogen. Das schaffe ich auch. Der Garten wartet.")

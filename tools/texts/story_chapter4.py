@@ -27,7 +27,7 @@ put(S, "storyText",
 put(S, "sayCudaAhead",
     "Colorful ran off the moment Vektor stepped aside. \"Meet me in the glasshouse!\" Typical. "
     "Come on, courier.",
-    "Colorful ist sofort los, als Vektor zur Seite trat. \"Wir sehen uns im Glashaus!\" "
+    "Colorful ist sofort losgerannt, als Vektor zur Seite getreten ist. \"Wir sehen uns im Glashaus!\" "
     "Typisch. Komm, Bote.")
 put(S, "sayGardener",
     "I used to count packets in Gyra's tower. Now I paint petals for Colorful. Nobody counts "
@@ -190,7 +190,7 @@ put(S, "storyText",
     "The terrace ends the garden high above the city. Stepping stones cross a pond full of "
     "lilies, and beyond the glass rail the lower districts roar and flicker. Colorful is "
     "waiting by her paint pots at the far end.",
-    "Die Terrasse beendet den Garten hoch über der Stadt. Trittsteine führen über einen Teich "
+    "Hoch über der Stadt endet der Garten in einer Terrasse. Trittsteine führen über einen Teich "
     "voller Seerosen, und hinter dem gläsernen Geländer dröhnen und flackern die unteren "
     "Viertel. Colorful wartet am anderen Ende bei ihren Farbtöpfen.")
 put(S, "paintingDoneText",
@@ -216,8 +216,8 @@ put(S, "sayCudaView",
 put(S, "sayFriend",
     "My friend the courier! You came all the way through my garden. Mira sat right here on her "
     "last evening.",
-    "Mein Freund, der Bote! Du bist durch meinen ganzen Garten gekommen. Auf ihrem letzten Abend "
-    "hat Mira genau hier gesessen.")
+    "Mein Freund, der Bote! Du bist durch meinen ganzen Garten gekommen. An ihrem letzten Abend "
+    "saß Mira genau hier.")
 put(S, "sayHeardJump",
     "And Vektor told me you jumped his broken bridge. You're as mad as she was.",
     "Und Vektor hat mir erzählt, dass du über seine kaputte Brücke gesprungen bist. Du bist so "
@@ -234,7 +234,7 @@ put(S, "sayTerraceKept",
     "Ihr Bild bleibt, wie es ist. Den Rest des Weges müssen wir im Dunkeln finden.")
 put(S, "sayBadgeKeep",
     "You still wear her badge. Keep it on. She'll know you by it.",
-    "Du trägst noch ihr Abzeichen. Behalt es an. Sie wird dich daran erkennen.")
+    "Du trägst noch ihr Abzeichen. Lass es dran. Sie wird dich daran erkennen.")
 put(S, "sayPots",
     "But first, my paint pots. They want to fly today. Get through them without a drop on "
     "you, and I'll show you the stair.",

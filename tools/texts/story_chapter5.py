@@ -127,7 +127,7 @@ put(S, "sayMendedMechanic",
     "Fertig. Schön ist es nicht, aber der Funke kommt durch. Sie wird laufen.")
 put(S, "sayPatchedBenzo",
     "No? Then tape it is. It'll hold for one race, if you don't lean on it too hard.",
-    "Nein? Dann eben Klebeband. Für ein Rennen hält es, wenn du es nicht zu hart rannimmst.")
+    "Nein? Dann eben Klebeband. Für ein Rennen hält es, wenn du sie nicht zu hart rannimmst.")
 put(S, "sayPatchedMechanic",
     "Nothing? Then tape and hope. She'll cough, but she'll go.",
     "Nichts? Dann Klebeband und Hoffnung. Sie wird husten, aber sie fährt.")
