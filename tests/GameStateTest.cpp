@@ -46,7 +46,9 @@ protected:
 };
 
 // The members of a whole save: the first 157 and the story's later choices.
-constexpr std::size_t WHOLE_SAVE = 157 + qv::facts::choice::COUNT;
+// The first 157 members, the story's later choices, then the settings
+// (music volume, effects volume, vibration, full screen).
+constexpr std::size_t WHOLE_SAVE = 157 + qv::facts::choice::COUNT + 4;
 
 json defaultsObject() {
     json o = json::object();
@@ -61,6 +63,10 @@ json defaultsObject() {
     for (int k = 56; k <= 155; ++k) o[std::to_string(k)] = 0;
     o["156"] = "normal";  // the text speed
     for (int k = 157; k <= 166; ++k) o[std::to_string(k)] = 0;  // the story's later choices
+    o["167"] = 100;  // music volume
+    o["168"] = 100;  // effects volume
+    o["169"] = true;  // vibration
+    o["170"] = false;  // full screen
     return o;
 }
 
