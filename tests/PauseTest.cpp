@@ -272,3 +272,25 @@ TEST(Settings, TheHudOpensThemOverTheStoryAndCloseUnpausesIt) {
     EXPECT_FALSE(settings->visible);
     EXPECT_FALSE(h.state().pause);
 }
+
+// Every minigame scene carries the overlay and its button (the chapter
+// levels on the no-steer square, the thought-transfer game in its corner).
+TEST(PauseOverlay, EveryMinigameSceneCanPause) {
+    for (const char* scene : {"Scenes/MiniGames/Level0", "Scenes/MiniGames/Level3", "Scenes/MiniGames/Level6",
+                              "Scenes/MiniGames/Maze", "Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame"}) {
+        SCOPED_TRACE(scene);
+        GameHarness h;
+        ASSERT_TRUE(h.open(scene));
+        h.frames(1);
+        for (int guard = 0; (h.state().charText || h.state().storyText) && guard < 100; ++guard) h.tap({72, 120});
+        h.frames(1);
+        ASSERT_TRUE(h.state().playGateOpen());
+        h.engine().hotkey("Pad Start");
+        h.frames(1);
+        ASSERT_NE(overlay(h), nullptr);
+        EXPECT_TRUE(overlay(h)->isOpen());
+        press(h, "PauseMenue/Panel/ButResume");
+        press(h, "PauseButton/ButPause");
+        EXPECT_TRUE(overlay(h)->isOpen()) << "its button opens it";
+    }
+}

@@ -114,7 +114,7 @@ def heart(i):
             "empty": {"length": 0.1, "tracks": [{"path": "..", "property": "frame", "keys": [key(0, 1)]}]}}}}]}
 
 # The pause button: on the no-steer square (60, 293, 24 x 24 on the screen)
-# where the field has one, else in the top right corner. Escape, P, Pause
+# where the field has one, else in the bottom right corner. Escape, P, Pause
 # and a pad's Start press it too (PauseMenue).
 def pause_button(at):
     return {"name": "PauseButton", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
@@ -133,7 +133,7 @@ def level(name, cls, field, overlays=(), background="Assets/MiniGames/Background
         {"name": "Background", "type": "Sprite", "properties": {"texture": background, "centered": False, "position": [-8, -808], "z": -10}},
         {"name": "Act1Node", "type": "Node2D", "children": field},
         {"instance": "Scenes/MiniGames/Hearts"},
-        pause_button([60, 293] if thumb_rest else [116, 4])] + list(overlays) + [
+        pause_button([60, 293] if thumb_rest else [116, 293])] + list(overlays) + [
         {"instance": "Scenes/UI/PauseMenue"}])
 
 CRAFT_BODY = {"type": "rect", "size": [14, 10]}
