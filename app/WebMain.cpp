@@ -102,8 +102,10 @@ int startInBrowser(const Options& o, const std::string& dataDir) {
     Game* game = r.game.get();
     r.window->onBackground = [audio, game](bool away) {
         audio->pause(away);
-        if (!away) game->cameBack();
+        if (away) game->wentAway();
+        else game->cameBack();
     };
+    r.window->onFocusLost = [game] { game->wentAway(); };
     r.last = web::now();
     // The first frame at once, then one per animation frame.
     r.window->frame(1);

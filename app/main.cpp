@@ -67,7 +67,7 @@ int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
 int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAudio* audio) {
     qv::PlatformOptions p;
     p.scale = o.scale;
-    p.fullscreen = o.fullscreen;
+    p.fullscreen = o.fullscreen || game.state().settings.fullScreen;
     p.screen = qv::screenAskFrom(o.renderer).value_or(qv::ScreenAsk::Automatic);
     qv::SdlPlatform window(game.engine(), game.data(), console, p);
     if (!window.ok()) return 1;
@@ -75,15 +75,25 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
     game.state().saveInBackground(true);
     qv::FrameStep step(game, o.autoplay, audio);
     window.step = [&step] { step(); };
-    // Away from the game, its sound halts with its frames; a level comes
-    // back held until the next tap (restored, shown again, the app back).
+    // Away from the game, its sound halts with its frames; a level being
+    // played opens its pause overlay (minimised, hidden, the app away, or
+    // another window in front).
     window.onBackground = [audio, &game](bool away) {
         if (audio != nullptr) audio->pause(away);
-        if (!away) game.cameBack();
+        if (away) game.wentAway();
+        else game.cameBack();
     };
+    window.onFocusLost = [&game] { game.wentAway(); };
     qv::FramePacer pacer(window.vsync());
     int done = 0;
+    // The settings' full screen, whenever it is switched (F11 switches the
+    // window alone).
+    bool fullScreen = game.state().settings.fullScreen;
     while (window.frame()) {
+        if (game.state().settings.fullScreen != fullScreen) {
+            fullScreen = game.state().settings.fullScreen;
+            window.setFullscreen(fullScreen);
+        }
         step.afterFrames();
         if (!window.backgrounded()) ++done;
         if (o.frames >= 0 && done >= o.frames) break;

@@ -219,8 +219,17 @@ void Services::stopMusic() {
 }
 
 void Services::vibrate(int ms) {
+    if (!vibrationOn_) return;
     traceEvent("vibrate", {{"ms", ms}});
     backend_->vibrate(ms);
+}
+
+void Services::setVolumes(int musicPercent, int effectsPercent) {
+    if (musicPercent == musicVolume_ && effectsPercent == effectsVolume_) return;
+    musicVolume_ = musicPercent;
+    effectsVolume_ = effectsPercent;
+    traceEvent("volume", {{"music", musicPercent}, {"effects", effectsPercent}});
+    backend_->setVolumes(musicPercent, effectsPercent);
 }
 
 void Services::traceEvent(const std::string& type, nlohmann::json fields) {

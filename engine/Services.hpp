@@ -25,6 +25,9 @@ public:
     virtual void startMusic() = 0;
     virtual void stopMusic() = 0;
     virtual void vibrate(int ms) = 0;
+    // How loud the music and the sound effects play, each 0 to 100 percent
+    // of their full level.
+    virtual void setVolumes(int musicPercent, int effectsPercent) = 0;
 };
 
 // One event a line, each with its frame: the trace file and the harness read
@@ -137,7 +140,11 @@ public:
     void setMusic(const std::string& file);
     void startMusic();
     void stopMusic();
+    // Does nothing while vibration is switched off.
     void vibrate(int ms);
+    void allowVibration(bool on) { vibrationOn_ = on; }
+    // Passed on (and traced) only when they change.
+    void setVolumes(int musicPercent, int effectsPercent);
     void print(const std::string& text) { console_.print(text); }
     void traceSignal(const std::string& node, const std::string& name, nlohmann::json args);
     void traceEvent(const std::string& type, nlohmann::json fields);
@@ -151,6 +158,9 @@ private:
     InputState input_;
     int frame_ = 0;
     int consoleSink_ = 0;
+    bool vibrationOn_ = true;
+    int musicVolume_ = -1;
+    int effectsVolume_ = -1;
 };
 
 }  // namespace qv

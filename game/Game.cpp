@@ -1,5 +1,6 @@
 #include "game/Game.hpp"
 
+#include "game/menus/PauseMenue.hpp"
 #include "game/minigame/Level.hpp"
 
 namespace qv {
@@ -15,6 +16,7 @@ Game::Game(const std::string& dataDir, const std::string& saveDir, Backend& back
         console_);
     state_->onSaved = [this] { engine_->services().traceEvent("save", nlohmann::json::object()); };
     engine_->onFrameStart = [this] {
+        applySettings();
         const bool ended = hold_.step(*state_, tree().root(), engine_->services().input(), tree().frameNumber());
         if (ended) engine_->services().traceEvent("resume", nlohmann::json::object());
         tellSaveTroubles();
@@ -22,6 +24,16 @@ Game::Game(const std::string& dataDir, const std::string& saveDir, Backend& back
     };
     context_ = std::make_unique<GameContext>(*state_, *texts_);
     engine_->tree().setContext(context_.get());
+}
+
+// The settings take effect at the start of each frame, whoever changed them
+// (the settings screen, a save loaded again).
+void Game::applySettings() {
+    const Settings& s = state_->settings;
+    Services& services = engine_->services();
+    services.allowVibration(s.vibration);
+    const int music = state_->levelPaused ? s.musicVolume * PauseMenue::QUIET_PERCENT / 100 : s.musicVolume;
+    services.setVolumes(music, s.effectsVolume);
 }
 
 void Game::tellSaveTroubles() {
@@ -40,7 +52,21 @@ void Game::showOverlay() {
     overlay.insert(overlay.end(), notice_.items().begin(), notice_.items().end());
 }
 
+PauseMenue* Game::pauseMenue() {
+    Node* level = dynamic_cast<Level*>(tree().root());
+    return level != nullptr ? level->find<PauseMenue>("PauseMenue") : nullptr;
+}
+
+void Game::wentAway() {
+    if (PauseMenue* menu = pauseMenue()) menu->open();
+}
+
 void Game::cameBack() {
+    // A level with its pause overlay waits in it; the hold is for one without.
+    if (PauseMenue* menu = pauseMenue()) {
+        menu->open();
+        return;
+    }
     const Node* level = dynamic_cast<const Level*>(tree().root());
     if (!hold_.begin(*state_, level, tree().frameNumber())) return;
     engine_->services().traceEvent("hold", nlohmann::json::object());
@@ -52,9 +78,11 @@ nlohmann::json Game::dumpState() const {
     return {
         {"pause", s.pause}, {"menue", s.menue}, {"storyText", s.storyText}, {"charText", s.charText},
         {"anyEvent", s.anyEvent}, {"actInit", s.actInit}, {"zoomSetted", s.zoomSetted},
-        {"isCudaAnimation", s.isCudaAnimation}, {"playerIsWalking", s.playerIsWalking}, {"lifes", s.lifes},
+        {"isCudaAnimation", s.isCudaAnimation}, {"levelPaused", s.levelPaused}, {"playerIsWalking", s.playerIsWalking}, {"lifes", s.lifes},
         {"miniGameActive", s.miniGameActive}, {"miniGameFinished", s.miniGameFinished},
         {"isDeadAnimation", s.isDeadAnimation}, {"language", s.language}, {"isMusic", s.isMusic}, {"textSpeed", textSpeedName(s.textSpeed)},
+        {"musicVolume", s.settings.musicVolume}, {"effectsVolume", s.settings.effectsVolume},
+        {"vibration", s.settings.vibration}, {"fullScreen", s.settings.fullScreen},
         {"chapter", s.chapter}, {"nChapter", s.nChapter}, {"officialChapter", s.officialChapter}, {"acts", s.acts},
         {"decisions", s.decisions}, {"items", s.items}, {"isColInTeam", s.isColInTeam},
         {"isCudInTeam", s.isCudInTeam}, {"isColFollowing", s.isColFollowing}, {"isCudFollowing", s.isCudFollowing},

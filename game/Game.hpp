@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class PauseMenue;
+
 // Registers every game class by name for the scene files.
 void registerGameClasses(SceneLoader& loader);
 
@@ -33,9 +35,12 @@ public:
     const SaveNotice& notice() const { return notice_; }
 
     // The outer loop tells this when the game comes back from the background
-    // (or from a stall it was not seen in): a level being played waits for a
-    // tap (ResumeHold).
+    // (or from a stall it was not seen in): a level being played opens its
+    // pause overlay; a level scene without one waits for a tap (ResumeHold).
     void cameBack();
+    // The window lost its focus, or the page or app went to the background:
+    // a level being played opens its pause overlay.
+    void wentAway();
     bool holding() const { return hold_.holding(); }
 
     // The game state's fields as one JSON object.
@@ -52,6 +57,9 @@ private:
     SaveNotice notice_;
     ResumeHold hold_;
 
+    // At the start of each frame: the volumes and vibration of the settings.
+    void applySettings();
+    PauseMenue* pauseMenue();
     // At the start of each frame: how the saves went, told the player.
     void tellSaveTroubles();
     // The save notice above the pause sign of a held level.

@@ -2,6 +2,8 @@
 #include "game/menus/DecisionMenue.hpp"
 #include "game/menus/Dialogs.hpp"
 #include "game/menus/GameMenue.hpp"
+#include "game/menus/PauseMenue.hpp"
+#include "game/menus/SettingsMenue.hpp"
 #include "game/menus/SaveStateMenue.hpp"
 #include "game/minigame/Hearts.hpp"
 #include "game/minigame/Level.hpp"
@@ -59,6 +61,8 @@ void registerGameClasses(SceneLoader& loader) {
 
     loader.registerType<GameMenue>("GameMenue");
     loader.registerType<LanguageOptions>("LanguageOptions");
+    loader.registerType<SettingsMenue>("SettingsMenue");
+    loader.registerType<PauseMenue>("PauseMenue");
     loader.registerType<EndeGameMessage>("EndeGameMessage");
     loader.registerType<CreditsMessage>("CreditsMessage");
     loader.registerType<SaveStateMenue>("SaveStateMenue");

@@ -46,7 +46,9 @@ protected:
 };
 
 // The members of a whole save: the first 157 and the story's later choices.
-constexpr std::size_t WHOLE_SAVE = 157 + qv::facts::choice::COUNT;
+// The first 157 members, the story's later choices, then the settings
+// (music volume, effects volume, vibration, full screen).
+constexpr std::size_t WHOLE_SAVE = 157 + qv::facts::choice::COUNT + 4;
 
 json defaultsObject() {
     json o = json::object();
@@ -61,6 +63,10 @@ json defaultsObject() {
     for (int k = 56; k <= 155; ++k) o[std::to_string(k)] = 0;
     o["156"] = "normal";  // the text speed
     for (int k = 157; k <= 166; ++k) o[std::to_string(k)] = 0;  // the story's later choices
+    o["167"] = 100;  // music volume
+    o["168"] = 100;  // effects volume
+    o["169"] = true;  // vibration
+    o["170"] = false;  // full screen
     return o;
 }
 
@@ -104,6 +110,7 @@ TEST_F(SaveFileTest, SaveThenLoadGivesBackEveryField) {
         for (int i = 0; i < qv::facts::choice::COUNT; ++i) s->choices[i] = 1 + i % 2;
         s->isColInTeam = true;
         s->isCudInTeam = true;
+        s->settings = {30, 70, false, true};
         s->saveData();
     }
     auto s = start();
@@ -118,8 +125,11 @@ TEST_F(SaveFileTest, SaveThenLoadGivesBackEveryField) {
     for (int i = 0; i < qv::facts::choice::COUNT; ++i) EXPECT_EQ(s->choices[i], 1 + i % 2);
     EXPECT_TRUE(s->isColInTeam);
     EXPECT_TRUE(s->isCudInTeam);
+    EXPECT_EQ(s->settings, (qv::Settings{30, 70, false, true}));
     EXPECT_EQ(savedObject().size(), WHOLE_SAVE);
     EXPECT_EQ(savedObject()["157"], 1) << "the later choices follow the text speed";
+    EXPECT_EQ(savedObject()["167"], 30) << "the settings follow the later choices";
+    EXPECT_EQ(savedObject()["170"], true);
 }
 
 TEST_F(SaveFileTest, MemberOrderAndZeroFractionsDoNotMatter) {
@@ -162,14 +172,20 @@ TEST_F(SaveFileTest, DeleteGameDataKeepsLanguageAndSound) {
     s->saveData();
     s->language = "german";
     s->isMusic = false;
+    s->settings = {40, 0, false, true};
     s->deleteGameData();
     json expected = defaultsObject();
     expected["0"] = "german";
     expected["3"] = false;
+    expected["167"] = 40;  // and the settings screen's choices
+    expected["168"] = 0;
+    expected["169"] = false;
+    expected["170"] = true;
     EXPECT_EQ(savedObject(), expected);
     expectDefaultProgress(*s);
     EXPECT_EQ(s->language, "german");
     EXPECT_FALSE(s->isMusic);
+    EXPECT_EQ(s->settings, (qv::Settings{40, 0, false, true}));
 }
 
 TEST_F(SaveFileTest, DeleteGameDataInRememberModeWritesButDoesNotLoad) {
@@ -197,6 +213,11 @@ TEST_F(SaveFileTest, MusicAndLanguagePrefsWriteOneMemberOnly) {
     s->saveLanguagePref();
     expected["0"] = "german";
     EXPECT_EQ(savedObject(), expected);
+
+    s->settings.effectsVolume = 20;
+    s->saveSettingsPref();
+    expected["168"] = 20;
+    EXPECT_EQ(savedObject(), expected) << "the settings alone, the progress still unsaved";
 
     s.reset();
     auto again = start();
@@ -289,6 +310,49 @@ TEST_F(SaveFileTest, TheLaterChoicesReadFromOlderAndEditedSaves) {
         }
         s->saveData();
         EXPECT_EQ(savedObject()["157"], c.choice0) << "the next save writes it";
+        EXPECT_EQ(savedObject().size(), WHOLE_SAVE);
+    }
+}
+
+// The settings' members: an old save reads their first-start values without
+// a word; a value out of range is a bad member like any other (reported,
+// first-start value) and the rest of the save loads.
+TEST_F(SaveFileTest, TheSettingsReadFromOlderAndEditedSaves) {
+    const qv::Settings first{100, 100, true, false};
+    struct Case {
+        const char* name;
+        std::function<void(json&)> edit;
+        qv::Settings read;
+        const char* reported;  // the member named, or null
+    };
+    const Case cases[] = {
+        {"a save from before them", [](json& o) { for (int k = 167; k <= 170; ++k) o.erase(std::to_string(k)); }, first, nullptr},
+        {"kept values", [](json& o) { o["167"] = 0; o["168"] = 55; o["169"] = false; o["170"] = true; }, {0, 55, false, true}, nullptr},
+        {"a volume above 100", [](json& o) { o["167"] = 101; }, first, "167"},
+        {"a volume below 0", [](json& o) { o["168"] = -10; }, first, "168"},
+        {"a volume not whole", [](json& o) { o["168"] = 42.5; }, first, "168"},
+        {"a volume as text", [](json& o) { o["167"] = "50"; }, first, "167"},
+        {"vibration as a number", [](json& o) { o["169"] = 0; }, first, "169"},
+        {"full screen as text", [](json& o) { o["170"] = "on"; }, first, "170"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        out.lines.clear();
+        json o = defaultsObject();
+        o["1"] = 4;
+        c.edit(o);
+        writeSave(o.dump() + "\n");
+        auto s = start();
+        EXPECT_EQ(s->chapter, 4) << "the rest of the save loads";
+        EXPECT_EQ(s->settings, c.read);
+        if (c.reported != nullptr) {
+            EXPECT_TRUE(out.saw(std::string("member \"") + c.reported + "\" ignored"));
+        } else {
+            EXPECT_TRUE(out.lines.empty()) << out.lines.front();
+        }
+        s->saveData();
+        EXPECT_EQ(savedObject()["167"], c.read.musicVolume) << "the next save writes them";
+        EXPECT_EQ(savedObject()["169"], c.read.vibration);
         EXPECT_EQ(savedObject().size(), WHOLE_SAVE);
     }
 }

@@ -446,6 +446,45 @@ TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
     EXPECT_TRUE(out.saw("none.wav"));
 }
 
+// The settings' volumes scale what the mixer puts out: the music and the
+// effects each on their own, silent at 0, half as loud at 50.
+TEST(Sound, TheVolumesScaleTheMixedOutput) {
+    struct Run {
+        const char* what;
+        bool music;  // else a sound effect
+    };
+    for (const Run run : {Run{"music", true}, Run{"effects", false}}) {
+        double peaks[3] = {};
+        const int volumes[3] = {0, 50, 100};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(std::string(run.what) + " at " + std::to_string(volumes[i]));
+            const SdlAsFound sdl;
+            TempDir dir;
+            const auto file = dir / "out.raw";
+            ASSERT_TRUE(soundToDisk(file));
+            qv::test::CapturedConsole out;
+            SdlAudio audio(DataFolder(DATA), out.console);
+            ASSERT_TRUE(audio.available());
+            // The other one stays at full volume: it is not playing anyway.
+            audio.setVolumes(run.music ? volumes[i] : 100, run.music ? 100 : volumes[i]);
+            if (run.music) audio.setMusic("Assets/Sound/Music/gpu.mp3");
+            else audio.playSound("AudButton", "Assets/Sound/Effects/AudButton.wav");
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            const auto samples = qv::test::readSamples(file);
+            // The same stretch from the start of each run: the track's first
+            // half second, or the whole effect.
+            ASSERT_GT(samples.size(), 44100u) << "the disk driver wrote too little";
+            peaks[i] = qv::test::peakOf(samples, 0, 44100);
+        }
+        SCOPED_TRACE(run.what);
+        EXPECT_EQ(peaks[0], 0) << "silent at 0";
+        ASSERT_GT(peaks[2], 1000) << "heard at 100";
+        const double half = peaks[1] / peaks[2];
+        EXPECT_GT(half, run.music ? 0.4 : 0.45);
+        EXPECT_LT(half, run.music ? 0.6 : 0.55);
+    }
+}
+
 // The window's start: the sound opens a few frames in, once the mixer's
 // libraries have loaded. What the game asked for before then takes effect.
 TEST(Sound, WhatIsAskedWhileTheMixerLoadsHappensWhenItOpens) {

@@ -38,7 +38,27 @@ void playLevelZero(GameHarness& h) {
     ASSERT_GE(h.ofType("spawn").size(), 2u);
 }
 
+// A level scene without the pause overlay: the hold is what keeps it still
+// when the game comes back (the chapter levels open their overlay instead,
+// PauseTest).
+void dropPauseOverlay(GameHarness& h) {
+    ASSERT_NE(h.root()->detachChild(h.root()->findNode("PauseMenue")), nullptr);
+}
+
 }  // namespace
+
+TEST(ResumeHold, ALevelWithItsPauseOverlayOpensItInsteadOfHolding) {
+    GameHarness h;
+    playLevelZero(h);
+    h.game->cameBack();
+    EXPECT_FALSE(h.game->holding());
+    EXPECT_TRUE(h.ofType("hold").empty());
+    EXPECT_TRUE(h.tree().overlay.empty()) << "no pause sign over the overlay";
+    EXPECT_TRUE(h.state().pause);
+    EXPECT_TRUE(h.state().levelPaused);
+    h.tap({30, 200});
+    EXPECT_TRUE(h.state().pause) << "a tap beside its buttons does not go on";
+}
 
 TEST(ResumeHold, ALevelInPlayWaitsForATapAfterComingBackThenGoesOnWhereItWas) {
     struct Way {
@@ -53,6 +73,7 @@ TEST(ResumeHold, ALevelInPlayWaitsForATapAfterComingBackThenGoesOnWhereItWas) {
         SCOPED_TRACE(way.name);
         GameHarness h;
         playLevelZero(h);
+        dropPauseOverlay(h);
         // A tap of the frame just before going away does not count.
         h.tap({30, 200});
         h.game->cameBack();
@@ -123,6 +144,7 @@ TEST(ResumeHold, EverywhereElseTheGameGoesOnAsItWas) {
 TEST(ResumeHold, ANewSceneEndsTheHoldAndKeepsItsOwnFlags) {
     GameHarness h;
     playLevelZero(h);
+    dropPauseOverlay(h);
     h.game->cameBack();
     ASSERT_TRUE(h.game->holding());
     // (the level again, as after a retry: it resets the flags as it starts)

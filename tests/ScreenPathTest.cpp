@@ -417,3 +417,27 @@ TEST(OwnWrites, GiveTheSamePixelsAsTheRenderer) {
         EXPECT_EQ(differing, 0);
     }
 }
+
+namespace {
+
+// The settings' full screen switches the window's own flag, both ways.
+TEST(ScreenPath, FullScreenOnAndOffAsTheSettingSays) {
+    const SdlAsFound sdl;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    qv::test::CapturedConsole out;
+    SdlWindow window(out.console);
+    ASSERT_TRUE(window.open(2, false));
+    SDL_Window* w = nullptr;
+    for (Uint32 id = 1; id < 64 && w == nullptr; ++id) w = SDL_GetWindowFromID(id);
+    ASSERT_NE(w, nullptr);
+    const auto full = [w] { return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP; };
+    EXPECT_FALSE(full());
+    window.setFullscreen(true);
+    EXPECT_TRUE(full());
+    window.setFullscreen(true);  // again: stays
+    EXPECT_TRUE(full());
+    window.setFullscreen(false);
+    EXPECT_FALSE(full());
+}
+
+}  // namespace

@@ -444,10 +444,71 @@ TEST(UICanvas, HomeDropsTheProgressSinceTheLastSaveOutsideRememberMode) {
         g.pause = true;
         g.isRememberMode = remember;
         t.hud->_on_ButHome_pressed();
+        if (!remember) {
+            ASSERT_TRUE(t.hud->find<CanvasLayer>("HomeQuestion")->visible) << "asked first";
+            t.hud->_on_ButHomeYes_pressed();
+        }
         EXPECT_EQ(g.chapter, remember ? 4 : 2);
         EXPECT_TRUE(g.pause);  // the menu clears it
         t.h.frames(1);
         EXPECT_EQ(t.h.tree().scenePath(), "Scenes/GameMenue");
+    }
+}
+
+// Home asks only when the state differs from the last save, in the
+// player's language; "stay" leaves everything as it was.
+TEST(UICanvas, HomeAsksFirstOnlyWhenAnythingHappenedSinceTheSave) {
+    struct Case {
+        const char* what;
+        std::function<void(GlobalLifes&)> happen;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing since the save", [](GlobalLifes&) {}, false},
+        {"a flag of the moment (not saved)", [](GlobalLifes& g) { g.playerIsWalking = true; g.knowledgeSeen = 3; }, false},
+        {"a setting stored meanwhile", [](GlobalLifes& g) { g.settings.musicVolume = 40; g.saveSettingsPref(); }, false},
+        {"an item picked up", [](GlobalLifes& g) { g.put_inventory(2); }, true},
+        {"a decision taken", [](GlobalLifes& g) { g.decisions[2] = 1; }, true},
+        {"an act reached", [](GlobalLifes& g) { g.acts[1] = 3; }, true},
+        {"a later choice", [](GlobalLifes& g) { g.choices[0] = 1; }, true},
+    };
+    for (const char* language : {"english", "german"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + ": " + c.what);
+            GameHarness h;
+            h.state().language = language;
+            h.state().chapter = 2;
+            h.state().saveData();  // as the act does on entering
+            auto* hud = h.mount<UICanvas>("Scenes/UI/UICanvas");
+            h.frames(1);
+            c.happen(h.state());
+            const nlohmann::json before = h.game->dumpState();
+            hud->_on_ButHome_pressed();
+            auto* question = hud->find<CanvasLayer>("HomeQuestion");
+            EXPECT_EQ(question->visible, c.asks);
+            if (!c.asks) {
+                EXPECT_EQ(*h.tree().pendingScene(), "Scenes/GameMenue");
+                continue;
+            }
+            EXPECT_FALSE(h.tree().pendingScene()) << "nothing is dropped yet";
+            EXPECT_TRUE(h.state().pause) << "the story waits";
+            const std::string asked = hud->find<Label>("HomeQuestion/Panel/LabQuestion")->text;
+            EXPECT_EQ(asked, std::string(language) == "german"
+                                 ? "Zurück ins Menü? Was du seit dem Betreten dieses Ortes getan hast, geht verloren."
+                                 : "Go home? What you did since entering this place is lost.");
+            // Escape answers "stay".
+            h.engine().back();
+            h.frames(1);
+            EXPECT_FALSE(question->visible);
+            EXPECT_FALSE(h.tree().pendingScene());
+            EXPECT_EQ(h.game->dumpState(), before) << "staying keeps everything, the pause too";
+            // Asked again, "go home" drops it.
+            hud->_on_ButHome_pressed();
+            press(h, "UICanvas/HomeQuestion/Panel/ButYes");
+            EXPECT_EQ(h.tree().scenePath(), "Scenes/GameMenue");
+            EXPECT_EQ(h.state().chapter, 2);
+            EXPECT_FALSE(h.state().differsFromSave()) << "back at the act's save";
+        }
     }
 }
 

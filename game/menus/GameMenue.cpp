@@ -3,6 +3,7 @@
 #include "engine/Camera.hpp"
 #include "game/menus/Dialogs.hpp"
 #include "game/menus/MenuKit.hpp"
+#include "game/menus/SettingsMenue.hpp"
 #include "game/presentation/BGMusic.hpp"
 #include "game/state/GameFacts.hpp"
 #include "game/state/ListIndex.hpp"
@@ -26,13 +27,17 @@ void GameMenue::enter() {
     if (auto* music = find<BGMusic>("BGMusic")) music->setCustomMusic(facts::MENU_TRACK);
     GlobalLifes& g = stateOf(*this);
     g.menue = true;
-    g.pause = g.actInit = g.anyEvent = false;
+    g.pause = g.actInit = g.anyEvent = g.levelPaused = false;
     if (g.isRememberMode) g.restore_memories();
     loadTexts();
     onPressed(*this, "UI/VBoxButtonMenue/ButPla", [this] { _on_ButPla_pressed(); });
     onPressed(*this, "UI/VBoxButtonMenue/ButStory", [this] { _on_ButStory_pressed(); });
     onPressed(*this, "UI/VBoxButtonMenue/ButDecisions", [this] { _on_ButDecisions_pressed(); });
     onPressed(*this, "UI/VBoxButtonMenue/ButLang", [this] { _on_ButLang_pressed(); });
+    onPressed(*this, "UI/VBoxButtonMenue/ButSettings", [this] { _on_ButSettings_pressed(); });
+    if (auto* settings = find<SettingsMenue>("SettingsMenue")) {
+        settings->onClosed = [this] { stateOf(*this).pause = false; };
+    }
     onPressed(*this, "UI/VBoxButtonMenue/ButSave", [this] { _on_ButSave_pressed(); });
     onPressed(*this, "UI/VBoxButtonMenue/ButCredits", [this] { _on_ButCredits_pressed(); });
 }
@@ -57,6 +62,7 @@ void GameMenue::loadTexts() {
     }
     setCaption(*this, "UI/VBoxButtonMenue/ButDecisions", t["pathButton"]);
     setCaption(*this, "UI/VBoxButtonMenue/ButLang", t["languageButton"]);
+    setCaption(*this, "UI/VBoxButtonMenue/ButSettings", t["settingsButton"]);
     setCaption(*this, "UI/VBoxButtonMenue/ButSave", t["restartButton"]);
     setCaption(*this, "UI/VBoxButtonMenue/ButCredits", t["creditsButton"]);
     setCaption(*this, "LanguageOptions/Panel/LabLanguage", t["languageTitle"]);
@@ -145,6 +151,14 @@ void GameMenue::_on_ButLang_pressed() {
     click(*this);
     stateOf(*this).pause = true;
     if (auto* d = find<LanguageOptions>("LanguageOptions")) d->showMessage();
+}
+
+// The settings screen; the captions follow a change of language while it is
+// open, as with the language dialog.
+void GameMenue::_on_ButSettings_pressed() {
+    click(*this);
+    stateOf(*this).pause = true;
+    if (auto* d = find<SettingsMenue>("SettingsMenue")) d->showMessage();
 }
 
 void GameMenue::_on_ButCredits_pressed() {

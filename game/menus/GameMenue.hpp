@@ -18,6 +18,7 @@ public:
     void _on_ButDecisions_pressed();
     void _on_ButSave_pressed();
     void _on_ButLang_pressed();
+    void _on_ButSettings_pressed();
     void _on_ButCredits_pressed();
 
     // The Story button's markers blink while the story is pending: shown for

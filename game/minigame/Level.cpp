@@ -56,6 +56,7 @@ void Level::enter() {
     GlobalLifes& g = stateOf(*this);
     g.lifes = 3;
     g.actInit = g.pause = g.storyText = g.charText = g.menue = g.miniGameFinished = g.anyEvent = false;
+    g.levelPaused = false;
     g.miniGameActive = true;
     if (!setup_) {
         servicesOf(*this).print("Level " + name + ": its scene gives no \"setup\"");

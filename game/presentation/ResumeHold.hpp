@@ -13,7 +13,9 @@ namespace qv {
 // level that is already moving: the finger is not on the screen yet. So a
 // level being played is held, its play gate closed by `pause` as a dialog
 // closes it, with a pause sign over the field, until the next tap (or
-// Accept). Anywhere else (the menus, the story scenes, a level whose gate
+// Accept). The chapter and story levels open their pause overlay instead
+// (PauseMenue), which waits for its Resume button; the hold is for a level
+// scene that has none. Anywhere else (the menus, the story scenes, a level whose gate
 // is closed anyway: a line open, the result shown, the craft's death) the
 // game goes on as it was.
 class ResumeHold {

@@ -31,6 +31,7 @@ struct SavedFields {
     Cache& cache;
     TextSpeed& textSpeed;
     Choices& choices;
+    Settings& settings;
 };
 
 constexpr int ACTS_KEY = 4;
@@ -42,6 +43,10 @@ constexpr int CACHE_KEY = 56;
 // Members added after the first 156.
 constexpr int TEXT_SPEED_KEY = 156;
 constexpr int CHOICES_KEY = 157;
+constexpr int MUSIC_VOLUME_KEY = CHOICES_KEY + facts::choice::COUNT;  // 167
+constexpr int EFFECTS_VOLUME_KEY = MUSIC_VOLUME_KEY + 1;
+constexpr int VIBRATION_KEY = MUSIC_VOLUME_KEY + 2;
+constexpr int FULL_SCREEN_KEY = MUSIC_VOLUME_KEY + 3;
 
 std::string key(int number) { return std::to_string(number); }
 
@@ -50,6 +55,13 @@ void listToJson(Json& image, int firstKey, const List& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         image[key(firstKey + static_cast<int>(i))] = list[i];
     }
+}
+
+void settingsToJson(Json& image, const Settings& s) {
+    image[key(MUSIC_VOLUME_KEY)] = s.musicVolume;
+    image[key(EFFECTS_VOLUME_KEY)] = s.effectsVolume;
+    image[key(VIBRATION_KEY)] = s.vibration;
+    image[key(FULL_SCREEN_KEY)] = s.fullScreen;
 }
 
 void toJson(Json& image, const SavedFields& f) {
@@ -65,6 +77,7 @@ void toJson(Json& image, const SavedFields& f) {
     listToJson(image, CACHE_KEY, f.cache);
     image[key(TEXT_SPEED_KEY)] = textSpeedName(f.textSpeed);
     listToJson(image, CHOICES_KEY, f.choices);
+    settingsToJson(image, f.settings);
 }
 
 // Reads the image into the fields. A key sets its field only when it is
@@ -380,14 +393,14 @@ void GlobalLifes::put_inventory(int item) {
 
 void GlobalLifes::convertToJson() {
     toJson(saveState, SavedFields{language, chapter, nChapter, isMusic, acts, decisions, items,
-                                  isColInTeam, isCudInTeam, cache, textSpeed, choices});
+                                  isColInTeam, isCudInTeam, cache, textSpeed, choices, settings});
 }
 
 void GlobalLifes::convertInitToJson() { defaultsInto(saveState); }
 
 void GlobalLifes::defaultsInto(Json& image) {
     toJson(image, SavedFields{initLanguage, initChapter, initNChapter, initIsMusic, initActs, initDecisions,
-                              initItems, initIsColInTeam, initIsCudInTeam, initCache, initTextSpeed, initChoices});
+                              initItems, initIsColInTeam, initIsCudInTeam, initCache, initTextSpeed, initChoices, initSettings});
 }
 
 void GlobalLifes::convertToVar() {
@@ -406,6 +419,21 @@ void GlobalLifes::convertToVar() {
     });
     read.speed(TEXT_SPEED_KEY, textSpeed);
     read.list(CHOICES_KEY, choices, SaveRanges::choice);
+    read.number(MUSIC_VOLUME_KEY, settings.musicVolume, SaveRanges::VOLUME);
+    read.number(EFFECTS_VOLUME_KEY, settings.effectsVolume, SaveRanges::VOLUME);
+    read.flag(VIBRATION_KEY, settings.vibration);
+    read.flag(FULL_SCREEN_KEY, settings.fullScreen);
+}
+
+bool GlobalLifes::differsFromSave() const {
+    // The saved members as they would be written now, beside the rest of
+    // the last save (members this game does not know are left as they are).
+    GlobalLifes& self = const_cast<GlobalLifes&>(*this);
+    Json now = saveState;
+    toJson(now, SavedFields{self.language, self.chapter, self.nChapter, self.isMusic, self.acts, self.decisions,
+                            self.items, self.isColInTeam, self.isCudInTeam, self.cache, self.textSpeed, self.choices,
+                            self.settings});
+    return now != saveState;
 }
 
 void GlobalLifes::applyDefaults() {
@@ -421,6 +449,7 @@ void GlobalLifes::applyDefaults() {
     cache = initCache;
     textSpeed = initTextSpeed;
     choices = initChoices;
+    settings = initSettings;
 }
 
 bool GlobalLifes::writeObject(const Json& object) {
@@ -544,6 +573,7 @@ void GlobalLifes::deleteGameData() {
     image["0"] = language;
     image["3"] = isMusic;
     image[key(TEXT_SPEED_KEY)] = textSpeedName(textSpeed);
+    settingsToJson(image, settings);
     saveState = std::move(image);
     writeObject(saveState);
     loadData();
@@ -559,6 +589,11 @@ void GlobalLifes::writeMember(const char* member, const Json& value) {
 void GlobalLifes::saveMusicPref() { writeMember("3", isMusic); }
 
 void GlobalLifes::saveLanguagePref() { writeMember("0", language); }
+
+void GlobalLifes::saveSettingsPref() {
+    settingsToJson(saveState, settings);
+    writeObject(saveState);
+}
 
 void GlobalLifes::saveTextSpeedPref() { writeMember(key(TEXT_SPEED_KEY).c_str(), textSpeedName(textSpeed)); }
 

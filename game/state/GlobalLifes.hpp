@@ -21,6 +21,16 @@ using Items = std::array<int, 20>;
 using Cache = std::array<int, 100>;
 using Choices = std::array<int, facts::choice::COUNT>;
 
+// The settings screen's choices, saved after the story's choices.
+struct Settings {
+    int musicVolume = 100;    // percent, in steps of VOLUME_STEP
+    int effectsVolume = 100;  // the sound effects and clicks
+    bool vibration = true;    // taps and hits buzz the device (or rumble a pad)
+    bool fullScreen = false;  // the desktop window fills the screen
+    static constexpr int VOLUME_STEP = 10;
+    bool operator==(const Settings&) const = default;
+};
+
 // What went wrong with the save that the player should be told about (the
 // game shows a short notice for each).
 enum class SaveTrouble {
@@ -82,6 +92,9 @@ public:
     bool zoomSetted = false;
     bool isCudaAnimation = false;
     bool playerIsWalking = false;
+    // A level's pause overlay is open (its play gate closed by `pause`); the
+    // music plays quieter meanwhile.
+    bool levelPaused = false;
     // Who the HUD's knowledge panel has shown in this session (its bits);
     // not saved: the crystal glows for whoever is not among them.
     int knowledgeSeen = 0;
@@ -96,6 +109,7 @@ public:
     std::string language = "english";
     bool isMusic = true;
     TextSpeed textSpeed = TextSpeed::Normal;
+    Settings settings;
 
     // Progress.
     int chapter = 0;
@@ -139,6 +153,7 @@ public:
     bool initIsCudInTeam = false;
     Cache initCache = {};
     TextSpeed initTextSpeed = TextSpeed::Normal;
+    Settings initSettings;
     std::string path;
 
     // Called after every successful write of the save file (the trace).
@@ -157,6 +172,14 @@ public:
     // Stores `textSpeed` in member "156" alone. A save from before it reads
     // as normal; a reset (deleteGameData) keeps it with the language.
     void saveTextSpeedPref();
+    // Stores `settings` in members "167" to "170" alone (music and effects
+    // volume, vibration, full screen). A save from before them reads as
+    // their first-start values; a reset keeps them.
+    void saveSettingsPref();
+
+    // Whether the saved fields differ from the last save (what a load would
+    // bring back): something happened since then that a load would drop.
+    bool differsFromSave() const;
 
     // The play gate and the story gate.
     bool playGateOpen() const;

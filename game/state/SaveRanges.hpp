@@ -22,6 +22,8 @@ struct SaveRanges {
     // An empty slot, or one of the story's items.
     static constexpr int LAST_ITEM = facts::item::LAST;
     static constexpr Range ITEM = {0, LAST_ITEM};
+    // The settings' volumes, in percent.
+    static constexpr Range VOLUME = {0, 100};
     static constexpr Range choice(int index) {
         return index >= 0 && index < facts::choice::COUNT
                    ? Range{facts::CHOICE_RANGES[index].lo, facts::CHOICE_RANGES[index].hi}

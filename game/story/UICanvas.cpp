@@ -3,6 +3,7 @@
 #include "engine/Ui.hpp"
 #include "game/GameContext.hpp"
 #include "game/menus/MenuKit.hpp"
+#include "game/menus/SettingsMenue.hpp"
 #include "game/state/GameFacts.hpp"
 
 namespace qv {
@@ -76,6 +77,10 @@ void UICanvas::enter() {
     onPressed(*this, "ButKnow", [this] { _on_ButKnow_pressed(); });
     onPressed(*this, "ButItemCrystal", [this] { _on_ButItemCrystal_pressed(); });
     onPressed(*this, "ButHome", [this] { _on_ButHome_pressed(); });
+    onPressed(*this, "ButSettings", [this] { _on_ButSettings_pressed(); });
+    onPressed(*this, "HomeQuestion/Panel/ButYes", [this] { _on_ButHomeYes_pressed(); });
+    onPressed(*this, "HomeQuestion/Panel/ButNo", [this] { _on_ButHomeNo_pressed(); });
+    if (auto* q = find<CanvasLayer>("HomeQuestion")) q->hide();
     onPressed(*this, BUT_COL, [this] { _on_ButKnowCol_pressed(); });
     onPressed(*this, BUT_CUDA, [this] { _on_ButKnowCuda_pressed(); });
     onPressed(*this, BUT_BENZO, [this] { _on_ButKnowBenzo_pressed(); });
@@ -251,12 +256,58 @@ int UICanvas::knownEntries() const {
 void UICanvas::_on_ButKnow_pressed() { openKnowledge(); }
 void UICanvas::_on_ButItemCrystal_pressed() { openKnowledge(); }
 
+// Home drops everything since the act's save: when anything happened since
+// then (the state differs from that save) the HUD asks first.
 void UICanvas::_on_ButHome_pressed() {
     GlobalLifes& g = stateOf(*this);
     if (shown(KNOW_POPUP) || g.anyEvent) return;
     servicesOf(*this).vibrate(TAP_BUZZ_MS);
-    g.loadData();
+    if (!g.isRememberMode && g.differsFromSave()) {
+        askHome();
+        return;
+    }
+    goHome();
+}
+
+void UICanvas::askHome() {
+    GlobalLifes& g = stateOf(*this);
+    homeWasPaused_ = g.pause;
+    g.pause = true;
+    setCaption(*this, "HomeQuestion/Panel/LabQuestion", text["homeQuestion"]);
+    setCaption(*this, "HomeQuestion/Panel/ButYes", text["homeYes"]);
+    setCaption(*this, "HomeQuestion/Panel/ButNo", text["homeNo"]);
+    if (auto* q = find<CanvasLayer>("HomeQuestion")) q->show();
+}
+
+void UICanvas::goHome() {
+    stateOf(*this).loadData();
     tree()->changeScene("Scenes/GameMenue");
+}
+
+void UICanvas::_on_ButHomeYes_pressed() {
+    feedback(true);
+    goHome();
+}
+
+void UICanvas::_on_ButHomeNo_pressed() {
+    feedback(true);
+    if (auto* q = find<CanvasLayer>("HomeQuestion")) q->hide();
+    stateOf(*this).pause = homeWasPaused_;
+}
+
+// The settings over the story, which waits behind them.
+void UICanvas::_on_ButSettings_pressed() {
+    auto* settings = find<SettingsMenue>("SettingsMenue");
+    if (settings == nullptr || settings->visible) return;
+    feedback(true);
+    GlobalLifes& g = stateOf(*this);
+    const bool wasPaused = g.pause;
+    g.pause = true;
+    settings->onClosed = [this, wasPaused] {
+        stateOf(*this).pause = wasPaused;
+        text = gameOf(*this).texts.loadLanguage(stateOf(*this).language, "HUD");
+    };
+    settings->showMessage();
 }
 
 void UICanvas::showKnowPicture(const char* picture) {

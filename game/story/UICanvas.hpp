@@ -25,6 +25,9 @@ public:
     void _on_ButKnow_pressed();
     void _on_ButItemCrystal_pressed();
     void _on_ButHome_pressed();
+    void _on_ButHomeYes_pressed();
+    void _on_ButHomeNo_pressed();
+    void _on_ButSettings_pressed();
     void _on_ButKnowCol_pressed();
     void _on_ButKnowCuda_pressed();
     void _on_ButKnowBenzo_pressed();
@@ -55,6 +58,10 @@ private:
     void openKnowledge();
     void showKnowPicture(const char* picture);
     void hideKnowPictures();
+    void askHome();
+    void goHome();
+
+    bool homeWasPaused_ = false;
 };
 
 }  // namespace qv

@@ -20,6 +20,10 @@ public:
     }
     void startMusic() override { musicPlaying = !musicFile.empty(); }
     void stopMusic() override { musicPlaying = false; }
+    void setVolumes(int music, int effects) override {
+        musicVolume = music;
+        effectsVolume = effects;
+    }
     void vibrate(int ms) override {
         lastVibration = ms;
         ++vibrationCount;
@@ -33,6 +37,8 @@ public:
     long vibrationCount = 0;
     std::string musicFile;
     bool musicPlaying = false;
+    int musicVolume = 100;
+    int effectsVolume = 100;
 };
 
 }  // namespace qv

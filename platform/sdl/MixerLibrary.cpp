@@ -33,6 +33,8 @@ bool open(MixerLibrary& m, std::string&) {
     m.HaltMusic = &Mix_HaltMusic;
     m.PauseMusic = &Mix_PauseMusic;
     m.ResumeMusic = &Mix_ResumeMusic;
+    m.VolumeMusic = &Mix_VolumeMusic;
+    m.Volume = &Mix_Volume;
     return true;
 }
 
@@ -75,6 +77,8 @@ bool open(MixerLibrary& m, std::string& error) {
     ok &= find(lib, "Mix_HaltMusic", m.HaltMusic, error);
     ok &= find(lib, "Mix_PauseMusic", m.PauseMusic, error);
     ok &= find(lib, "Mix_ResumeMusic", m.ResumeMusic, error);
+    ok &= find(lib, "Mix_VolumeMusic", m.VolumeMusic, error);
+    ok &= find(lib, "Mix_Volume", m.Volume, error);
     // An older mixer without one of these: no sound rather than a crash later.
     if (!ok) dlclose(lib);
     return ok;

@@ -33,6 +33,8 @@ struct MixerLibrary {
     decltype(&Mix_HaltMusic) HaltMusic = nullptr;
     decltype(&Mix_PauseMusic) PauseMusic = nullptr;
     decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
 
     // The mixer, opened on the first call (or taken from startLoading) and
     // kept for the program's life; nullptr with `error` set when it cannot be

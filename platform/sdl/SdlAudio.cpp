@@ -98,6 +98,7 @@ void SdlAudio::open() {
         setMusic(laterMusic_);
         if (!laterMusicPlays_) stopMusic();
     }
+    setVolumes(musicVolume_, effectsVolume_);
     for (const auto& [name, file] : laterSounds_) playSound(name, file);
     laterSounds_.clear();
     if (laterPaused_) pause(true);
@@ -219,6 +220,20 @@ void SdlAudio::vibrate(int ms) {
     web::vibrate(ms);
 #endif
     if (haptic_ != nullptr) SDL_HapticRumblePlay(haptic_, 0.6f, static_cast<Uint32>(std::max(ms, 1)));
+}
+
+namespace {
+int mixerLevel(int percent) { return (std::clamp(percent, 0, 100) * MIX_MAX_VOLUME + 50) / 100; }
+}  // namespace
+
+// The mixer scales the music and every effect channel itself, so the mixed
+// output follows at once, also for what is playing already.
+void SdlAudio::setVolumes(int musicPercent, int effectsPercent) {
+    musicVolume_ = musicPercent;
+    effectsVolume_ = effectsPercent;
+    if (!open_) return;  // set when the sound opens
+    mix_->VolumeMusic(mixerLevel(musicPercent));
+    mix_->Volume(-1, mixerLevel(effectsPercent));
 }
 
 void SdlAudio::pause(bool paused) {

@@ -39,6 +39,7 @@ public:
     void startMusic() override;
     void stopMusic() override;
     void vibrate(int ms) override;
+    void setVolumes(int musicPercent, int effectsPercent) override;
     void pause(bool paused);
 
 private:
@@ -59,6 +60,8 @@ private:
     std::string laterMusic_;
     bool laterMusicPlays_ = false;
     bool laterPaused_ = false;
+    int musicVolume_ = 100;
+    int effectsVolume_ = 100;
     std::vector<std::pair<std::string, std::string>> laterSounds_;
 #ifdef __EMSCRIPTEN__
     // The web fetches a track when it first plays: the file awaited, and

@@ -78,11 +78,16 @@ void SdlPlatform::windowEvent(int event) {
         setBackground(true);
     } else if (event == SDL_WINDOWEVENT_FOCUS_LOST) {
         input_->letGoOfKeys();
+        if (onFocusLost) onFocusLost();
     } else if (event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_SHOWN) {
         setBackground(false);
     }
     // Shown, uncovered or resized: the frame again.
     if (window_ != nullptr) window_->needsRepaint();
+}
+
+void SdlPlatform::setFullscreen(bool on) {
+    if (window_ != nullptr) window_->setFullscreen(on);
 }
 
 void SdlPlatform::setBackground(bool away) {

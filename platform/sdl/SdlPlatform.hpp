@@ -41,6 +41,10 @@ public:
     std::function<void()> step;
     // Told when the game goes to the background (true) and comes back.
     std::function<void(bool)> onBackground;
+    // Told when the window loses the keyboard focus (another window in front).
+    std::function<void()> onFocusLost;
+    // The window fills the screen or not (nothing offscreen).
+    void setFullscreen(bool on);
 
     // Events, `steps` game frames (none while in the background), then one
     // drawing. False once the player closed the window.

@@ -58,6 +58,7 @@ public:
     // A touch's position, 0 to 1 of the window each way, in view pixels.
     Vec2 touchToView(double x, double y) const;
     void toggleFullscreen();
+    void setFullscreen(bool on);
 
 private:
     bool openScreen();

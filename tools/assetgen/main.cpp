@@ -257,19 +257,22 @@ Image pathSegment() {
     return img;
 }
 
-// What lies under the no-steer square at the bottom of a level: a thumb rest.
-// A finger held on it keeps the craft where it is.
+// The pause button on the no-steer square at the bottom of a level (a finger
+// held on it keeps the craft where it is; a tap pauses): normal, pressed.
 Image noSteerPad() {
-    Image img(24, 24);
-    const std::uint32_t rim = 0x94b0c2a0, inner = 0x29366f70, mark = 0xf4f4f4b0;
-    for (int j = 0; j < 24; ++j)
-        for (int i = 0; i < 24; ++i) {
-            const double d = std::hypot(i - 11.5, j - 11.5);
-            if (d < 11.5) img.set(i, j, d > 10.3 ? rim : inner);
-        }
-    // Two bars: the craft holds still.
-    img.fill(8, 7, 3, 10, mark);
-    img.fill(13, 7, 3, 10, mark);
+    Image img(48, 24);
+    for (int f = 0; f < 2; ++f) {
+        const std::uint32_t rim = f ? 0xffcd75e0 : 0x94b0c2a0, inner = f ? 0x3b5dc9c0 : 0x29366f70,
+                            mark = f ? 0xffcd75ff : 0xf4f4f4b0;
+        for (int j = 0; j < 24; ++j)
+            for (int i = 0; i < 24; ++i) {
+                const double d = std::hypot(i - 11.5, j - 11.5);
+                if (d < 11.5) img.set(f * 24 + i, j, d > 10.3 ? rim : inner);
+            }
+        // Two bars: the sign of a pause.
+        img.fill(f * 24 + 8, 7, 3, 10, mark);
+        img.fill(f * 24 + 13, 7, 3, 10, mark);
+    }
     return img;
 }
 

@@ -45,7 +45,7 @@ def dialog(cls, children):
         {"name": "Dim", "type": "Panel", "properties": {"size": [144, 320], "color": [10, 10, 20, 160], "border": [10, 10, 20, 0]}},
         children]}
 
-buttons = [button(n, [0, 0], [92, 22]) for n in ["ButPla", "ButStory", "ButDecisions", "ButLang", "ButSave"]]
+buttons = [button(n, [0, 0], [92, 22]) for n in ["ButPla", "ButStory", "ButDecisions", "ButLang", "ButSettings", "ButSave"]]
 # The marker of what comes next: a yellow pixel square at each end of the
 # Story button that blinks while the chapter's story is not yet told, and of
 # the Play button once it is and the chapter's level waits (GameMenue shows them).
@@ -64,7 +64,7 @@ w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "chi
             label("LabChap", [0, 0], [128, 8], "center"),
             label("LabAct", [0, 0], [128, 8], "center"),
             hidden(label("LabAllWon", [0, 0], [128, 8], "center", YELLOW))]},
-        {"name": "VBoxButtonMenue", "type": "VBoxContainer", "properties": {"position": [26, 104], "size": [92, 0], "separation": 7}, "children": buttons},
+        {"name": "VBoxButtonMenue", "type": "VBoxContainer", "properties": {"position": [26, 100], "size": [92, 0], "separation": 4}, "children": buttons},
         {"name": "LicenceShade", "type": "Panel", "properties": {"position": [0, 298], "size": [144, 22], "color": [26, 28, 44, 220], "border": [26, 28, 44, 0]}},
         label("License", [6, 300], [132, 18], "center", [244, 244, 244], wrap=True)]},
     dialog("LanguageOptions", panel([12, 66], [120, 180], [
@@ -74,6 +74,7 @@ w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "chi
         button("ButSound", [16, 84], [88, 22]),
         button("ButTextSpeed", [16, 110], [88, 22]),
         button("ButClose", [16, 148], [88, 22], cancel=True)])),
+    {"instance": "Scenes/UI/SettingsMenue"},
     dialog("EndeGameMessage", panel([10, 60], [124, 190], [
         label("LabChapter", [0, 10], [124, 8], "center", YELLOW),
         label("LabText", [7, 28], [110, 110], wrap=True),
@@ -89,6 +90,52 @@ w("data/Scenes/GameMenue.json", {"name": "GameMenue", "class": "GameMenue", "chi
         label("TitleFonts", [7, 140], [114, 9], color=YELLOW),
         label("TextFonts", [7, 150], [114, 36], wrap=True),
         button("ButClose", [20, 234], [88, 22], cancel=True)]))]})
+
+# The settings screen, held by the main menu, a level's pause overlay and the
+# story HUD: two volumes with their steps, text speed, vibration, full screen
+# and the language, the one in use marked like the menu's next step.
+def marked(node):
+    node["children"] = [
+        {"name": "MarkLeft", "type": "Panel", "properties": dict(MARK, position=[3, 7], size=[4, 4])},
+        {"name": "MarkRight", "type": "Panel", "properties": dict(MARK, position=[47, 7], size=[4, 4])}]
+    return node
+
+def volume_row(name, y):
+    return [label("Lab" + name, [8, y + 5], [50, 8]),
+            button("But%sDown" % name, [60, y], [18, 18], "-"),
+            label("Lab%sValue" % name, [78, y + 5], [30, 8], "center"),
+            button("But%sUp" % name, [108, y], [18, 18], "+")]
+
+w("data/Scenes/UI/SettingsMenue.json", {"name": "SettingsMenue", "class": "SettingsMenue", "properties": {"layer": 7, "modal": True}, "children": [
+    {"name": "Dim", "type": "Panel", "properties": {"size": [144, 320], "color": [10, 10, 20, 160], "border": [10, 10, 20, 0]}},
+    panel([6, 40], [132, 236], [
+        label("LabTitle", [0, 10], [132, 8], "center", YELLOW)] +
+        volume_row("Music", 26) + volume_row("Effects", 48) + [
+        button("ButTextSpeed", [14, 76], [104, 20]),
+        button("ButVibration", [14, 100], [104, 20]),
+        button("ButFullScreen", [14, 124], [104, 20]),
+        label("LabLanguage", [0, 152], [132, 8], "center", YELLOW),
+        marked(button("ButEng", [10, 164], [54, 18])),
+        marked(button("ButGer", [68, 164], [54, 18])),
+        button("ButClose", [22, 202], [88, 22], cancel=True)]),
+    {"name": "AudButton", "type": "AudioPlayer", "properties": {"stream": "Assets/Sound/Effects/AudButton.wav"}}]})
+
+# A level's pause overlay: resume, the settings, back to the menu (asked
+# first). P, Pause and a pad's Start close it again as they opened it.
+PAUSE_KEYS = ["P", "Pause", "Pad Start"]
+w("data/Scenes/UI/PauseMenue.json", {"name": "PauseMenue", "class": "PauseMenue", "properties": {"layer": 6, "modal": True}, "children": [
+    {"name": "Dim", "type": "Panel", "properties": {"size": [144, 320], "color": [10, 10, 20, 160], "border": [10, 10, 20, 0]}},
+    panel([14, 92], [116, 118], [
+        label("LabTitle", [0, 10], [116, 8], "center", YELLOW),
+        button("ButResume", [14, 28], [88, 22], cancel=True, autofocus=True, hotkeys=PAUSE_KEYS),
+        button("ButSettings", [14, 56], [88, 22]),
+        button("ButMenu", [14, 84], [88, 22])]),
+    dict(panel([10, 86], [124, 130], [
+        label("LabQuestion", [7, 10], [110, 60], wrap=True),
+        button("ButYes", [18, 72], [88, 22]),
+        button("ButNo", [18, 100], [88, 22], cancel=True, autofocus=True)]), name="Confirm"),
+    {"name": "AudButton", "type": "AudioPlayer", "properties": {"stream": "Assets/Sound/Effects/AudButton.wav"}},
+    {"instance": "Scenes/UI/SettingsMenue"}]})
 
 w("data/Scenes/UI/SaveStateMenue.json", {"name": "SaveStateMenue", "class": "SaveStateMenue", "children": background(700) + [
     {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1, "navigable": True}, "children": [

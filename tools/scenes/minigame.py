@@ -113,9 +113,14 @@ def heart(i):
             "full": {"length": 0.1, "tracks": [{"path": "..", "property": "frame", "keys": [key(0, 0)]}]},
             "empty": {"length": 0.1, "tracks": [{"path": "..", "property": "frame", "keys": [key(0, 1)]}]}}}}]}
 
-# What the no-steer square (60, 293, 24 x 24 on the screen) shows: a thumb rest.
-THUMB_REST = {"name": "ThumbRest", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
-    {"name": "SprNoSteer", "type": "TextureRect", "properties": {"texture": "Assets/UI/NoSteer.png", "position": [60, 293], "size": [24, 24]}}]}
+# The pause button: on the no-steer square (60, 293, 24 x 24 on the screen)
+# where the field has one, else in the bottom right corner. Escape, P, Pause
+# and a pad's Start press it too (PauseMenue).
+def pause_button(at):
+    return {"name": "PauseButton", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
+        {"name": "ButPause", "type": "Button", "properties": {
+            "texture": "Assets/UI/NoSteer.png", "position": at, "size": [24, 24], "minSize": [24, 24],
+            "cancel": True, "hotkeys": ["P", "Pause", "Pad Start"]}}]}
 
 def level(name, cls, field, overlays=(), background="Assets/MiniGames/Background.png", thumb_rest=True, setup=None):
     """A level scene: the background, the play field and the overlays above it.
@@ -127,7 +132,9 @@ def level(name, cls, field, overlays=(), background="Assets/MiniGames/Background
     return dict(scene, children=[
         {"name": "Background", "type": "Sprite", "properties": {"texture": background, "centered": False, "position": [-8, -808], "z": -10}},
         {"name": "Act1Node", "type": "Node2D", "children": field},
-        {"instance": "Scenes/MiniGames/Hearts"}] + ([THUMB_REST] if thumb_rest else []) + list(overlays))
+        {"instance": "Scenes/MiniGames/Hearts"},
+        pause_button([60, 293] if thumb_rest else [116, 293])] + list(overlays) + [
+        {"instance": "Scenes/UI/PauseMenue"}])
 
 CRAFT_BODY = {"type": "rect", "size": [14, 10]}
 CRAFT_HIT = [[0, -6], [7, 4], [-7, 4]]

@@ -193,6 +193,7 @@ w("data/Scenes/UI/UICanvas.json", {
         icon_button("ButKnow", "Assets/Story/UI/ButKnow.png", [42, 2], hotkeys=["K", "Pad Back"], cancelWhile="../KnowCanvas"),
         icon_button("ButItemCrystal", "Assets/Story/UI/ButItemCrystal.png", [104, 2]),
         icon_button("ButHome", "Assets/Story/UI/ButHome.png", [124, 2], hotkeys=["H", "Pad Start"]),
+        icon_button("ButSettings", "Assets/Story/UI/ButSettings.png", [84, 2], hotkeys=["O"]),
         panel("MapCanvas", [4, 22], [136, 294], [
             label("LabMap", [4, 3], [128, 8], YELLOW, align="center"),
             {"name": "Picture", "type": "TextureRect", "properties": {"position": [4, 12], "size": [128, 276], "texture": "Assets/Story/UI/CityMap.png"}},
@@ -222,7 +223,15 @@ w("data/Scenes/UI/UICanvas.json", {
                 popup_picture("SpriteCuda", portrait("Cuda"), 10, 0, "ButCudClose"),
                 popup_picture("SpriteBenzo", portrait("Benzo"), 10, 0, "ButBenClose")], visible=False)], visible=False, navigable=True),
         {"name": "AudButton", "type": "AudioPlayer", "properties": {"stream": "Assets/Sound/Effects/AudButton.wav"}},
-        {"instance": "Scenes/UI/StoryTextBox", "name": "TextBox"}]})
+        {"instance": "Scenes/UI/StoryTextBox", "name": "TextBox"},
+        {"instance": "Scenes/UI/SettingsMenue"},
+        # Home asks first when anything happened since the act's save.
+        {"name": "HomeQuestion", "type": "CanvasLayer", "properties": {"layer": 8, "modal": True, "visible": False}, "children": [
+            {"name": "Dim", "type": "Panel", "properties": {"size": [144, 320], "color": [10, 10, 20, 160], "border": [10, 10, 20, 0]}},
+            panel("Panel", [10, 90], [124, 130], [
+                label("LabQuestion", [7, 10], [110, 60], wrap=True),
+                text_button("ButYes", [18, 72], [88, 22]),
+                text_button("ButNo", [18, 100], [88, 22], cancel=True, autofocus=True)], colour=[26, 28, 44, 255])]}]})
 
 # -------------------------------------------------------------- item prompt
 w("data/Scenes/UI/ItemUseScreen.json", {
