@@ -16,8 +16,9 @@ put("Settings", "vibrationOff", "Vibration: off", "Vibration: aus")
 put("Settings", "fullScreenOn", "Full screen: on", "Vollbild: an")
 put("Settings", "fullScreenOff", "Full screen: off", "Vollbild: aus")
 put("Settings", "language", "Language", "Sprache")
-put("Settings", "languageEnglish", "English", "Englisch")
-put("Settings", "languageGerman", "German", "Deutsch")
+# Each language by its own name, so a player who cannot read the other finds theirs.
+put("Settings", "languageEnglish", "English", "English")
+put("Settings", "languageGerman", "Deutsch", "Deutsch")
 put("Settings", "close", "Close", "Schließen")
 # A level's pause overlay.
 put("Settings", "pauseTitle", "Paused", "Pause")
