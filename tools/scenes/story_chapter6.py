@@ -125,7 +125,7 @@ def act2(s, size):
         arrive(2) + [set_field(c("MIRA_WAKE"), 0), hide("Mira"), tell("storyText")],
         ["Shelves", "AtMira", "Heart"],
         lit + [cuda(s), colorful(s),
-         prop("Lamp", "Assets/Story/Props/LampLit.png", s["Lamp"], z=2),
+         prop("Lamp", "Assets/Story/Props/Lantern.png", s["Lamp"], z=2),
          character("NPCMira", "Mira", feet(s["Mira"])),
          character("NPCMiraAsleep", "MiraAsleep", feet(s["Mira"])),
          area("Shelves", at_thing(s["Shelf1"]), [

@@ -157,17 +157,17 @@ put(S, "packetPlainText",
     "Regalen entlang. Die Kristalle erwachen, einer nach dem anderen, kühl und hell.")
 put(S, "sayMiraSpark",
     "There it is... the city remembers again. Thank you, courier.",
-    "Da ist er... die Stadt erinnert sich wieder. Danke, Bote.")
+    "Da ist er... die Stadt erinnert sich. Danke, Bote.")
 put(S, "sayColorfulSpark",
     "So that's what you carried all this way. Not a letter. A light.",
     "Das hast du also den ganzen Weg getragen. Keinen Brief. Ein Licht.")
 put(S, "sayPacketKept",
     "Not here. This spark is for the heart, and for Nullus.",
-    "Nicht hier. Dieser Funke ist für das Herz, und für Nullus.")
+    "Den Funken hebe ich für das Herz auf, und für Nullus.")
 put(S, "sayColorfulWake",
     "She's held that light alone for a month. We could wake her now... or let her hold it a "
     "little longer.",
-    "Sie hält dieses Licht seit einem Monat allein. Wir könnten sie jetzt wecken... oder sie "
+    "Sie hält das Licht seit einem Monat allein. Wir könnten sie jetzt wecken... oder sie "
     "es noch ein wenig halten lassen.")
 put(S, "wakeQuestion",
     "Mira's hand rests on the lamp. Wake her, and the lamp is only a lamp again. Let her sleep, "
@@ -175,7 +175,7 @@ put(S, "wakeQuestion",
     "Miras Hand liegt auf der Lampe. Weckst du sie, ist die Lampe wieder nur eine Lampe. Lässt "
     "du sie schlafen, bleibt ihr Licht beim Kern bis zum Ende.")
 put(S, "choiceWake", "Wake her", "Wecken")
-put(S, "choiceKeep", "Let her keep it", "Schlafen lassen")
+put(S, "choiceKeep", "Let her sleep", "Nicht wecken")
 put(S, "sayMiraAwake",
     "Courier? You came! And you brought Colorful, and... Cuda? I've been dreaming of the dark "
     "for so long.",
@@ -267,8 +267,8 @@ put(S, "sayNullusAgain",
     "Still here? The heart is right behind me.",
     "Noch da? Das Herz ist gleich hinter mir.")
 put(S, "sayNullusFirst",
-    "The heart. But the shadow in front of it is watching us.",
-    "Das Herz. Aber der Schatten davor beobachtet uns.")
+    "The heart is right there, but the shadow in front of it is watching us.",
+    "Das Herz ist gleich da, aber der Schatten davor beobachtet uns.")
 put(S, "sayHeartGo",
     "Stay close, all of you. Here we go!",
     "Bleibt dicht bei mir, alle. Los geht's!")
