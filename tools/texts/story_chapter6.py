@@ -60,9 +60,9 @@ put(S, "sayColorfulSocket",
     "Die hat nicht einfach jemand ausgeschaltet. Er hat sie ausgelöscht. Das ist Nullus, "
     "oder?")
 put(S, "countersText",
-    "Two gray figures stand by the circuit lines with their slates. Their red eyes have waited "
-    "for you since the counting hall.",
-    "Zwei graue Gestalten stehen mit ihren Tafeln an den Leiterbahnen. Ihre roten Augen "
+    "Two counters in long coats stand by the circuit lines, slates in hand. They have been "
+    "waiting for you since the counting hall.",
+    "Zwei Zähler in langen Mänteln stehen an den Leiterbahnen, die Tafeln in der Hand. Sie "
     "warten seit der Zählhalle auf dich.")
 put(S, "sayCounter",
     "Courier. Counted in the hall. Counted again at the door. Two hundred and six steps since.",
