@@ -193,7 +193,7 @@ put(S, "sayKeep",
     "Schlaf, Mira. Halt es noch ein wenig. Wir bringen das zu Ende.")
 put(S, "sayMiraKeep",
     "Mm... a little longer. Go to the heart. I'll keep it lit for you.",
-    "Mm... noch ein wenig. Geh zum Herzen. Ich halte es für dich am Leuchten.")
+    "Mm... noch ein wenig. Geh zum Herzen. Ich lasse es für dich brennen.")
 put(S, "sayColorfulKeep",
     "Then her light goes with us all the same. Come on.",
     "Dann geht ihr Licht trotzdem mit uns. Komm.")
