@@ -56,7 +56,7 @@ TEST(ChapterFiveStory, TheLowerCityWaitsForLevelFourAndTheStoryButtonForTheAct) 
         {5, 4, 3, 1, "Scenes/Chapter5Act3", true, false},
         {5, 4, 4, 1, "Scenes/Chapter5Act3", false, true},   // at the start line: Cuda's level next
         {5, 3, 1, 0, "Scenes/Chapter4Act3", true, false},   // level 4 won by Play: the terrace goes on first
-        {6, 4, 4, 1, "Scenes/Chapter5Act3", false, false},  // chapter 6 has no story of its own yet
+        {6, 4, 4, 1, "Scenes/Chapter5Act3", true, false},   // level 5 won by Play: the start line goes on first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chapter << " " << c.act4 << " " << c.act5 << " " << c.terrace);

@@ -125,6 +125,7 @@ TEST(MainMenu, TheStoryButtonIsMarkedUntilTheChaptersStoryIsToldThenPlay) {
         bool story, play;  // which button blinks
         int act4 = 1, way = 0;  // acts[3], and the broken bridge's answer (chapter 3)
         int act5 = 1, terrace = 0;  // acts[4], and Colorful's word on the terrace (chapter 4)
+        int act6 = 1, start = 0;    // acts[5], and Cuda's word at the start line (chapter 5)
     };
     const Case cases[] = {
         {0, 1, 1, 1, 0, 0, false, false},  // no story yet (and no Story button)
@@ -144,6 +145,10 @@ TEST(MainMenu, TheStoryButtonIsMarkedUntilTheChaptersStoryIsToldThenPlay) {
         {5, 8, 4, 4, 2, 1, true, false, 4, 1, 1, 1},  // Colorful's level won: chapter 5's street waits
         {5, 8, 4, 4, 2, 1, true, false, 4, 1, 3, 1},
         {5, 8, 4, 4, 2, 1, false, true, 4, 1, 4, 1},  // at the start line: Cuda's level waits
+        {6, 8, 4, 4, 2, 1, true, false, 4, 1, 4, 1, 1, 1},  // Cuda's level won: the core's outer ring waits
+        {6, 8, 4, 4, 2, 1, true, false, 4, 1, 4, 1, 3, 1},
+        {6, 8, 4, 4, 2, 1, false, true, 4, 1, 4, 1, 4, 1},  // before the heart: Nullus's level waits
+        {6, 8, 4, 4, 2, 1, true, false, 4, 1, 3, 1, 1, 0},  // level 5 won by Play: the start line goes on first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chapter << " " << c.act1 << " " << c.act2 << " " << c.act3 << " " << c.maze << " " << c.thought);
@@ -155,8 +160,10 @@ TEST(MainMenu, TheStoryButtonIsMarkedUntilTheChaptersStoryIsToldThenPlay) {
         g.acts[2] = c.act3;
         g.acts[3] = c.act4;
         g.acts[4] = c.act5;
+        g.acts[5] = c.act6;
         g.decisions[facts::decision::BRIDGE_WAY] = c.way;
         g.decisions[facts::decision::TERRACE_SPOKE] = c.terrace;
+        g.decisions[facts::decision::START_SPOKE] = c.start;
         g.decisions[StoryProgress::MAZE] = c.maze;
         g.decisions[StoryProgress::THOUGHT_SENT] = c.thought;
         ASSERT_TRUE(h.open("Scenes/GameMenue"));

@@ -25,7 +25,7 @@ const char* const SCENES[] = {
     "Scenes/Chapter1Act8a", "Scenes/Chapter2Act1", "Scenes/Chapter2Act2", "Scenes/Chapter2Act3",
     "Scenes/Chapter3Act1",  "Scenes/Chapter3Act2", "Scenes/Chapter3Act3", "Scenes/Chapter4Act1",
     "Scenes/Chapter4Act2",  "Scenes/Chapter4Act3", "Scenes/Chapter5Act1", "Scenes/Chapter5Act2",
-    "Scenes/Chapter5Act3",
+    "Scenes/Chapter5Act3",  "Scenes/Chapter6Act1", "Scenes/Chapter6Act2", "Scenes/Chapter6Act3",
 };
 
 bool meets(const Rect& a, const Rect& b) {

@@ -6,6 +6,9 @@
 
 #include "game/minigame/AutoPlayer.hpp"
 #include "game/presentation/CharacterTextBox.hpp"
+#include "game/presentation/PagedTextBox.hpp"
+#include "game/story/ItemUseScreen.hpp"
+#include "game/story/StoryChoice.hpp"
 #include "tests/GameHarness.hpp"
 
 namespace qv::test {
@@ -47,6 +50,31 @@ inline std::vector<std::string> scenesFrom(const GameHarness& h, const std::stri
     for (const auto& e : h.ofType("scene")) entered.push_back(e["path"]);
     const auto from = std::find(entered.begin(), entered.end(), first);
     return {from, entered.end()};
+}
+
+// The bot, except that it refuses every item and takes every second answer.
+inline void playRefusing(GameHarness& h, AutoPlayer& bot, const std::string& until, int limit = 8000) {
+    for (int i = 0; i < limit && h.tree().scenePath() != until; ++i) {
+        Node* root = h.root();
+        auto* prompt = root->find<ItemUseScreen>("ItemUseScreen");
+        auto* choice = root->find<StoryChoice>("StoryChoice");
+        Button* answer = nullptr;
+        if (prompt != nullptr && prompt->visible && prompt->box()->state == 0) {
+            answer = root->find<Button>("ItemUseScreen/MargConExist/ButNo");
+            if (answer == nullptr || !answer->isVisibleInTree()) answer = root->find<Button>("ItemUseScreen/MargConMissing/ButProceed");
+        } else if (choice != nullptr && choice->asking() && choice->find<ItemUseTextBox>("ChoiceTextBox")->state == 0) {
+            answer = root->find<Button>("StoryChoice/MargConChoice/ButSecond");
+        }
+        if (answer != nullptr && answer->isVisibleInTree() && i % 20 == 0) {
+            const Rect r = answer->rect();
+            h.engine().release({r.x + r.w / 2, r.y + r.h / 2});
+            h.engine().press({r.x + r.w / 2, r.y + r.h / 2});
+            h.engine().release({r.x + r.w / 2, r.y + r.h / 2});
+        } else if (answer == nullptr) {
+            bot.beforeFrame(h.engine(), h.state());
+        }
+        h.engine().runFrame();
+    }
 }
 
 }  // namespace qv::test

@@ -19,6 +19,7 @@
 #include "game/story/StoryProgress.hpp"
 #include "game/story/TopDownCharacter.hpp"
 #include "tests/GameHarness.hpp"
+#include "tests/StoryPlay.hpp"
 
 using namespace qv;
 using qv::test::GameHarness;
@@ -451,30 +452,7 @@ TEST(Chapter1Scenes, ColorfulsReachIsSeenBeforeTheStoryGoesOn) {
 
 namespace {
 
-// The bot, except that it refuses every item and takes every second answer.
-void playRefusing(GameHarness& h, AutoPlayer& bot, const std::string& until, int limit = 8000) {
-    for (int i = 0; i < limit && h.tree().scenePath() != until; ++i) {
-        Node* root = h.root();
-        auto* prompt = root->find<ItemUseScreen>("ItemUseScreen");
-        auto* choice = root->find<StoryChoice>("StoryChoice");
-        Button* answer = nullptr;
-        if (prompt != nullptr && prompt->visible && prompt->box()->state == 0) {
-            answer = root->find<Button>("ItemUseScreen/MargConExist/ButNo");
-            if (answer == nullptr || !answer->isVisibleInTree()) answer = root->find<Button>("ItemUseScreen/MargConMissing/ButProceed");
-        } else if (choice != nullptr && choice->asking() && choice->find<ItemUseTextBox>("ChoiceTextBox")->state == 0) {
-            answer = root->find<Button>("StoryChoice/MargConChoice/ButSecond");
-        }
-        if (answer != nullptr && answer->isVisibleInTree() && i % 20 == 0) {
-            const Rect r = answer->rect();
-            h.engine().release({r.x + r.w / 2, r.y + r.h / 2});
-            h.engine().press({r.x + r.w / 2, r.y + r.h / 2});
-            h.engine().release({r.x + r.w / 2, r.y + r.h / 2});
-        } else if (answer == nullptr) {
-            bot.beforeFrame(h.engine(), h.state());
-        }
-        h.engine().runFrame();
-    }
-}
+using qv::test::playRefusing;
 
 // Keeping the cable from Benzo leaves the road dark, and the pliers are
 // then in his toolbox; keeping the pliers in the pocket at the wired gate

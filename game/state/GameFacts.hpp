@@ -64,6 +64,7 @@ inline constexpr int TERRACE_SPOKE = 10;  // chapter 4, act 3: 1 once Colorful h
 inline constexpr int CREW_SPOKE = 11;  // chapter 5, act 1: 1 once Cuda's old crew has spoken (cleared on entering)
 inline constexpr int BIKE_MENDED = 13;  // chapter 5, act 2: 1 Cuda's bike mended with the cable or the pliers, 2 patched with tape (cleared on entering)
 inline constexpr int START_SPOKE = 12;  // chapter 5, act 3: 1 once Cuda has spoken at the start line (cleared on entering)
+inline constexpr int HEART_SPOKE = 11;  // chapter 6, act 3: 1 once Nullus has spoken before the heart (cleared on entering)
 inline constexpr int COUNT = 15;
 }  // namespace decision
 
@@ -147,6 +148,9 @@ inline constexpr StoryStep STORY[] = {
     {"Scenes/Chapter5Act1", 5, 5, 1, decision::TERRACE_SPOKE},
     {"Scenes/Chapter5Act2", 5, 5, 2, -1},
     {"Scenes/Chapter5Act3", 5, 5, 3, -1},
+    {"Scenes/Chapter6Act1", 6, 6, 1, decision::START_SPOKE},
+    {"Scenes/Chapter6Act2", 6, 6, 2, -1},
+    {"Scenes/Chapter6Act3", 6, 6, 3, -1},
 };
 
 // A chapter's story is told (and its level waits) once
@@ -162,6 +166,7 @@ inline constexpr StoryDone STORY_DONE[] = {
     {3, 3, 4},
     {4, 4, 4},
     {5, 5, 4},
+    {6, 6, 4},
 };
 
 // Where the courier stands on the HUD's map: by `chapter` and `acts[0]`

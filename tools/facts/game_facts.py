@@ -102,6 +102,8 @@ ACT_MARKS = [
      "2 patched with tape (cleared on entering)", "the race's question comes after it; Cuda's line at the start (act 3)"),
     (12, "START_SPOKE", (0, 1), "chapter 5, act 3: 1 once Cuda has spoken at the start line (cleared on entering)",
      "the start line leads into her level"),
+    (11, "HEART_SPOKE", (0, 1), "chapter 6, act 3: 1 once Nullus has spoken before the heart (cleared on entering)",
+     "the heart leads into his level"),
 ]
 
 # The story's scenes in the order they are reached. The Story button opens
@@ -114,8 +116,10 @@ ACT_MARKS = [
 # bridges (chapter 3, act 1) wait until the card question of chapter 2's
 # hall is answered, so a player who won Gyri's level by Play first goes on
 # with the story left off; the glass gate (chapter 4, act 1) waits likewise
-# for the broken bridge of chapter 3 to be crossed, and the race street
-# (chapter 5, act 1) for Colorful to have spoken on the pond terrace.
+# for the broken bridge of chapter 3 to be crossed, the race street
+# (chapter 5, act 1) for Colorful to have spoken on the pond terrace, and the
+# core's outer ring (chapter 6, act 1) for Cuda's word at the start line
+# (chapter 6 clears no entry that its first act waits for).
 # (scene, from, chapter, act, mark)
 STORY = [
     ("Scenes/Chapter1Act1", 1, 1, 1, None),
@@ -139,6 +143,9 @@ STORY = [
     ("Scenes/Chapter5Act1", 5, 5, 1, "TERRACE_SPOKE"),
     ("Scenes/Chapter5Act2", 5, 5, 2, None),
     ("Scenes/Chapter5Act3", 5, 5, 3, None),
+    ("Scenes/Chapter6Act1", 6, 6, 1, "START_SPOKE"),
+    ("Scenes/Chapter6Act2", 6, 6, 2, None),
+    ("Scenes/Chapter6Act3", 6, 6, 3, None),
 ]
 
 # When the story of a chapter is told and the chapter's level waits:
@@ -146,13 +153,14 @@ STORY = [
 # on the courtyard's stair (acts[1] 2), chapter 2's at the roof door (acts[1] 4),
 # chapter 3's at Vektor's gate (acts[2] 4), chapter 4's at Colorful's paint
 # pots on the pond terrace (acts[3] 4), chapter 5's at the start line of
-# Cuda's race (acts[4] 4).
+# Cuda's race (acts[4] 4), chapter 6's before the heart of the core (acts[5] 4).
 STORY_DONE = [
     (1, 2, 2),
     (2, 2, 4),
     (3, 3, 4),
     (4, 4, 4),
     (5, 5, 4),
+    (6, 6, 4),
 ]
 
 # Where the courier stands on the HUD's map of Quorvantel: chapter, the act
