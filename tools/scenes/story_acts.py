@@ -131,13 +131,27 @@ def map_size(name):
     return len(rows[0]), len(rows)
 
 
+def map_origin(name):
+    """Where the map's first cell lies in the scene (its `origin` line)."""
+    path = os.path.join(ROOT, "art", "maps", name.lower() + ".txt")
+    if not os.path.exists(path):
+        return 0, 0
+    with open(path, encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            if line.startswith("origin "):
+                words = line.split()
+                return int(words[1]), int(words[2])
+    return 0, 0
+
+
 def act_scene(name, spots, size, music_track, on_enter, route, children, touch=()):
     """An act: its map (Assets/Story/Maps/<name>), text section <name>, the camera's
     limits round the map, then the children, the courier, the HUD, the item
     prompt, the two-button question and the music."""
     cols, rows = size
+    ox, oy = map_origin(name)
     props = {"section": name, "music": F.track(music_track),
-             "limits": [0, 0, cols * TILE, rows * TILE], "onEnter": on_enter, "route": route}
+             "limits": [ox, oy, ox + cols * TILE, oy + rows * TILE], "onEnter": on_enter, "route": route}
     if touch:
         props["touch"] = list(touch)
     return {"name": name, "class": "Chapter1Scene", "properties": props, "children":
