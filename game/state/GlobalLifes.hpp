@@ -42,10 +42,11 @@ public:
     static constexpr std::size_t MAX_LINE_BYTES = 4u << 20;
 
     // Loads the save file from `folder`, writing it from the defaults first
-    // when it is missing. From then on the game holds the save in memory
+    // when it is missing; a first start plays in `firstLanguage` (the
+    // system's, when it is one of ours). From then on the game holds the save in memory
     // (`saveState`, what it wrote last): a later load reads that, and every
     // write writes all of it, whatever happened to the file meanwhile.
-    GlobalLifes(UserFolder folder, Console& console);
+    GlobalLifes(UserFolder folder, Console& console, const std::string& firstLanguage = "english");
     // A save still on its way to the disk is completed first.
     ~GlobalLifes();
     GlobalLifes(const GlobalLifes&) = delete;

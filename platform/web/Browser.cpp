@@ -34,6 +34,15 @@ std::vector<StorageTrouble> takeStorageTroubles() {
     }
 }
 
+std::string browserLanguage() {
+    char tag[64] = {};
+    EM_ASM({
+        var l = (typeof navigator !== 'undefined' && navigator.language) || '';
+        stringToUTF8(String(l), $0, $1);
+    }, tag, static_cast<int>(sizeof tag));
+    return tag;
+}
+
 double now() { return emscripten_get_now(); }
 
 std::string musicFile(const std::string& file) {
