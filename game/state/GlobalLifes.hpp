@@ -11,6 +11,7 @@
 #include "engine/Files.hpp"
 #include "engine/WriteQueue.hpp"
 #include "game/state/GameFacts.hpp"
+#include "game/state/StoryLog.hpp"
 #include "game/state/TextSpeed.hpp"
 
 namespace qv {
@@ -86,6 +87,8 @@ public:
     // Who the HUD's knowledge panel has shown in this session (its bits);
     // not saved: the crystal glows for whoever is not among them.
     int knowledgeSeen = 0;
+    // The pages shown in this run, for the HUD's log; not saved.
+    StoryLog storyLog;
 
     // Minigame.
     int lifes = 3;
