@@ -280,12 +280,26 @@ void UICanvas::openKnowledge() {
     showGoal();
 }
 
-std::string UICanvas::goalKey() const {
-    if (tree() == nullptr) return {};
-    std::string scene = tree()->scenePath();
+namespace {
+std::string sceneName(std::string scene) {
     const std::string folder = "Scenes/";
     if (scene.compare(0, folder.size(), folder) == 0) scene.erase(0, folder.size());
-    const auto it = goals_.find(scene);
+    return scene;
+}
+}  // namespace
+
+std::string UICanvas::goalKey() const { return tree() != nullptr ? goalKey(tree()->scenePath()) : std::string(); }
+
+std::vector<std::string> UICanvas::goalKeys(const std::string& scene) const {
+    std::vector<std::string> keys;
+    const auto it = goals_.find(sceneName(scene));
+    if (it == goals_.end()) return keys;
+    for (const Goal& goal : it->second) keys.push_back(goal.key);
+    return keys;
+}
+
+std::string UICanvas::goalKey(const std::string& scene) const {
+    const auto it = goals_.find(sceneName(scene));
     if (it == goals_.end()) return {};
     const GlobalLifes& g = stateOf(*this);
     std::string key;

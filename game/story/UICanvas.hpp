@@ -62,9 +62,12 @@ public:
     int logRows() const;
     void scrollLog(int lines);
 
-    // The goal of the act now: its text key for the scene and the state, or
-    // empty where the scene has none.
+    // The goal of the act now: its text key for the scene (its path, or its
+    // name: "Chapter1Act4") and the state, or empty where the scene has none.
     std::string goalKey() const;
+    std::string goalKey(const std::string& scene) const;
+    // Every goal a scene has, in the act's order.
+    std::vector<std::string> goalKeys(const std::string& scene) const;
 
     // Whether the HUD hides itself now.
     bool hiddenByStory() const;
