@@ -37,7 +37,7 @@ std::vector<StorageTrouble> takeStorageTroubles() {
 std::string browserLanguage() {
     // A short tag of plain letters ("de-DE"): read a character at a time.
     const int n = EM_ASM_INT({
-        var l = (typeof navigator !== 'undefined' && navigator.language) || '';
+        var l = (typeof navigator !== "undefined" && navigator.language) || "";
         return Math.min(String(l).length, 35);
     });
     std::string tag;
