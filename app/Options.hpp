@@ -17,7 +17,7 @@ struct Options {
     bool dumpState = false;
     std::uint64_t seed = 1;
     std::string screenshot;
-    int scale = 3;
+    int scale = 0;  // 0: the largest whole scale that fits the screen
     bool fullscreen = false;
     bool autoplay = false;
     std::string renderer = "auto";  // --renderer: auto, gl or surface

@@ -14,6 +14,7 @@
 #include "app/FrameStep.hpp"
 #include "engine/Console.hpp"
 #include "game/Game.hpp"
+#include "game/text/SystemLanguage.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "platform/web/Browser.hpp"
@@ -73,7 +74,8 @@ int startInBrowser(const Options& o, const std::string& dataDir) {
     run = std::make_unique<BrowserRun>();
     BrowserRun& r = *run;
     r.audio = std::make_unique<SdlAudio>(DataFolder(dataDir), r.console);
-    r.game = std::make_unique<Game>(dataDir, o.saveDir, *r.audio, r.console);
+    // A first start speaks the browser's language.
+    r.game = std::make_unique<Game>(dataDir, o.saveDir, *r.audio, r.console, languageOfLocale(web::browserLanguage()));
     Engine& engine = r.game->engine();
     engine.services().random().seed(o.seed);
     if (web::traceWanted()) {

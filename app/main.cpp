@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "app/Options.hpp"
 #include "engine/Console.hpp"
 #include "game/Game.hpp"
+#include "game/text/SystemLanguage.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 #include "platform/sdl/FramePacer.hpp"
 #include "platform/sdl/SdlAudio.hpp"
@@ -167,7 +169,10 @@ int main(int argc, char** argv) {
 
     int rc = 0;
     {
-        qv::Game game(dataDir, o.saveDir, *backend, console);
+        // A first start speaks the system's language.
+        const std::string firstLanguage = qv::languageOfLocale(
+            qv::messagesLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+        qv::Game game(dataDir, o.saveDir, *backend, console, firstLanguage);
         if (game.state().saveFolderInUse()) {
             // Two games on one save would undo each other's progress.
             const std::string text = "Quorvantel is already running with the save folder " +

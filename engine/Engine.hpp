@@ -37,6 +37,8 @@ public:
     void stepFocus(Vec2 by) { event(InputEvent::Kind::FocusStep, by); }
     // A key or pad button by name, for the buttons that answer to it.
     void hotkey(const std::string& name) { event(InputEvent::Kind::Hotkey, {}, name); }
+    // The mouse wheel turned by `notches` (above 0 toward the player: down a page).
+    void wheel(double notches) { event(InputEvent::Kind::Wheel, {0, notches}); }
 
     bool startRecording(const std::string& path);
     // Loads a recording; its events replace live input from then on. A bad

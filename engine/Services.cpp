@@ -60,6 +60,7 @@ const char* kindName(InputEvent::Kind k) {
         case InputEvent::Kind::FocusStep: return "focus_step";
         case InputEvent::Kind::Direction: return "direction";
         case InputEvent::Kind::Hotkey: return "hotkey";
+        case InputEvent::Kind::Wheel: return "wheel";
     }
     return "move";
 }
@@ -102,7 +103,7 @@ bool InputEvent::fromJson(const nlohmann::json& j, InputEvent& out, std::string&
     const std::string kind = kindValue->get<std::string>();
     const InputEvent::Kind kinds[] = {Kind::Press,     Kind::Release, Kind::Move, Kind::UpPress,  Kind::UpRelease,
                                       Kind::Direction, Kind::Accept,  Kind::Back, Kind::FocusStep,
-                                      Kind::Hotkey};
+                                      Kind::Hotkey,    Kind::Wheel};
     bool found = false;
     for (const Kind k : kinds) {
         if (kind == kindName(k)) {
@@ -140,6 +141,7 @@ InputState InputQueue::next(int frame) {
     state_.focusStep = {};
     state_.pointerUsed = false;
     state_.hotkey.clear();
+    state_.wheel = 0;
     for (; head_ < pending_.size(); ++head_) {
         const InputEvent& e = pending_[head_];
         if (e.frame > frame) break;
@@ -180,6 +182,10 @@ InputState InputQueue::next(int frame) {
                 break;
             case InputEvent::Kind::Direction:
                 state_.direction = {unitAxis(e.at.x), unitAxis(e.at.y)};
+                break;
+            case InputEvent::Kind::Wheel:
+                // A recorded turn may hold anything: a few pages at most.
+                state_.wheel = std::clamp(state_.wheel + (std::isfinite(e.at.y) ? e.at.y : 0.0), -100.0, 100.0);
                 break;
         }
     }

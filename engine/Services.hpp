@@ -67,6 +67,8 @@ struct InputState {
     // A key or pad button that a button may answer to ("M", "Pad Y"); the
     // last one of the frame.
     std::string hotkey;
+    // Notches the wheel turned in this frame, above 0 toward the player.
+    double wheel = 0;
 
     bool justPressed(const std::string& action) const;
     bool held(const std::string& action) const;
@@ -74,7 +76,7 @@ struct InputState {
 
 // One raw input event as recorded and replayed.
 struct InputEvent {
-    enum class Kind { Press, Release, Move, UpPress, UpRelease, Direction, Accept, Back, FocusStep, Hotkey };
+    enum class Kind { Press, Release, Move, UpPress, UpRelease, Direction, Accept, Back, FocusStep, Hotkey, Wheel };
     int frame = 0;
     Kind kind = Kind::Move;
     Vec2 at;  // the pointer, or the held direction

@@ -5,7 +5,8 @@
 
 namespace qv {
 
-Game::Game(const std::string& dataDir, const std::string& saveDir, Backend& backend, Console& console)
+Game::Game(const std::string& dataDir, const std::string& saveDir, Backend& backend, Console& console,
+           const std::string& firstLanguage)
     : console_(console), data_(dataDir), loader_(data_) {
     registerGameClasses(loader_);
     // The engine first, so the trace already hears the save file being read.
@@ -13,7 +14,7 @@ Game::Game(const std::string& dataDir, const std::string& saveDir, Backend& back
     engine_ = std::make_unique<Engine>(backend, console_, data_, loader_, nullptr);
     state_ = std::make_unique<GlobalLifes>(
         UserFolder(saveDir.empty() ? UserFolder::defaultRoot("quorvantel") : std::filesystem::path(saveDir)),
-        console_);
+        console_, firstLanguage);
     state_->onSaved = [this] { engine_->services().traceEvent("save", nlohmann::json::object()); };
     engine_->onFrameStart = [this] {
         applySettings();

@@ -22,7 +22,9 @@ class Game {
 public:
     static constexpr const char* FIRST_SCENE = "Scenes/GameMenue";
 
-    Game(const std::string& dataDir, const std::string& saveDir, Backend& backend, Console& console);
+    // `firstLanguage`: what a first start (no save yet) plays in.
+    Game(const std::string& dataDir, const std::string& saveDir, Backend& backend, Console& console,
+         const std::string& firstLanguage = LanguageSupport::FALLBACK_LANGUAGE);
 
     Engine& engine() { return *engine_; }
     SceneTree& tree() { return engine_->tree(); }

@@ -284,3 +284,43 @@ TEST(CommandLine, TheMenuIsHeardWithTheMixerLoadedBesideTheWindow) {
     ASSERT_GT(samples.size(), 22050u) << "a second and a half of frames writes more than a quarter second";
     EXPECT_GT(qv::test::peakOf(samples, 0, samples.size()), 1000) << "the menu's music";
 }
+
+// A first start speaks the system's language: the locale of messages by the
+// usual precedence (LC_ALL over LC_MESSAGES over LANG, an empty one passed
+// over); once a save is there, its language rules.
+TEST(CommandLine, AFirstStartSpeaksTheSystemsLanguage) {
+    struct Case {
+        const char* name;
+        std::string env;  // after all three are unset
+        const char* language;
+    };
+    const Case cases[] = {
+        {"nothing set", "", "english"},
+        {"LANG German", "LANG=de_DE.UTF-8", "german"},
+        {"LANG Austrian, bare", "LANG=de_AT", "german"},
+        {"LANG just the language", "LANG=de", "german"},
+        {"LANG English", "LANG=en_GB.UTF-8", "english"},
+        {"LANG C", "LANG=C", "english"},
+        {"LANG French", "LANG=fr_FR.UTF-8", "english"},
+        {"a language that only begins with d, e", "LANG=dev", "english"},
+        {"LC_MESSAGES over LANG", "LANG=en_US.UTF-8 LC_MESSAGES=de_CH.UTF-8", "german"},
+        {"LC_MESSAGES English over a German LANG", "LANG=de_DE.UTF-8 LC_MESSAGES=en_US.UTF-8", "english"},
+        {"LC_ALL over both", "LANG=en_US LC_MESSAGES=en_US LC_ALL=de_DE@euro", "german"},
+        {"LC_ALL English over German", "LANG=de_DE LC_MESSAGES=de_DE LC_ALL=C", "english"},
+        {"an empty LC_ALL is passed over", "LC_ALL= LC_MESSAGES=de_DE.UTF-8", "german"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string args = "--headless --frames 1 --dump-state --save-dir '" + dir.path().string() + "'";
+        const GameRun r = game(args, "/", "env -u LC_ALL -u LC_MESSAGES -u LANG " + c.env, "2>/dev/null");
+        EXPECT_EQ(r.code, 0) << c.name;
+        EXPECT_NE(r.output.find(std::string("\"language\":\"") + c.language + "\""), std::string::npos)
+            << c.name << ":\n" << r.output;
+        // The next start reads the save, whatever the system says then.
+        const GameRun again = game(args, "/", std::string("env -u LC_ALL -u LC_MESSAGES LANG=") +
+                                   (std::string(c.language) == "german" ? "en_US.UTF-8" : "de_DE.UTF-8"),
+                                   "2>/dev/null");
+        EXPECT_NE(again.output.find(std::string("\"language\":\"") + c.language + "\""), std::string::npos)
+            << c.name << ", started again with the other language:\n" << again.output;
+    }
+}

@@ -344,6 +344,21 @@ TEST(KeyRecording, NewKindsReadBackAndOddLinesAreLeftOut) {
     EXPECT_EQ(back.kind, InputEvent::Kind::Hotkey);
     EXPECT_EQ(back.key, "Pad Y");
     EXPECT_EQ(back.frame, 7);
+    // The wheel's turns of a frame add up, a recorded one held to a few pages.
+    InputQueue wheel;
+    for (const double notches : {1.0, 2.0}) {
+        e.kind = InputEvent::Kind::Wheel;
+        e.at = {0, notches};
+        ASSERT_TRUE(InputEvent::fromJson(e.toJson(), back, error)) << error;
+        EXPECT_EQ(back.kind, InputEvent::Kind::Wheel);
+        wheel.push(back);
+    }
+    EXPECT_EQ(wheel.next(7).wheel, 3);
+    EXPECT_EQ(wheel.next(8).wheel, 0) << "a turn is of its frame only";
+    e.at = {0, 1e6};
+    wheel.push(e);
+    e.frame = 9;
+    EXPECT_EQ(wheel.next(9).wheel, 100);
 }
 
 TEST(KeyboardSteering, KeysSteerAsAFingerAtTheCraftsSide) {

@@ -21,6 +21,7 @@
 #include "engine/Visuals.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
+#include "platform/sdl/SdlWindow.hpp"
 #include "game/minigame/UIMazeResultScreen.hpp"
 #include "game/state/GameFacts.hpp"
 #include "tests/GameHarness.hpp"
@@ -787,6 +788,40 @@ TEST(Window, CannotBeMadeSmallerThanTheView) {
     SDL_GetWindowSize(w, &width, &height);
     EXPECT_GE(width, VIEW_WIDTH);
     EXPECT_GE(height, VIEW_HEIGHT);
+}
+
+}  // namespace
+
+namespace {
+
+// The window's first size on screens as they come (usable parts: a task bar
+// or a dock taken off), and --scale over the own pick.
+TEST(Window, StartsAtTheLargestWholeScaleThatFitsTheScreen) {
+    struct Case {
+        const char* screen;
+        int asked, usableW, usableH, scale;
+    };
+    const Case cases[] = {
+        {"3840x2160 with a task bar", 0, 3840, 2112, 5},  // 1600 high: within 85 %, 6 would not be
+        {"3840x2160 whole", 0, 3840, 2160, 5},
+        {"1920x1080 with a task bar", 0, 1920, 1040, 2},
+        {"1920x1200", 0, 1920, 1200, 3},  // 960 of 1020
+        {"1366x768", 0, 1366, 728, 1},
+        {"800x600", 0, 800, 560, 1},
+        {"a screen smaller than the view", 0, 120, 240, 1},
+        {"a wall of screens", 0, 30000, 30000, 16},
+        {"a wide, low screen: the width holds it back", 0, 300, 4000, 2},
+        {"no size known", 0, 0, 0, 3},
+        {"--scale 2 on a large screen", 2, 3840, 2112, 2},
+        {"--scale 6 fills the screen, past the own pick", 6, 3840, 2112, 6},
+        {"--scale 8 is more than the screen holds", 8, 3840, 2112, 6},
+        {"--scale 4 on a tiny screen", 4, 120, 240, 1},
+        {"--scale 4 with no size known", 4, 0, 0, 4},
+        {"--scale 16 on a wall of screens", 16, 30000, 30000, 16},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(windowScale(c.asked, c.usableW, c.usableH), c.scale) << c.screen;
+    }
 }
 
 }  // namespace

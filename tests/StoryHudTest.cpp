@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <functional>
 
+#include "engine/PixelFont.hpp"
 #include "engine/Ui.hpp"
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/state/GameFacts.hpp"
@@ -510,6 +513,342 @@ TEST(UICanvas, HomeAsksFirstOnlyWhenAnythingHappenedSinceTheSave) {
             EXPECT_FALSE(h.state().differsFromSave()) << "back at the act's save";
         }
     }
+}
+
+// ------------------------------------------------------------------ log
+
+// Lets a scene's opening start, then taps through whatever text or speech
+// is open, as a player who reads fast.
+void tapThrough(GameHarness& h) {
+    // A text may follow another a frame later: done once nothing is open for a while.
+    for (int guard = 0, quiet = 0; guard < 400 && quiet < 10; ++guard) {
+        const bool open = h.state().storyText || h.state().charText;
+        quiet = open ? 0 : quiet + 1;
+        if (open) h.tap({72, 200});
+        else h.frames(1);
+    }
+}
+
+UICanvas* hudOf(GameHarness& h) {
+    std::vector<Node*> stack{h.root()};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (auto* hud = dynamic_cast<UICanvas*>(n)) return hud;
+        for (const auto& c : n->children()) stack.push_back(c.get());
+    }
+    return nullptr;
+}
+
+// What a row of the log's page shows.
+std::string row(const UICanvas& hud, int i) {
+    const auto* l = hud.find<Label>("LogCanvas/Rows/Row" + std::to_string(i) + "/Text");
+    return l != nullptr ? l->text : "(no row)";
+}
+
+TEST(UICanvas, TheLogHoldsEveryPageShownInOrderWithItsSpeakerAcrossScenes) {
+    GameHarness h;
+    h.state().chapter = 1;
+    ASSERT_TRUE(h.open("Scenes/Chapter1Act1"));
+    tapThrough(h);
+    const std::deque<StoryLog::Page> act1 = h.state().storyLog.pages();
+    // The opening: the story's own text on two pages, then the courier's words.
+    ASSERT_GE(act1.size(), 4u);
+    EXPECT_EQ(act1[0].text.rfind("The memory gate falls shut", 0), 0u) << act1[0].text;
+    EXPECT_EQ(act1[0].speaker, "");
+    EXPECT_TRUE(act1[0].first);
+    EXPECT_FALSE(act1[1].first) << "the second page of the same text";
+    const auto courier =
+        std::find_if(act1.begin(), act1.end(), [](const StoryLog::Page& p) { return !p.speaker.empty(); });
+    ASSERT_NE(courier, act1.end());
+    EXPECT_EQ(courier->speaker, "SidePlayer");
+    EXPECT_EQ(courier->portrait, "Assets/Story/Characters/Courier.png");
+    EXPECT_EQ(courier->text.rfind("So this is it...", 0), 0u) << courier->text;
+
+    // The next act adds its pages after them.
+    h.tree().changeScene("Scenes/Chapter1Act2");
+    h.frames(2);
+    tapThrough(h);
+    const std::deque<StoryLog::Page>& all = h.state().storyLog.pages();
+    ASSERT_GT(all.size(), act1.size());
+    for (std::size_t i = 0; i < act1.size(); ++i) EXPECT_EQ(all[i].text, act1[i].text) << i;
+    EXPECT_EQ(all[act1.size()].text.rfind("The outer road", 0), 0u) << all[act1.size()].text;
+    // Once each, as the trace saw them shown.
+    const auto traced = h.ofType("logPage");
+    ASSERT_EQ(traced.size(), all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(traced[i]["text"], all[i].text) << i;
+        EXPECT_EQ(traced[i]["speaker"], all[i].speaker) << i;
+    }
+
+    // The page opens on the newest, at the bottom; a speaker's text stands
+    // beside the picture, and a text's pages read on as one.
+    UICanvas* hud = hudOf(h);
+    ASSERT_NE(hud, nullptr);
+    h.engine().hotkey("L");
+    h.frames(1);
+    ASSERT_TRUE(hud->shown("LogCanvas"));
+    const std::vector<UICanvas::LogLine>& lines = hud->logLines();
+    ASSERT_FALSE(lines.empty());
+    int last = hud->logRows() - 1;
+    while (last > 0 && row(*hud, last).empty()) --last;
+    EXPECT_EQ(row(*hud, last), lines.back().text);
+    EXPECT_EQ(hud->logTop(), hud->logTopMost());
+    const auto said = std::find_if(lines.begin(), lines.end(), [](const UICanvas::LogLine& l) {
+        return l.text.rfind("So this is it...", 0) == 0;
+    });
+    ASSERT_NE(said, lines.end());
+    EXPECT_EQ(said->portrait, "Assets/Story/Characters/Courier.png");
+    EXPECT_TRUE(said->speech);
+    EXPECT_NE((said + 1)->text.find("In the distance"), std::string::npos) << "the second page goes on below";
+    EXPECT_FALSE(hud->shown("LogCanvas/LabLogEmpty"));
+}
+
+TEST(UICanvas, TheLogPausesTheStoryAndClosesByItsButtonOrEscape) {
+    GameHarness h;
+    h.state().chapter = 1;
+    h.state().acts[0] = 5;
+    ASSERT_TRUE(h.open("Scenes/Chapter1Act5"));
+    tapThrough(h);
+    UICanvas* hud = hudOf(h);
+    ASSERT_NE(hud, nullptr);
+    auto places = [&] {
+        std::vector<Vec2> at;
+        for (const char* name : {"Walker1", "Walker2", "Walker3", "SidePlayer"}) {
+            at.push_back(h.root()->find<Node2D>(name)->globalPosition());
+        }
+        return at;
+    };
+    // The clerks patrol the square...
+    std::vector<Vec2> before = places();
+    h.frames(30);
+    EXPECT_NE(places(), before) << "nothing moves even without the log";
+    // ...but nothing moves while the log is open, not even the courier held toward.
+    test::press(h, "UICanvas/ButLog");
+    ASSERT_TRUE(hud->shown("LogCanvas"));
+    EXPECT_TRUE(h.state().pause);
+    before = places();
+    h.hold({72, 300});
+    h.frames(60);
+    h.release({72, 300});
+    h.frames(1);
+    EXPECT_EQ(places(), before);
+    struct Close {
+        const char* how;
+        std::function<void()> close;
+    };
+    const Close closes[] = {
+        {"its close button", [&] { test::press(h, "UICanvas/LogCanvas/ButLogClose"); }},
+        {"Escape", [&] { h.engine().back(); h.frames(1); }},
+        {"its own button again", [&] { test::press(h, "UICanvas/ButLog"); }},
+        {"L again", [&] { h.engine().hotkey("L"); h.frames(1); }},
+    };
+    for (const Close& c : closes) {
+        if (!hud->shown("LogCanvas")) test::press(h, "UICanvas/ButLog");
+        ASSERT_TRUE(hud->shown("LogCanvas")) << c.how;
+        c.close();
+        EXPECT_FALSE(hud->shown("LogCanvas")) << c.how;
+        EXPECT_FALSE(h.state().pause) << c.how;
+    }
+    before = places();
+    h.frames(30);
+    EXPECT_NE(places(), before) << "the square goes on";
+    // Another panel takes its place, and it takes another's.
+    hud->_on_ButLog_pressed();
+    hud->_on_ButMap_pressed();
+    EXPECT_FALSE(hud->shown("LogCanvas"));
+    EXPECT_TRUE(hud->shown("MapCanvas"));
+    hud->_on_ButLog_pressed();
+    EXPECT_FALSE(hud->shown("MapCanvas"));
+    EXPECT_TRUE(hud->shown("LogCanvas"));
+    EXPECT_TRUE(h.state().pause);
+    hud->_on_ButLogClose_pressed();
+    // Refused, with no feedback, while someone speaks: the bubble takes the taps.
+    for (bool GlobalLifes::*flag : {&GlobalLifes::charText, &GlobalLifes::zoomSetted}) {
+        h.state().*flag = true;
+        const std::size_t buzzes = h.ofType("vibrate").size();
+        hud->_on_ButLog_pressed();
+        EXPECT_FALSE(hud->shown("LogCanvas"));
+        EXPECT_FALSE(h.state().pause);
+        EXPECT_EQ(h.ofType("vibrate").size(), buzzes);
+        h.state().*flag = false;
+    }
+}
+
+TEST(UICanvas, TheLogKeepsTheLastHundredPagesAndScrollsByDragWheelAndKeys) {
+    Hud t;
+    t.hud->_on_ButLog_pressed();
+    EXPECT_TRUE(t.shown("LogCanvas/LabLogEmpty"));
+    EXPECT_EQ(row(*t.hud, 0), "");
+    t.hud->_on_ButLogClose_pressed();
+    for (int i = 0; i < 130; ++i) {
+        StoryLog::Page p;
+        p.text = "Page " + std::to_string(i) + ".";
+        t.h.state().storyLog.add(p);
+    }
+    t.hud->_on_ButLog_pressed();
+    EXPECT_FALSE(t.shown("LogCanvas/LabLogEmpty"));
+    const int rows = t.hud->logRows();
+    ASSERT_GT(rows, 10);
+    // The last hundred, a line each with a blank line between them, the newest at the bottom.
+    EXPECT_EQ(t.hud->logLines().size(), 199u);
+    const int most = t.hud->logTopMost();
+    EXPECT_EQ(most, 199 - rows);
+    EXPECT_EQ(t.hud->logTop(), most);
+    EXPECT_EQ(row(*t.hud, rows - 1), "Page 129.");
+    Engine& e = t.h.engine();
+    const Rect page = t.control("LogCanvas/Rows")->rect();
+    const Vec2 mid{page.x + page.w / 2, page.y + page.h / 2};
+    struct Step {
+        const char* what;
+        std::function<void()> input;
+        int top;
+    };
+    const Step steps[] = {
+        {"a notch of the wheel up", [&] { e.wheel(-1); }, most - 3},
+        {"Up", [&] { e.stepFocus({0, -1}); }, most - 4},
+        {"Down", [&] { e.stepFocus({0, 1}); }, most - 3},
+        {"a finger put on the page", [&] { e.press(mid); }, most - 3},
+        {"dragged down two lines and a bit", [&] { e.move({mid.x, mid.y + 22}); }, most - 5},
+        {"on to the third line", [&] { e.move({mid.x, mid.y + 28}); }, most - 6},
+        {"back up a line", [&] { e.move({mid.x, mid.y + 18}); }, most - 5},
+        {"let go", [&] { e.release({mid.x, mid.y + 18}); }, most - 5},
+        {"the pointer moved alone", [&] { e.move({mid.x, mid.y + 60}); }, most - 5},
+        {"a drag that starts on the HUD's buttons", [&] { e.press({10, 10}); e.move({10, 100}); }, most - 5},
+        {"the wheel far up stops at the oldest", [&] { e.release({10, 100}); e.wheel(-100); }, 0},
+        {"Up at the top", [&] { e.stepFocus({0, -1}); }, 0},
+    };
+    for (const Step& s : steps) {
+        s.input();
+        t.h.frames(1);
+        EXPECT_EQ(t.hud->logTop(), s.top) << s.what;
+    }
+    EXPECT_EQ(row(*t.hud, 0), "Page 30.") << "the oldest of the last hundred";
+    e.wheel(100);
+    t.h.frames(1);
+    EXPECT_EQ(t.hud->logTop(), most) << "the wheel far down stops at the newest";
+}
+
+// ---------------------------------------------------------------- goals
+
+// The chapters whose acts all have a goal (later chapters add theirs).
+bool actOfChapterOneToFive(const std::string& scene) {
+    const std::string prefix = "Scenes/Chapter";
+    return scene.compare(0, prefix.size(), prefix) == 0 && scene[prefix.size()] >= '1' && scene[prefix.size()] <= '5';
+}
+
+TEST(UICanvas, EveryActOfChaptersOneToFiveHasAGoalInBothLanguagesThatFitsItsBox) {
+    for (const char* language : {"english", "german"}) {
+        GameHarness h;
+        h.state().language = language;
+        auto* hud = h.mount<UICanvas>("Scenes/UI/UICanvas");
+        auto* box = hud->find<Label>("KnowCanvas/LabGoal");
+        ASSERT_NE(box, nullptr);
+        const std::size_t most = static_cast<std::size_t>(box->size.y / PixelFont::regular().lineHeight());
+        int acts = 0;
+        for (const facts::StoryStep& step : facts::STORY) {
+            if (!actOfChapterOneToFive(step.scene)) continue;
+            ++acts;
+            const std::vector<std::string> keys = hud->goalKeys(step.scene);
+            EXPECT_FALSE(keys.empty()) << step.scene << " has no goal";
+            for (const std::string& key : keys) {
+                const std::string goal = hud->text[key];
+                ASSERT_FALSE(goal.empty()) << key << " " << language;
+                EXPECT_EQ(goal.back(), '.') << key << " " << language << ": one sentence";
+                box->text = goal;
+                EXPECT_LE(box->lines().size(), most) << key << " " << language << ": " << goal;
+                for (const TextLine& line : box->lines()) {
+                    EXPECT_LE(PixelFont::regular().width(line.text), box->size.x) << key << " " << language;
+                }
+            }
+        }
+        EXPECT_EQ(acts, 21) << "the acts of chapters 1 to 5, the courtyard and the cellar among them";
+    }
+}
+
+TEST(UICanvas, TheGoalFollowsTheActsMarks) {
+    using namespace facts::decision;
+    using Set = std::function<void(GlobalLifes&)>;
+    struct Case {
+        const char* scene;
+        Set set;
+        const char* goal;  // English; empty where the scene has none
+    };
+    const Case cases[] = {
+        {"Scenes/Chapter1Act1", nullptr, "Follow the road down the hill."},
+        {"Scenes/Chapter1Act2", nullptr, "Talk to Benzo by the dead relay mast."},
+        {"Scenes/Chapter1Act2", [](GlobalLifes& g) { g.decisions[CABLE_FOR_BENZO] = 2; },
+         "Follow the road on, out at the bottom."},
+        {"Scenes/Chapter1Act4", [](GlobalLifes& g) { g.decisions[LETTER_READ] = 1; },
+         "Leave by the main entrance at the bottom."},
+        // In the team from an earlier visit is not following now.
+        {"Scenes/Chapter1Act5", [](GlobalLifes& g) { g.isColInTeam = true; },
+         "Cross the square to Colorful's painted wall without being counted."},
+        {"Scenes/Chapter1Act5", [](GlobalLifes& g) { g.isColFollowing = true; },
+         "Take Colorful along through her workshop door."},
+        {"Scenes/Chapter1Act8", [](GlobalLifes& g) { g.decisions[GUIDE] = 2; }, "Go into the black arch of the maze."},
+        {"Scenes/Chapter2Act1", nullptr, "Look round the courtyard for a way into the archive."},
+        {"Scenes/Chapter2Act1", [](GlobalLifes& g) { g.put_inventory(facts::item::BRASS_KEY); },
+         "Open the archive's door with the brass key."},
+        {"Scenes/Chapter3Act2", [](GlobalLifes& g) { g.decisions[KEEPER_SPOKE] = 1; },
+         "Take the back stair down in the corner."},
+        {"Scenes/Chapter4Act1", [](GlobalLifes& g) { g.decisions[LOCK_TRIED] = 1; },
+         "Find your way through the hedge maze on the left."},
+        {"Scenes/Chapter4Act2", [](GlobalLifes& g) { g.choices[facts::choice::GARDEN_PAINT] = 2; },
+         "Go out through the terrace door."},
+        {"Scenes/Chapter5Act2", [](GlobalLifes& g) { g.decisions[BIKE_MENDED] = 1; }, "Get Cuda's bike going again."},
+        {"Scenes/Chapter5Act2", [](GlobalLifes& g) { g.choices[facts::choice::RACE_FAIR] = 1; },
+         "Go out through the back wall to the start line."},
+        {"Scenes/Chapter5Act3", [](GlobalLifes& g) { g.decisions[START_SPOKE] = 1; },
+         "Step onto the checkered start line."},
+        {"Scenes/GameMenue", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        Hud t;
+        if (c.set) c.set(t.h.state());
+        const std::string key = t.hud->goalKey(c.scene);
+        EXPECT_EQ(key.empty() ? std::string() : t.hud->text[key], c.goal) << c.scene;
+    }
+}
+
+// In the scene, in its language: the knowledge panel tells the goal as it
+// opens, and again after the act's mark has changed.
+TEST(UICanvas, TheKnowledgePanelTellsTheGoalInTheGamesLanguage) {
+    struct Case {
+        const char* language;
+        const char* first;
+        const char* then;
+    };
+    const Case cases[] = {
+        {"english", "Search the letter shelves for a sign of Mira.", "Leave by the main entrance at the bottom."},
+        {"german", "Durchsuche die Briefregale nach einem Zeichen von Mira.", "Geh unten durch den Haupteingang hinaus."},
+    };
+    for (const Case& c : cases) {
+        GameHarness h;
+        h.state().language = c.language;
+        h.state().chapter = 1;
+        h.state().acts[0] = 4;
+        ASSERT_TRUE(h.open("Scenes/Chapter1Act4"));
+        tapThrough(h);
+        UICanvas* hud = hudOf(h);
+        ASSERT_NE(hud, nullptr);
+        h.engine().hotkey("K");
+        h.frames(1);
+        ASSERT_TRUE(hud->shown("KnowCanvas")) << c.language;
+        EXPECT_TRUE(hud->shown("KnowCanvas/LabGoalTitle"));
+        EXPECT_EQ(hud->find<Label>("KnowCanvas/LabGoal")->text, c.first);
+        h.engine().hotkey("K");
+        h.frames(1);
+        h.state().decisions[facts::decision::LETTER_READ] = 1;  // as the third shelf does
+        h.engine().hotkey("K");
+        h.frames(1);
+        EXPECT_EQ(hud->find<Label>("KnowCanvas/LabGoal")->text, c.then);
+    }
+    // Where the scene has no goal, the panel says none.
+    Hud t;
+    t.hud->_on_ButKnow_pressed();
+    EXPECT_FALSE(t.shown("KnowCanvas/LabGoal"));
+    EXPECT_FALSE(t.shown("KnowCanvas/LabGoalTitle"));
 }
 
 // ------------------------------------------------------------ item prompt

@@ -92,6 +92,21 @@ void CharacterTextBox::placeBubble() {
     tail->frame = under ? 0 : 1;
 }
 
+// Kept in the log with the speaker's name and picture.
+void CharacterTextBox::pageShown(const std::u32string& page, bool first) {
+    StoryLog::Page p;
+    p.text = encodeUtf8(page);
+    p.first = first;
+    if (parent() != nullptr) {
+        p.speaker = parent()->name;
+        if (const auto* sprite = parent()->find<Sprite>("Sprite")) {
+            p.portrait = sprite->texture;
+            p.hframes = sprite->hframes;
+        }
+    }
+    logPage(*this, std::move(p));
+}
+
 void CharacterTextBox::closingTap() {
     tapSound();
     servicesOf(*this).vibrate(TAP_BUZZ_MS);

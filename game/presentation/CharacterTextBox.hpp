@@ -33,6 +33,7 @@ protected:
     bool secondPulse() const override { return false; }
     void enterScene() override { hide(); }
     void closingTap() override;
+    void pageShown(const std::u32string& page, bool first) override;
 
 private:
     void lookAtSpeaker();

@@ -20,6 +20,13 @@ void PagedTextBox::closingTap() {
     if (setsStoryText()) stateOf(*this).storyText = false;
 }
 
+void StoryTextBox::pageShown(const std::u32string& page, bool first) {
+    StoryLog::Page p;
+    p.text = encodeUtf8(page);
+    p.first = first;
+    logPage(*this, std::move(p));
+}
+
 void ItemUseTextBox::hide() {
     for (auto& p : text) p.clear();
     state = 0;

@@ -27,7 +27,11 @@ protected:
     virtual bool setsStoryText() const { return true; }
 };
 
-class StoryTextBox : public PagedTextBox {};
+// The story's own text, kept in the log.
+class StoryTextBox : public PagedTextBox {
+protected:
+    void pageShown(const std::u32string& page, bool first) override;
+};
 
 // The box of the minigame result screens: reads taps only while a minigame is
 // active.

@@ -13,6 +13,12 @@
 
 namespace qv {
 
+// A page a box shows, into the run's log (and the trace).
+inline void logPage(const Node& box, StoryLog::Page page) {
+    servicesOf(box).traceEvent("logPage", {{"speaker", page.speaker}, {"text", page.text}, {"first", page.first}});
+    stateOf(box).storyLog.add(std::move(page));
+}
+
 // The typewriter box that every text box of the game is built on: a text in
 // pages, revealed at STANDARDSPEED x 0.7 seconds a character, advanced by
 // taps. `Base` is the node it stands on: a screen layer, or a world node for
@@ -87,6 +93,7 @@ public:
                 setContent(text[textpart]);
                 setLabel(labEnd_, "");
                 startReveal();
+                pageShown(text[textpart], false);
             }
             selectNextPage();
         } else if (state == 2) {
@@ -105,6 +112,12 @@ protected:
     virtual bool secondPulse() const { return true; }
     virtual void enterScene() = 0;
     virtual void closingTap() = 0;
+    // Each page once, as it starts to show (the log keeps it); `first` for
+    // the first page of a text.
+    virtual void pageShown(const std::u32string& page, bool first) {
+        (void)page;
+        (void)first;
+    }
 
     // setText's body: split, show page 0 and reveal it.
     void openWith(const std::string& inputText) {
@@ -112,6 +125,7 @@ protected:
         splitPages(decodeUtf8(inputText), maxLength, text, varLength);
         setContent(text[0]);
         startReveal();
+        pageShown(text[0], true);
     }
     void resetBox() {
         textpart = 0;

@@ -216,9 +216,10 @@ private:
 
 }  // namespace
 
-GlobalLifes::GlobalLifes(UserFolder folder, Console& console)
+GlobalLifes::GlobalLifes(UserFolder folder, Console& console, const std::string& firstLanguage)
     : folder_(std::move(folder)), console_(console) {
     path = folder_.pathOf(SAVE_NAME).string();
+    if (isPlainName(firstLanguage)) initLanguage = firstLanguage;
     // The image is what the load below reads (or the first-start values).
     cache.fill(0);
     initCache.fill(0);

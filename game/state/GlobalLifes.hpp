@@ -11,6 +11,7 @@
 #include "engine/Files.hpp"
 #include "engine/WriteQueue.hpp"
 #include "game/state/GameFacts.hpp"
+#include "game/state/StoryLog.hpp"
 #include "game/state/TextSpeed.hpp"
 
 namespace qv {
@@ -52,10 +53,11 @@ public:
     static constexpr std::size_t MAX_LINE_BYTES = 4u << 20;
 
     // Loads the save file from `folder`, writing it from the defaults first
-    // when it is missing. From then on the game holds the save in memory
+    // when it is missing; a first start plays in `firstLanguage` (the
+    // system's, when it is one of ours). From then on the game holds the save in memory
     // (`saveState`, what it wrote last): a later load reads that, and every
     // write writes all of it, whatever happened to the file meanwhile.
-    GlobalLifes(UserFolder folder, Console& console);
+    GlobalLifes(UserFolder folder, Console& console, const std::string& firstLanguage = "english");
     // A save still on its way to the disk is completed first.
     ~GlobalLifes();
     GlobalLifes(const GlobalLifes&) = delete;
@@ -98,6 +100,8 @@ public:
     // Who the HUD's knowledge panel has shown in this session (its bits);
     // not saved: the crystal glows for whoever is not among them.
     int knowledgeSeen = 0;
+    // The pages shown in this run, for the HUD's log; not saved.
+    StoryLog storyLog;
 
     // Minigame.
     int lifes = 3;

@@ -1,6 +1,14 @@
 #include "game/story/UICanvas.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/PixelFont.hpp"
 #include "engine/Ui.hpp"
+#include "engine/Utf8.hpp"
+#include "game/story/StoryInput.hpp"
 #include "game/GameContext.hpp"
 #include "game/menus/MenuKit.hpp"
 #include "game/menus/SettingsMenue.hpp"
@@ -27,6 +35,14 @@ const char* const SPRITE_BENZO = "KnowCanvas/KnowPopUp/SpriteBenzo";
 const char* const BUT_COL = "KnowCanvas/ButKnowCol";
 const char* const BUT_CUDA = "KnowCanvas/ButKnowCuda";
 const char* const BUT_BENZO = "KnowCanvas/ButKnowBenzo";
+const char* const LOG = "LogCanvas";
+const char* const LOG_ROWS = "LogCanvas/Rows";
+const char* const GOAL = "KnowCanvas/LabGoal";
+// The story's own text in the log, beside the speakers' white.
+const Color NARRATION{148, 176, 194, 255};
+const Color SPEECH{244, 244, 244, 255};
+// A wheel's notch scrolls this many lines.
+constexpr int WHEEL_LINES = 3;
 
 // Each item's picture in the popup, its close button and its text keys
 // (name, and the line about it: "<key>Text").
@@ -60,6 +76,27 @@ std::string slotPath(std::size_t slot) { return "InvCanvas/Slots/Slot" + std::to
 
 UICanvas::UICanvas() : CanvasLayer("UICanvas") {}
 
+// "goals": {"Chapter1Act1": [{"key": "goalChapter1Act1", "when": {...}}, ...], ...}
+bool UICanvas::setProperty(const std::string& key, const Json& value) {
+    if (key != "goals") return CanvasLayer::setProperty(key, value);
+    if (!value.is_object()) StoryInput::fail(key, "must be an object of scenes, not " + StoryInput::shown(value));
+    goals_.clear();
+    for (const auto& [scene, list] : value.items()) {
+        const std::string place = StoryInput::member(key, scene);
+        std::vector<Goal>& goals = goals_[scene];
+        for (std::size_t i = 0; i < StoryInput::list(list, place).size(); ++i) {
+            const std::string at = StoryInput::entry(place, i);
+            StoryInput::members(list[i], {"key", "when"}, at, "a goal");
+            Goal g;
+            g.key = StoryInput::text(StoryInput::required(list[i], "key", at), StoryInput::member(at, "key"));
+            const auto when = list[i].find("when");
+            if (when != list[i].end()) g.when = StoryCondition::parse(*when, StoryInput::member(at, "when"));
+            goals.push_back(std::move(g));
+        }
+    }
+    return true;
+}
+
 CanvasItem* UICanvas::item(const char* path) const { return find<CanvasItem>(path); }
 
 bool UICanvas::shown(const char* path) const {
@@ -81,6 +118,8 @@ void UICanvas::enter() {
     onPressed(*this, "HomeQuestion/Panel/ButYes", [this] { _on_ButHomeYes_pressed(); });
     onPressed(*this, "HomeQuestion/Panel/ButNo", [this] { _on_ButHomeNo_pressed(); });
     if (auto* q = find<CanvasLayer>("HomeQuestion")) q->hide();
+    onPressed(*this, "ButLog", [this] { _on_ButLog_pressed(); });
+    onPressed(*this, "LogCanvas/ButLogClose", [this] { _on_ButLogClose_pressed(); });
     onPressed(*this, BUT_COL, [this] { _on_ButKnowCol_pressed(); });
     onPressed(*this, BUT_CUDA, [this] { _on_ButKnowCuda_pressed(); });
     onPressed(*this, BUT_BENZO, [this] { _on_ButKnowBenzo_pressed(); });
@@ -98,7 +137,7 @@ void UICanvas::enter() {
         onPressed(*this, slotPath(i) + "/ButSlot", [this, i] { _on_ButSlot_pressed(static_cast<int>(i)); });
     }
 
-    for (const char* p : {MAP, INV, KNOW, KNOW_POPUP, SPRITE_COL, SPRITE_CUDA, SPRITE_BENZO, INV_POPUP}) {
+    for (const char* p : {MAP, INV, KNOW, KNOW_POPUP, SPRITE_COL, SPRITE_CUDA, SPRITE_BENZO, INV_POPUP, LOG}) {
         setShown(p, false);
     }
     for (const ItemPicture& p : ITEM_PICTURES) setShown(p.picture, false);
@@ -106,6 +145,9 @@ void UICanvas::enter() {
     setCaption(*this, "MapCanvas/LabMap", text["mapTitle"]);
     setCaption(*this, "InvCanvas/LabInv", text["inventoryTitle"]);
     setCaption(*this, "KnowCanvas/LabKnow", text["knowledgeTitle"]);
+    setCaption(*this, "LogCanvas/LabLog", text["logTitle"]);
+    setCaption(*this, "LogCanvas/LabLogEmpty", text["logEmpty"]);
+    setCaption(*this, "KnowCanvas/LabGoalTitle", text["goalTitle"]);
     // Beyond the three titles: the names and notes of the knowledge panel.
     setCaption(*this, "KnowCanvas/LabNone", text["knowledgeEmpty"]);
     setCaption(*this, BUT_COL, text["knowColorful"]);
@@ -127,6 +169,7 @@ bool UICanvas::hiddenByStory() const {
 
 void UICanvas::step() {
     visible = !hiddenByStory();
+    if (visible && shown(LOG)) scrollLogByInput();
     // The crystal glows while the knowledge panel holds someone the player
     // has not looked up yet; pressed, it opens that panel.
     setShown(CRYSTAL, (knownEntries() & ~stateOf(*this).knowledgeSeen) != 0);
@@ -157,6 +200,7 @@ void UICanvas::_on_ButMap_pressed() {
         setShown(MAP, true);
         setShown(INV, false);
         setShown(KNOW, false);
+        setShown(LOG, false);
         g.pause = true;
         placeMarker();
         setShown(MARK_COL, false);
@@ -179,6 +223,7 @@ void UICanvas::_on_ButInv_pressed() {
     if (!shown(INV)) {
         setShown(MAP, false);
         setShown(KNOW, false);
+        setShown(LOG, false);
         setShown(INV, true);
         setShown(INV_POPUP, false);
         setShown(CABLES, false);
@@ -224,6 +269,7 @@ void UICanvas::openKnowledge() {
     }
     setShown(MAP, false);
     setShown(INV, false);
+    setShown(LOG, false);
     setShown(KNOW, true);
     for (const char* p : {BUT_COL, BUT_CUDA, BUT_BENZO, SPRITE_COL, SPRITE_CUDA, SPRITE_BENZO, KNOW_POPUP}) {
         setShown(p, false);
@@ -236,6 +282,183 @@ void UICanvas::openKnowledge() {
     g.knowledgeSeen |= known;
     // A panel with nobody in it says so.
     setShown("KnowCanvas/LabNone", !shown(BUT_COL) && !shown(BUT_CUDA) && !shown(BUT_BENZO));
+    showGoal();
+}
+
+namespace {
+std::string sceneName(std::string scene) {
+    const std::string folder = "Scenes/";
+    if (scene.compare(0, folder.size(), folder) == 0) scene.erase(0, folder.size());
+    return scene;
+}
+}  // namespace
+
+std::string UICanvas::goalKey() const { return tree() != nullptr ? goalKey(tree()->scenePath()) : std::string(); }
+
+std::vector<std::string> UICanvas::goalKeys(const std::string& scene) const {
+    std::vector<std::string> keys;
+    const auto it = goals_.find(sceneName(scene));
+    if (it == goals_.end()) return keys;
+    for (const Goal& goal : it->second) keys.push_back(goal.key);
+    return keys;
+}
+
+std::string UICanvas::goalKey(const std::string& scene) const {
+    const auto it = goals_.find(sceneName(scene));
+    if (it == goals_.end()) return {};
+    const GlobalLifes& g = stateOf(*this);
+    std::string key;
+    for (const Goal& goal : it->second) {
+        if (goal.when.holds(g)) key = goal.key;
+    }
+    return key;
+}
+
+// What to do next, under the people known: read when the panel opens.
+void UICanvas::showGoal() {
+    const std::string key = goalKey();
+    setShown("KnowCanvas/LabGoalTitle", !key.empty());
+    setShown(GOAL, !key.empty());
+    setCaption(*this, GOAL, key.empty() ? std::string() : text[key]);
+}
+
+// The log opens on its newest page, at the bottom. Refused while someone
+// speaks: the bubble takes the taps.
+void UICanvas::_on_ButLog_pressed() {
+    GlobalLifes& g = stateOf(*this);
+    if (g.zoomSetted || g.charText) return;
+    feedback(true);
+    if (shown(LOG)) {
+        _on_ButLogClose_pressed();
+        return;
+    }
+    setShown(MAP, false);
+    setShown(INV, false);
+    setShown(KNOW, false);
+    setShown(LOG, true);
+    g.pause = true;
+    layOutLog();
+    logTop_ = logTopMost();
+    dragging_ = false;
+    setShown("LogCanvas/LabLogEmpty", logLines_.empty());
+    showLogRows();
+}
+
+void UICanvas::_on_ButLogClose_pressed() {
+    if (!shown(LOG)) return;
+    click(*this);
+    setShown(LOG, false);
+    stateOf(*this).pause = false;
+}
+
+int UICanvas::logRows() const {
+    const auto* rows = find<Control>(LOG_ROWS);
+    return rows != nullptr ? static_cast<int>(rows->children().size()) : 0;
+}
+
+int UICanvas::logTopMost() const { return std::max(0, static_cast<int>(logLines_.size()) - logRows()); }
+
+void UICanvas::layOutLog() {
+    logLines_.clear();
+    const PixelFont& font = PixelFont::regular();
+    const auto* rows = find<Control>(LOG_ROWS);
+    const double width = rows != nullptr ? rows->size.x : 128;
+    const auto* sample = find<Label>("LogCanvas/Rows/Row0/Text");
+    const double speechWidth = sample != nullptr ? sample->size.x : width;
+    // A text's pages read on as one; the oldest kept may start mid-text.
+    std::vector<const StoryLog::Page*> starts;
+    std::vector<std::string> texts;
+    for (const StoryLog::Page& page : stateOf(*this).storyLog.pages()) {
+        if (!page.first && !starts.empty() && starts.back()->speaker == page.speaker) {
+            texts.back() += page.text;
+            continue;
+        }
+        starts.push_back(&page);
+        texts.push_back(page.text);
+    }
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const StoryLog::Page& page = *starts[i];
+        if (!logLines_.empty()) logLines_.push_back({});
+        const bool speech = !page.speaker.empty();
+        const std::vector<TextLine> lines = wrapText(decodeUtf8(texts[i]), speech ? speechWidth : width, font);
+        const std::size_t first = logLines_.size();
+        for (const TextLine& l : lines) {
+            LogLine line;
+            line.text = encodeUtf8(l.text);
+            line.speech = speech;
+            logLines_.push_back(std::move(line));
+        }
+        if (!speech) continue;
+        // The picture is two lines high.
+        while (logLines_.size() < first + 2) logLines_.push_back({"", "", 1, true});
+        logLines_[first].portrait = page.portrait;
+        logLines_[first].hframes = page.hframes;
+    }
+}
+
+void UICanvas::showLogRows() {
+    auto* rows = find<Control>(LOG_ROWS);
+    if (rows == nullptr) return;
+    const int count = logRows();
+    for (int i = 0; i < count; ++i) {
+        const std::string row = std::string(LOG_ROWS) + "/Row" + std::to_string(i);
+        auto* label = find<Label>(row + "/Text");
+        auto* picture = find<TextureRect>(row + "/Portrait");
+        const std::size_t at = static_cast<std::size_t>(logTop_ + i);
+        const LogLine none;
+        const LogLine& line = at < logLines_.size() ? logLines_[at] : none;
+        if (label != nullptr) {
+            label->text = line.text;
+            label->color = line.speech ? SPEECH : NARRATION;
+            // The story's own text runs the whole width; speech leaves room for the picture.
+            label->position.x = line.speech ? rows->size.x - label->size.x : 0;
+        }
+        if (picture != nullptr) {
+            // A picture whose second line is below the page stays away.
+            picture->visible = !line.portrait.empty() && i + 1 < count;
+            picture->texture = line.portrait;
+            picture->hframes = line.hframes;
+            picture->frame = 0;
+        }
+    }
+    if (auto* thumb = find<Control>("LogCanvas/Thumb")) {
+        const double total = static_cast<double>(logLines_.size());
+        thumb->visible = total > count;
+        if (thumb->visible) {
+            const double height = rows->size.y;
+            const double size = std::max(6.0, std::floor(height * count / total));
+            thumb->size.y = size;
+            thumb->position.y = rows->position.y + std::floor((height - size) * logTop_ / logTopMost());
+        }
+    }
+}
+
+void UICanvas::scrollLog(int lines) {
+    const int top = std::clamp(logTop_ + lines, 0, logTopMost());
+    if (top == logTop_) return;
+    logTop_ = top;
+    showLogRows();
+}
+
+// Up and Down (keys, the pad), the wheel, and a finger or the mouse dragged
+// over the page, which follows it a line at a time.
+void UICanvas::scrollLogByInput() {
+    const InputState& in = servicesOf(*this).input();
+    int lines = static_cast<int>(in.focusStep.y);
+    if (in.wheel != 0) lines += static_cast<int>(std::lround(in.wheel * WHEEL_LINES));
+    const auto* rows = find<Control>(LOG_ROWS);
+    if (rows != nullptr && in.tabPressed && rows->rect().contains(in.pointer)) {
+        dragging_ = true;
+        dragY_ = in.pointer.y;
+    } else if (!in.tabHeld) {
+        dragging_ = false;
+    } else if (dragging_) {
+        const double line = PixelFont::regular().lineHeight();
+        const int dragged = static_cast<int>((in.pointer.y - dragY_) / line);
+        lines -= dragged;
+        dragY_ += dragged * line;
+    }
+    if (lines != 0) scrollLog(lines);
 }
 
 int UICanvas::knownEntries() const {

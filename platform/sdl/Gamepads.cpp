@@ -132,6 +132,7 @@ void Gamepads::button(int instanceId, int button) {
         case SDL_CONTROLLER_BUTTON_Y: engine_.hotkey("Pad Y"); break;
         case SDL_CONTROLLER_BUTTON_BACK: engine_.hotkey("Pad Back"); break;
         case SDL_CONTROLLER_BUTTON_START: engine_.hotkey("Pad Start"); break;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: engine_.hotkey("Pad LB"); break;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: engine_.stepFocus({-1, 0}); break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: engine_.stepFocus({1, 0}); break;
         case SDL_CONTROLLER_BUTTON_DPAD_UP: engine_.stepFocus({0, -1}); break;

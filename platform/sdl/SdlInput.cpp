@@ -40,6 +40,12 @@ bool SdlInput::handle(const SDL_Event& e) {
             else engine_.move(at);
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            // SDL counts away from the player as up; a flipped wheel says so.
+            const double y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (y != 0) engine_.wheel(-y);
+            return true;
+        }
         case SDL_KEYDOWN:
             keyDown(e.key.keysym.sym, e.key.repeat != 0);
             return true;

@@ -19,7 +19,7 @@ class SdlInput;
 class SdlWindow;
 
 struct PlatformOptions {
-    int scale = 3;
+    int scale = 0;  // 0: the largest whole scale that fits the screen
     bool fullscreen = false;
     bool offscreen = false;  // no window: a software renderer on a surface
     bool audio = true;

@@ -114,6 +114,19 @@ Uint32 frameFormatOf(SDL_Window* window, SDL_Renderer* screen) {
 
 }  // namespace
 
+int windowScale(int asked, int usableW, int usableH) {
+    constexpr int MOST = 16;
+    const int w = static_cast<int>(VIEW_WIDTH), h = static_cast<int>(VIEW_HEIGHT);
+    // No screen size to go by: the asked scale, or a middling one.
+    if (usableW <= 0 || usableH <= 0) return std::clamp(asked > 0 ? asked : 3, 1, MOST);
+    // An asked scale shrinks only as far as the window must to fit at all;
+    // the own pick leaves room round the window (a title bar, a dock).
+    const int fitW = usableW / w;
+    const int fitH = asked > 0 ? usableH / h : usableH * 85 / 100 / h;
+    const int fits = std::min(fitW, fitH);
+    return std::clamp(asked > 0 ? std::min(asked, fits) : fits, 1, MOST);
+}
+
 SdlWindow::SdlWindow(Console& console) : console_(console) {}
 
 SdlWindow::~SdlWindow() {
@@ -128,15 +141,9 @@ bool SdlWindow::open(int scale, bool fullscreen, const std::string& iconFile) {
         console_.print("No window, no display found: " + why);
         return false;
     }
-    // The largest whole factor up to the asked one that fits the screen.
-    scale = std::max(1, scale);
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
-        while (scale > 1 && (static_cast<int>(VIEW_WIDTH) * scale > usable.w ||
-                             static_cast<int>(VIEW_HEIGHT) * scale > usable.h)) {
-            --scale;
-        }
-    }
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    scale = windowScale(scale, usable.w, usable.h);
 #ifdef __EMSCRIPTEN__
     // The canvas holds the view pixel for pixel; the page scales it by a
     // whole factor. A software renderer: the view is small, and it needs no

@@ -22,6 +22,12 @@ namespace qv {
 // the game's id as their class.
 bool startVideo(std::string& why);
 
+// The window's whole scale on a screen whose usable part is `usableW` x
+// `usableH` pixels. `asked` above 0 (--scale) is taken as far as the screen
+// holds it; 0 picks the largest scale whose window stands within about 85 %
+// of the usable height (and within its width). Always 1 to 16.
+int windowScale(int asked, int usableW, int usableH);
+
 // Prints "first-frame-ns N" (wall clock) when QV_REPORT_FIRST_FRAME is set.
 void reportFirstFrame();
 
@@ -35,7 +41,7 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // At the largest whole factor up to `scale` that fits the screen, with
+    // At windowScale(scale, ...) of the first display's usable part, with
     // the picture in `iconFile` (PNG) as its icon where given. False, with a
     // console line, when there is no window to be had.
     bool open(int scale, bool fullscreen, const std::string& iconFile = {});

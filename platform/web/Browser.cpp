@@ -34,6 +34,21 @@ std::vector<StorageTrouble> takeStorageTroubles() {
     }
 }
 
+std::string browserLanguage() {
+    // A short tag of plain letters ("de-DE"): read a character at a time.
+    const int n = EM_ASM_INT({
+        var l = (typeof navigator !== "undefined" && navigator.language) || "";
+        return Math.min(String(l).length, 35);
+    });
+    std::string tag;
+    for (int i = 0; i < n; ++i) {
+        const int c = EM_ASM_INT({ return String(navigator.language).charCodeAt($0); }, i);
+        if (c <= 0 || c > 127) break;
+        tag.push_back(static_cast<char>(c));
+    }
+    return tag;
+}
+
 double now() { return emscripten_get_now(); }
 
 std::string musicFile(const std::string& file) {

@@ -23,6 +23,8 @@ enum class StorageTrouble {
     WriteFailed,  // a write-out failed (the quota, ...)
 };
 std::vector<StorageTrouble> takeStorageTroubles();
+// navigator.language ("de-DE", "en-US"; empty where the browser has none).
+std::string browserLanguage();
 // Milliseconds of a monotonic clock.
 double now();
 // The file a music track is kept in on the web: the game names its tracks

@@ -88,13 +88,15 @@ test('the sound is held back until the first touch, and runs from it', async () 
 test('held sideways on a touch screen, the page says to turn the phone, and the game plays on', async () => {
   const PORTRAIT = PHONE.viewport;
   // While the game loads there is no save yet: the browser's language; then
-  // the game's (a fresh game's is English).
+  // the game's, which a first start takes from the browser (German for a
+  // German one, else English).
   const ENGLISH = /^Turn your phone upright/, GERMAN_HINT = /^Dreh dein Handy/;
   const cases = [
-    { what: 'a phone sideways', viewport: SIDEWAYS, touch: true, locale: 'en-US', loading: ENGLISH, hint: ENGLISH },
-    { what: 'a German phone sideways', viewport: SIDEWAYS, touch: true, locale: 'de-DE', loading: GERMAN_HINT, hint: ENGLISH },
-    { what: 'a phone upright', viewport: PORTRAIT, touch: true, locale: 'en-US', hint: null },
-    { what: 'a desktop window', viewport: { width: 1280, height: 720 }, touch: false, locale: 'en-US', hint: null },
+    { what: 'a phone sideways', viewport: SIDEWAYS, touch: true, locale: 'en-US', loading: ENGLISH, hint: ENGLISH, saved: 'english' },
+    { what: 'a German phone sideways', viewport: SIDEWAYS, touch: true, locale: 'de-DE', loading: GERMAN_HINT, hint: GERMAN_HINT, saved: 'german' },
+    { what: 'a phone upright', viewport: PORTRAIT, touch: true, locale: 'en-US', hint: null, saved: 'english' },
+    { what: 'an Austrian desktop window', viewport: { width: 1280, height: 720 }, touch: false, locale: 'de-AT', hint: null, saved: 'german' },
+    { what: 'a French desktop window', viewport: { width: 1280, height: 720 }, touch: false, locale: 'fr-FR', hint: null, saved: 'english' },
   ];
   const look = (page) => page.evaluate(() => {
     const turn = document.getElementById('turn');
@@ -121,6 +123,12 @@ test('held sideways on a touch screen, the page says to turn the phone, and the 
       await page.waitForFunction(() => window.qvFirstFrameMs !== undefined, null, { timeout: 30000 });
       if (c.loading) assert.match(loading.text, c.loading, `${c.what}: while loading`);
       assert.equal(loading.shown, !!c.hint, `${c.what}: while loading`);
+      // The first start's save speaks the browser's language.
+      await page.waitForFunction((file) => {
+        try { return JSON.parse(FS.readFile(file, { encoding: 'utf8' }))['0'] !== undefined; } catch (e) { return false; }
+      }, SAVE_FILE, { timeout: 10000 });
+      const saved = await page.evaluate((file) => JSON.parse(FS.readFile(file, { encoding: 'utf8' }))['0'], SAVE_FILE);
+      assert.equal(saved, c.saved, `${c.what}: the first start's language`);
       const hint = await look(page);
       if (!c.hint) {
         assert.equal(hint.shown, false, `${c.what}: no hint`);

@@ -198,12 +198,44 @@ def item_picture(name, frame, close):
 def portrait(art):
     return "Assets/Story/Characters/%s.png" % art
 
+def read_goals():
+    """The acts' goals of tools/texts/goals.py, for the HUD: {scene: [{"key", "when"}]},
+    the story's names in the conditions made into the fields the game reads."""
+    here = {"put": lambda *args: None}
+    path = os.path.join(ROOT, "tools", "texts", "goals.py")
+    with open(path, encoding="utf-8") as f:
+        exec(compile(f.read(), path, "exec"), here)
+    def field(name):
+        for lookup, form in ((F.decision, "decisions[%d]"), (F.choice, "choices[%d]")):
+            try:
+                return form % lookup(name)
+            except KeyError:
+                pass
+        return name
+    goals = {}
+    for scene, key, when in here["GOALS"]:
+        entry = {"key": key}
+        if when:
+            entry["when"] = {field(n): (F.item(v) if n in ("hasItem", "lacksItem") else v) for n, v in when.items()}
+        goals.setdefault(scene, []).append(entry)
+    return goals
+
+# The log: what was said, a row a line of text; the HUD fills the rows from
+# the run's log and scrolls them a line at a time. A speaker's picture stands
+# beside the first of his lines.
+LOG_ROWS = 29
+LOG_LINE = 9
+log_rows = [{"name": "Row%d" % i, "type": "Control", "properties": {"position": [0, i * LOG_LINE], "size": [128, LOG_LINE]}, "children": [
+    {"name": "Portrait", "type": "TextureRect", "properties": {"position": [0, 1], "size": [16, 16], "visible": False}},
+    label("Text", [20, 0], [108, LOG_LINE])]} for i in range(LOG_ROWS)]
+
 w("data/Scenes/UI/UICanvas.json", {
-    "name": "UICanvas", "class": "UICanvas", "properties": {"layer": 4}, "children": [
+    "name": "UICanvas", "class": "UICanvas", "properties": {"layer": 4, "goals": read_goals()}, "children": [
         # A panel closes as it opened, with its button; Escape does the same.
         icon_button("ButMap", "Assets/Story/UI/ButMap.png", [2, 2], hotkeys=["M", "Pad Y"], cancelWhile="../MapCanvas"),
         icon_button("ButInv", "Assets/Story/UI/ButInv.png", [22, 2], hotkeys=["I", "Pad X"], cancelWhile="../InvCanvas"),
         icon_button("ButKnow", "Assets/Story/UI/ButKnow.png", [42, 2], hotkeys=["K", "Pad Back"], cancelWhile="../KnowCanvas"),
+        icon_button("ButLog", "Assets/Story/UI/ButLog.png", [62, 2], hotkeys=["L", "Pad LB"], cancelWhile="../LogCanvas"),
         icon_button("ButItemCrystal", "Assets/Story/UI/ButItemCrystal.png", [104, 2]),
         icon_button("ButHome", "Assets/Story/UI/ButHome.png", [124, 2], hotkeys=["H", "Pad Start"]),
         icon_button("ButSettings", "Assets/Story/UI/ButSettings.png", [84, 2], hotkeys=["O"]),
@@ -231,10 +263,21 @@ w("data/Scenes/UI/UICanvas.json", {
             text_button("ButKnowCol", [18, 20], [100, 18]),
             text_button("ButKnowCuda", [18, 42], [100, 18]),
             text_button("ButKnowBenzo", [18, 64], [100, 18]),
+            # What to do next in the act, at the foot of the panel.
+            label("LabGoalTitle", [8, 232], [120, 8], YELLOW, align="center"),
+            label("LabGoal", [8, 243], [120, 45], wrap=True, align="center"),
             panel("KnowPopUp", [10, 92], [116, 130], [
                 popup_picture("SpriteCol", portrait("Colorful"), 10, 0, "ButColClose"),
                 popup_picture("SpriteCuda", portrait("Cuda"), 10, 0, "ButCudClose"),
                 popup_picture("SpriteBenzo", portrait("Benzo"), 10, 0, "ButBenClose")], visible=False)], visible=False, navigable=True),
+        panel("LogCanvas", [4, 22], [136, 294], [
+            label("LabLog", [4, 3], [110, 8], YELLOW, align="center"),
+            icon_button("ButLogClose", CLOSE, [116, 1], cancel=True),
+            label("LabLogEmpty", [8, 24], [120, 40], wrap=True, align="center"),
+            {"name": "Rows", "type": "Control", "properties": {"position": [4, 20], "size": [128, LOG_ROWS * LOG_LINE]}, "children": log_rows},
+            # Where the page stands in the log: a thumb on the right edge.
+            {"name": "Thumb", "type": "Panel", "properties": {"position": [133, 20], "size": [2, 20], "color": YELLOW, "border": YELLOW}}],
+            visible=False, navigable=True),
         {"name": "AudButton", "type": "AudioPlayer", "properties": {"stream": "Assets/Sound/Effects/AudButton.wav"}},
         {"instance": "Scenes/UI/StoryTextBox", "name": "TextBox"},
         {"instance": "Scenes/UI/SettingsMenue"},

@@ -18,6 +18,8 @@ put("HUD", "knowledgeEmpty", "You do not know anyone well enough yet.",
     "Du kennst noch niemanden gut genug.")
 put("HUD", "inventoryEmpty", "Nothing yet.", "Noch nichts.")
 put("HUD", "homeButton", "Home", "Menü")
+put("HUD", "logTitle", "What was said", "Was gesagt wurde")
+put("HUD", "logEmpty", "Nothing has been said yet.", "Bisher wurde noch nichts gesagt.")
 
 put("Chapter2Act1", "sayThoughtWhole",
     "Your thought came through whole. I saw the way as if I had walked it myself, and I opened "
