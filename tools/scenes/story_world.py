@@ -63,6 +63,9 @@ EYES = {
 # her: 10-11 her back to us, the left arm going up into it; 12-13 the arm
 # coming down with Mira's drawing; 14 facing us, holding it up.
 REACH_FRAMES = {"Colorful": {"in": [10, 11, 11], "out": [12, 13, 14], "hframes": 15}}
+# Mira's strip has two more frames, 10-11: asleep, sitting with her head
+# bowed, breathing in and out. She never reaches; the strip is only longer.
+LONGER_STRIPS = {"Mira": 12}
 
 def body_clips(kind, art=None):
     clips = {"idle": frames([0], 1.0), "IdleWalk": frames([2, 0, 3, 0], 0.2)}
@@ -80,17 +83,17 @@ def body_clips(kind, art=None):
 # The patrol walkers have no blue dirt: nothing of theirs would ever hide it.
 PATROLS = ("TDNPC1", "TDNPC2")
 
-def top_down(cls, name, art, lids):
+def top_down(cls, name, art, lids, clips=None, lids_at=-7):
     texture = "Assets/Story/Characters/%s.png" % art
     dirt = [emitters("StompParticles", [0, 0], [148, 176, 194]),
             emitters("DirtParticles", [0, 0], [93, 39, 93])]
     if cls not in PATROLS:
         dirt.append(emitters("BlueDirtParticles", [0, 0], [65, 166, 246]))
     return {"name": name, "class": cls, "properties": {"layer": 4, "mask": 3}, "children": [
-        person_sprite(texture, REACH_FRAMES.get(art, {}).get("hframes", 10)),
-        {"name": "SpriteEyes", "type": "Sprite", "properties": {"texture": lids, "offset": [0, -7], "visible": False}},
+        person_sprite(texture, REACH_FRAMES.get(art, {}).get("hframes", LONGER_STRIPS.get(art, 10))),
+        {"name": "SpriteEyes", "type": "Sprite", "properties": {"texture": lids, "offset": [0, lids_at], "visible": False}},
         feet_shape()] + dirt + [
-        {"name": "AniBody", "type": "AnimationPlayer", "properties": {"clips": body_clips(cls, art)}},
+        {"name": "AniBody", "type": "AnimationPlayer", "properties": {"clips": clips or body_clips(cls, art)}},
         {"name": "AniEyes", "type": "AnimationPlayer", "properties": {"clips": EYES}},
         {"instance": "Scenes/UI/CharacterTextBox", "properties": {"position": [0, 4]}}]}
 
@@ -106,6 +109,16 @@ PEOPLE = [
 for scene_name, cls, art in PEOPLE:
     w("data/Scenes/Story/Characters/%s.json" % scene_name,
       top_down(cls, scene_name, art, "Assets/Story/Characters/Lids.png"))
+
+# Mira standing (NPCMira) and asleep (NPCMiraAsleep): asleep her "idle" is
+# the slow breath, and her bowed face, with the lids, sits two rows lower.
+MIRA_ASLEEP = {"idle": {"length": 3.0, "loop": True, "tracks": [
+    {"path": "../Sprite", "property": "frame", "keys": [key(0, 10), key(1.6, 11)]}]}}
+w("data/Scenes/Story/Characters/NPCMira.json",
+  top_down("TDNPCVulcan", "NPCMira", "Mira", "Assets/Story/Characters/Lids.png"))
+w("data/Scenes/Story/Characters/NPCMiraAsleep.json",
+  top_down("TDNPCVulcan", "NPCMiraAsleep", "Mira", "Assets/Story/Characters/Lids.png",
+           clips=MIRA_ASLEEP, lids_at=-5))
 
 w("data/Scenes/Story/Characters/WalkerEnemy.json", {
     "name": "WalkerEnemy", "class": "WalkerEnemy", "properties": {"layer": 4, "mask": 1}, "children": [
