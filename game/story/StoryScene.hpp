@@ -47,6 +47,9 @@ public:
     void run(const StoryActions& actions, bool front = false);
     // Nothing running or waiting, and no switch to another scene under way.
     bool idle() const { return queue_.empty() && wait_ == Wait::None && !holdsQueue() && !leaving_; }
+    // The item question or choice waiting for its answer, with its branches;
+    // nullptr when none is.
+    virtual const StoryAction* question() const { return asked_ ? &*asked_ : nullptr; }
 
 protected:
     // A class built on this one: actions of its own (true when it took the
