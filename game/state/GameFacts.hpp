@@ -253,7 +253,7 @@ inline constexpr StoryDone STORY_DONE[] = {
     {3, 3, 4},
     {4, 4, 4},
     {5, 5, 4},
-    {7, 7, 1},
+    {7, 7, 2},
 };
 
 // Where the courier stands on the HUD's map: by `chapter` and `acts[0]`

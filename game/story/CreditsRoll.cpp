@@ -13,6 +13,14 @@ namespace qv {
 namespace {
 constexpr std::size_t ENDING_COUNTER = facts::CHAPTERS - 1;  // acts[6]
 constexpr double SCREEN_H = 320;
+
+constexpr int toldMark() {
+    for (const facts::StoryDone& d : facts::STORY_DONE) {
+        if (d.chapter == facts::CHAPTERS) return d.act;
+    }
+    return -1;
+}
+static_assert(toldMark() == CreditsRoll::TOLD, "the credits mark the ending told as the facts do");
 }  // namespace
 
 void CreditsRoll::enter() {

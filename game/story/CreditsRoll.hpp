@@ -18,8 +18,9 @@ public:
     static constexpr double SPEED = 0.5;       // pixels a frame
     static constexpr double FAST = 4.0;        // while sped up
     static constexpr int FAST_AFTER_TAP = 45;  // frames a tap or key speeds it
-    static constexpr int TOLD = 1;             // acts[6]: the ending led here
-    static constexpr int ROLLED = 2;           // acts[6]: rolled to the end once
+    // acts[6], chapter 7's counter (a new save holds 1):
+    static constexpr int TOLD = 2;    // the ending led here (facts::STORY_DONE)
+    static constexpr int ROLLED = 3;  // the credits rolled to their end once
 
     void enter() override;
     void step() override;

@@ -98,7 +98,8 @@ bool StoryBot::drive(Engine& engine, const GlobalLifes& g) {
     }
     auto* area = scene->find<StoryArea>(scene->route[leg_]);
     const SidePlayer* player = scene->player();
-    if (area == nullptr || player == nullptr || ++legFrames_ > LEG_LIMIT ||
+    const bool walked = leg_ >= scene->routeWhen.size() || scene->routeWhen[leg_].holds(g);
+    if (area == nullptr || player == nullptr || !walked || ++legFrames_ > LEG_LIMIT ||
         area->meets(player->feetBox())) {
         ++leg_;
         legFrames_ = 0;

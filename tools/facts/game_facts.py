@@ -186,15 +186,16 @@ STORY = [
 # chapter 3's at Vektor's gate (acts[2] 4), chapter 4's at Colorful's paint
 # pots on the pond terrace (acts[3] 4), chapter 5's at the start line of
 # Cuda's race (acts[4] 4). Once every level is won, the ending counts as
-# told when its closing scene has led into the credits (acts[6] 1): until
-# then the Story button blinks.
+# told when its closing scene has led into the credits (acts[6] 2; a new
+# save holds 1, 3 means the credits rolled to their end once): until then
+# the Story button blinks.
 STORY_DONE = [
     (1, 2, 2),
     (2, 2, 4),
     (3, 3, 4),
     (4, 4, 4),
     (5, 5, 4),
-    (7, 7, 1),
+    (7, 7, 2),
 ]
 
 # Where the courier stands on the HUD's map of Quorvantel: chapter, the act

@@ -168,6 +168,7 @@ for name, scene_path in [("LIGHTS", "Scenes/Chapter7Act1"), ("KEEPER", "Scenes/C
 # (white), or a line of its own. The label names are the keys of the text
 # section "Credits".
 YELLOW = [255, 205, 117]
+CITY_ROW = 4  # art/maps/chapter7act1.txt: the lit city's skyline
 WHITE = [244, 244, 244]
 ROLES = ["Story", "Design", "Programming", "Pixels", "Music", "Texts", "Font"]
 
@@ -192,6 +193,10 @@ w("data/Scenes/Credits.json", {"name": "Credits", "class": "CreditsRoll", "child
     {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
         {"name": "Dark", "type": "Panel", "properties": {"size": [144, 320], "color": [26, 28, 44, 255],
                                                           "border": [26, 28, 44, 255]}},
+        # The lit city of the bright ending along the bottom, its row of the map's picture.
+        {"name": "City", "type": "Sprite", "properties": {
+            "texture": "Assets/Story/Maps/Chapter7Act1.png", "centered": False, "position": [-8, 304],
+            "vframes": map_size("chapter7act1")[1], "frame": CITY_ROW}},
         {"name": "Roll", "type": "VBoxContainer", "properties": {"position": [8, 320], "size": [128, 0],
                                                                    "separation": 1}, "children": roll}]},
     {"name": "BGMusic", "class": "BGMusic"}]})
