@@ -193,10 +193,11 @@ w("data/Scenes/Credits.json", {"name": "Credits", "class": "CreditsRoll", "child
     {"name": "UI", "type": "CanvasLayer", "properties": {"layer": 1}, "children": [
         {"name": "Dark", "type": "Panel", "properties": {"size": [144, 320], "color": [26, 28, 44, 255],
                                                           "border": [26, 28, 44, 255]}},
-        # The lit city of the bright ending along the bottom, its row of the map's picture.
+        {"name": "Roll", "type": "VBoxContainer", "properties": {"position": [8, 320], "size": [128, 0],
+                                                                   "separation": 1}, "children": roll},
+        # The lit city of the bright ending along the bottom, its row of the map's
+        # picture: the names rise from behind it.
         {"name": "City", "type": "Sprite", "properties": {
             "texture": "Assets/Story/Maps/Chapter7Act1.png", "centered": False, "position": [-8, 304],
-            "vframes": map_size("chapter7act1")[1], "frame": CITY_ROW}},
-        {"name": "Roll", "type": "VBoxContainer", "properties": {"position": [8, 320], "size": [128, 0],
-                                                                   "separation": 1}, "children": roll}]},
+            "vframes": map_size("chapter7act1")[1], "frame": CITY_ROW}},]},
     {"name": "BGMusic", "class": "BGMusic"}]})

@@ -14,16 +14,16 @@ MAZE = [
      "Und Gyras Labyrinth! Du hast mir die Führung anvertraut, und wir sind glatt durchgekommen."),
     ("sayMazeCudaLost",
      "You trusted me in Gyra's maze, and I got us lost. You never blamed me. I won't forget that.",
-     "Du hast mir in Gyras Labyrinth vertraut, und ich habe uns verlaufen. Du hast mir nie einen "
-     "Vorwurf gemacht. Das vergesse ich nicht."),
+     "In Gyras Labyrinth hast du mir vertraut. Ich habe uns verirrt, und du warst nie böse. Das "
+     "vergesse ich nicht."),
     ("sayMazeBenzoWon",
      "Benzo still tells everyone how he led you through Gyra's maze. Every time it gets longer.",
      "Benzo erzählt immer noch allen, wie er dich durch Gyras Labyrinth geführt hat. Jedes Mal "
      "wird die Geschichte länger."),
     ("sayMazeBenzoLost",
      "Benzo swears Gyra's maze moved its walls when you two went in. Maybe it did.",
-     "Benzo schwört, dass Gyras Labyrinth seine Wände verschoben hat, als ihr zwei drin wart. "
-     "Vielleicht stimmt es sogar."),
+     "Benzo schwört, das Labyrinth hat geschummelt. Seine Wände sind gewandert, sagt er. "
+     "Vielleicht stimmt es."),
 ]
 
 # --- Lights of Quorvantel: the roof of Gyra's tower at dawn ------------------
@@ -73,15 +73,15 @@ put(S, "sayCudaShortcut",
 put(S, "sayColorfulFinished",
     "Mira's painting of the core hangs finished in my glasshouse now, all in gold. It looks just "
     "like this.",
-    "Miras Bild vom Kern hängt jetzt fertig in meinem Glashaus, ganz in Gold. Es sieht genau so "
-    "aus wie das hier.")
+    "Miras Bild vom Kern hängt jetzt fertig in meinem Glashaus, ganz in Gold. Genau wie das "
+    "hier.")
 put(S, "sayColorfulKept",
     "I kept Mira's pencil lines just as she left them. Now she can finish the painting herself.",
     "Ich habe Miras Bleistiftlinien so gelassen, wie sie waren. Jetzt kann sie das Bild selbst "
     "fertig malen.")
 put(S, "sayColorfulBenzo",
     "Benzo sends his best from the outer road. He says the lamps are yours as much as his.",
-    "Benzo lässt von der äußeren Straße grüßen. Er sagt, die Lampen gehören genauso dir wie ihm.")
+    "Benzo grüßt dich von draußen. Er sagt, die Lampen dort gehören dir genauso wie ihm.")
 put(S, "sayColorfulAgain",
     "Go on, courier. Look at your city.",
     "Nur zu, Bote. Sieh dir deine Stadt an.")
@@ -194,8 +194,7 @@ put(S, "sayColorfulKept",
     "aussehen können.")
 put(S, "sayCudaShortcut",
     "The counters saw us in that hall, courier. Now they count every lamp we lit.",
-    "Die Zähler haben uns in der Halle gesehen, Bote. Jetzt zählen sie jede Lampe, die wir "
-    "angezündet haben.")
+    "Die Zähler haben uns in der Halle gesehen, Bote. Jetzt zählen sie jede unserer Lampen.")
 put(S, "sayCudaFair",
     "We raced fair, and they counted us anyway. Some cities you can't outrun.",
     "Wir sind ehrlich gefahren, und sie haben uns trotzdem gezählt. Manchen Städten fährt man "
@@ -228,7 +227,7 @@ put(S, "sayMiraCardLeft",
     "Meine Karte liegt noch im Archiv. Bis zum Morgen haben sie mich wieder gezählt.")
 put(S, "sayGateFirst",
     "Not yet. Cuda wanted a word before I go.",
-    "Noch nicht. Cuda wollte noch etwas sagen, bevor ich gehe.")
+    "Noch nicht, Cuda wollte mir noch etwas sagen.")
 put(S, "gateText",
     "The memory gate. Beyond it lies the road you came by, long ago it seems.",
     "Das Gedächtnistor. Dahinter liegt die Straße, auf der du gekommen bist, es scheint lange her.")
