@@ -206,6 +206,10 @@ TEST(Credits, ATapSpeedsTheFirstRollAndItEndsInTheMenu) {
     ASSERT_NE(roll, nullptr);
     EXPECT_EQ(g.acts[ENDING_COUNTER], CreditsRoll::TOLD);
     EXPECT_FALSE(roll->skippable());
+    const auto music = h.ofType("music");
+    ASSERT_GE(music.size(), 2u);
+    EXPECT_EQ(music[music.size() - 2]["path"], facts::CREDITS_TRACK);
+    EXPECT_EQ(music.back()["op"], "start") << "from its beginning";
     h.frames(1);
     const double start = roll->top();
     EXPECT_LE(start, 320);

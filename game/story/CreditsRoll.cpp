@@ -33,7 +33,10 @@ void CreditsRoll::enter() {
         mark = TOLD;
         g.saveData();
     }
-    if (auto* music = find<BGMusic>("BGMusic")) music->setCustomMusic(facts::CREDITS_TRACK);
+    if (auto* music = find<BGMusic>("BGMusic")) {
+        music->setCustomMusic(facts::CREDITS_TRACK);
+        music->startMusic();
+    }
     roll_ = find<Control>("UI/Roll");
     if (roll_ == nullptr) {
         servicesOf(*this).print("Credits " + path() + " have no UI/Roll");
