@@ -52,7 +52,6 @@ FAIR, SHORTCUT = is_c("RACE_FAIR", "FAIR"), is_c("RACE_FAIR", "SHORTCUT")
 WOKEN = is_c("MIRA_WAKE", "WOKEN")
 NOT_WOKEN = {c("MIRA_WAKE"): ["!=", choice_value("MIRA_WAKE", "WOKEN")]}
 HAS_BADGE = {"hasItem": BADGE}
-NO_BADGE = {"lacksItem": BADGE}
 
 
 def arrive():
