@@ -258,16 +258,6 @@ def _entry(kind, name):
     return decision(name) if kind == "decisions" else choice(name)
 
 
-def ending(decisions, choices):
-    """The name of the ending the saved lists choose (ENDING_RULES)."""
-    lists = {"decisions": decisions, "choices": choices}
-    kind = sum(1 for k, name, value, _ in ENDING_KIND if lists[k][_entry(k, name)] == value)
-    for name, terms, least in ENDING_RULES:
-        if kind >= least and all(lists[k][_entry(k, n)] == v for k, n, v in terms):
-            return name
-    raise AssertionError("the last rule of ENDING_RULES holds always")
-
-
 def ending_scene(name):
     for _, code, scene, *_ in ENDINGS:
         if code == name:
