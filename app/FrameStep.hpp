@@ -25,6 +25,10 @@ public:
     // storage), taken into the game before each frame.
     std::function<std::vector<SaveTrouble>()> outsideTroubles;
 
+    // What the bot answers the story's questions (when it plays).
+    void answer(const BotAnswers& answers) {
+        if (bot_) bot_->answer(answers);
+    }
     // One game frame.
     void operator()();
     // After each turn of a loop, once its frames are done and on screen: the

@@ -1,6 +1,7 @@
 #include "app/Options.hpp"
 
 #include <cstdlib>
+#include <utility>
 
 namespace qv {
 
@@ -32,6 +33,10 @@ const char* const HELP =
     "      --frames=N         stop after N frames (in a window too)\n"
     "      --screenshot=FILE  write the 144 x 320 frame as PNG after the last frame\n"
     "      --autoplay         a bot plays the game\n"
+    "      --answers=LIST     what the bot answers the story's questions, by the\n"
+    "                           entry each sets and its value, e.g.\n"
+    "                           MIRA_WAKE=2,RACE_FAIR=2 (default: yes and the\n"
+    "                           first button to all)\n"
     "      --seed=N           the seed of the one random source (default 1)\n"
     "      --trace=FILE       write what happens as JSON lines\n"
     "      --record=FILE      record the input\n"
@@ -119,6 +124,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (arg == "--record") { if (!value(o.record)) return std::nullopt; }
         else if (arg == "--replay") { if (!value(o.replay)) return std::nullopt; }
         else if (arg == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
+        else if (arg == "--answers") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            auto answers = BotAnswers::parse(text, error);
+            if (!answers) return std::nullopt;
+            o.answers = std::move(*answers);
+        }
         else if (arg == "--renderer") {
             if (!value(o.renderer)) return std::nullopt;
             if (o.renderer != "auto" && o.renderer != "gl" && o.renderer != "surface") {
@@ -139,6 +151,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             error = "unknown argument: " + arg;
             return std::nullopt;
         }
+    }
+    if (!o.answers.empty() && !o.autoplay) {
+        error = "--answers is what the bot answers: it needs --autoplay";
+        return std::nullopt;
     }
     return o;
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/story/BotAnswers.hpp"
+
 namespace qv {
 
 struct Options {
@@ -20,6 +22,7 @@ struct Options {
     int scale = 0;  // 0: the largest whole scale that fits the screen
     bool fullscreen = false;
     bool autoplay = false;
+    BotAnswers answers;  // --answers: what the bot answers the story's questions
     std::string renderer = "auto";  // --renderer: auto, gl or surface
     bool version = false;
     bool help = false;

@@ -52,6 +52,7 @@ std::string findDataDir(const Options& o, const char* argv0) {
 int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
     const int frames = o.frames < 0 ? 1 : o.frames;
     qv::FrameStep step(game, o.autoplay);
+    step.answer(o.answers);
     for (int i = 0; i < frames; ++i) {
         step();
         step.afterFrames();
@@ -76,6 +77,7 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
     // Saves wait for the disk off the frame.
     game.state().saveInBackground(true);
     qv::FrameStep step(game, o.autoplay, audio);
+    step.answer(o.answers);
     window.step = [&step] { step(); };
     // Away from the game, its sound halts with its frames; a level being
     // played opens its pause overlay (minimised, hidden, the app away, or

@@ -25,6 +25,7 @@
 #include "game/presentation/ZoomCamera.hpp"
 #include "game/state/GameFacts.hpp"
 #include "game/story/Chapter1Scene.hpp"
+#include "game/story/CreditsRoll.hpp"
 #include "game/story/StoryChoice.hpp"
 #include "game/story/StoryClasses.hpp"
 
@@ -71,6 +72,7 @@ void registerGameClasses(SceneLoader& loader) {
     registerStoryClasses(loader);
     loader.registerType<StoryChoice>("StoryChoice");
     loader.registerType<Chapter1Scene>("Chapter1Scene");
+    loader.registerType<CreditsRoll>("CreditsRoll");
 }
 
 }  // namespace qv

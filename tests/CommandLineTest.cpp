@@ -65,6 +65,10 @@ TEST(CommandLine, ExitCodesAndMessages) {
          "not a regular file"},
         {"a scene outside the data folder", "--headless --scene ../../x " + saves, 1, "leaves the data folder"},
         {"a scene that is not there", "--headless --scene Scenes/Nope " + saves, 1, "Scene not found"},
+        {"an answer the bot cannot give", "--headless --autoplay --answers MIRA_WAKE=9 " + saves, 2,
+         "--answers: MIRA_WAKE needs a whole number from 1 to 2"},
+        {"an entry no question sets", "--headless --autoplay --answers MIRA=1 " + saves, 2,
+         "--answers: no question sets MIRA (known: BRIDGE_WAY, "},
         {"an empty save folder, not the default one", "--headless --save-dir ''", 2,
          "--save-dir needs a folder, not an empty value"},
     };
@@ -132,7 +136,10 @@ TEST(CommandLine, OptionsAreTakenAsGnuProgramsTakeThem) {
             << " frames=" << o.frames << " trace=" << o.trace << " record=" << o.record << " replay=" << o.replay
             << " dump=" << o.dumpState << " seed=" << o.seed << " shot=" << o.screenshot << " scale=" << o.scale
             << " full=" << o.fullscreen << " bot=" << o.autoplay << " renderer=" << o.renderer
-            << " version=" << o.version << " help=" << o.help;
+            << " version=" << o.version << " help=" << o.help << " answers=";
+        for (const auto& a : o.answers.answers()) {
+            out << (a.choice ? "choices[" : "decisions[") << a.index << "]=" << a.value << ",";
+        }
         return out.str();
     };
     struct Case {
@@ -155,6 +162,35 @@ TEST(CommandLine, OptionsAreTakenAsGnuProgramsTakeThem) {
         {{"--headless", "--"}, [](qv::Options& o) { o.headless = true; }, ""},
         {{"--renderer=surface", "--seed=9007199254740991"},
          [](qv::Options& o) { o.renderer = "surface"; o.seed = 9007199254740991ULL; }, ""},
+        // The bot's answers, by the entry each question sets (a decision,
+        // a later choice, an act's mark that an item question sets).
+        {{"--autoplay", "--answers=MIRA_WAKE=2,RACE_FAIR=2,PACKET_PAINTED=2"},
+         [](qv::Options& o) {
+             o.autoplay = true;
+             std::string e;
+             o.answers = *qv::BotAnswers::parse("MIRA_WAKE=2,RACE_FAIR=2,PACKET_PAINTED=2", e);
+         }, ""},
+        {{"--answers", "BIKE_MENDED=2", "--autoplay"},
+         [](qv::Options& o) {
+             o.autoplay = true;
+             std::string e;
+             o.answers = *qv::BotAnswers::parse("BIKE_MENDED=2", e);
+         }, ""},
+        {{"--answers=MIRA_WAKE=2"}, nullptr, "--answers is what the bot answers: it needs --autoplay"},
+        {{"--autoplay", "--answers=MIRA_WAKE=3"}, nullptr, "--answers: MIRA_WAKE needs a whole number from 1 to 2"},
+        {{"--autoplay", "--answers=MIRA_WAKE=0"}, nullptr, "--answers: MIRA_WAKE needs a whole number from 1 to 2"},
+        {{"--autoplay", "--answers=MIRA_WAKE=two"}, nullptr, "--answers: MIRA_WAKE needs a whole number from 1 to 2"},
+        {{"--autoplay", "--answers=MIRA_WAKE="}, nullptr, "--answers: MIRA_WAKE needs a whole number from 1 to 2"},
+        {{"--autoplay", "--answers=LETTER_READ=2"}, nullptr, "--answers: LETTER_READ needs a whole number from 1 to 1"},
+        {{"--autoplay", "--answers=MIRA_WAKE"}, nullptr, "--answers needs NAME=N parts between commas, not \"MIRA_WAKE\""},
+        {{"--autoplay", "--answers=MIRA_WAKE=1,"}, nullptr, "--answers needs NAME=N parts between commas, not \"\""},
+        {{"--autoplay", "--answers="}, nullptr, "--answers needs NAME=N parts between commas, not \"\""},
+        {{"--autoplay", "--answers==1"}, nullptr, "--answers needs NAME=N parts between commas, not \"=1\""},
+        {{"--autoplay", "--answers=MIRA_WAKE=1,MIRA_WAKE=2"}, nullptr,
+         "--answers: MIRA_WAKE is answered twice (or with another name of its entry)"},
+        {{"--autoplay", "--answers=BIKE_MENDED=1,LIVES=2"}, nullptr,
+         "--answers: LIVES is answered twice (or with another name of its entry)"},
+        {{"--autoplay", "--answers"}, nullptr, "--answers needs a value"},
         {{"--scale=0"}, nullptr, "--scale needs a whole number from 1 to 16"},
         {{"--scale=2x"}, nullptr, "--scale needs a whole number from 1 to 16"},
         {{"--scale="}, nullptr, "--scale needs a whole number from 1 to 16"},

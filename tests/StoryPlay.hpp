@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/minigame/AutoPlayer.hpp"
+#include "game/state/GameFacts.hpp"
 #include "game/presentation/CharacterTextBox.hpp"
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/story/ItemUseScreen.hpp"
@@ -33,13 +34,34 @@ struct Heard {
 };
 
 // The bot plays from the main menu until `chapter` levels are won, or for
-// at most `frames` frames.
-inline void playToChapter(GameHarness& h, int chapter, int frames) {
+// at most `frames` frames; `answers` are its answers to the story's questions
+// (yes and the first button where they name none).
+inline void playToChapter(GameHarness& h, int chapter, int frames, const BotAnswers& answers = {}) {
     ASSERT_TRUE(h.open("Scenes/GameMenue"));
     AutoPlayer bot;
+    bot.answer(answers);
     for (int i = 0; i < frames && h.state().chapter < chapter; ++i) {
         bot.beforeFrame(h.engine(), h.state());
         h.engine().runFrame();
+    }
+}
+
+// The bot plays on from the scene open (the main menu, or any scene of the
+// story) until the credits have led back to the main menu, or for at most
+// `frames` frames; with every level won, that is through the ending the
+// save's answers choose. `look` sees each frame (to collect what is said).
+template <typename Look = void (*)(Node*)>
+inline void playThroughTheCredits(GameHarness& h, int frames, const BotAnswers& answers = {},
+                                  Look look = [](Node*) {}) {
+    AutoPlayer bot;
+    bot.answer(answers);
+    bool credits = false;
+    for (int i = 0; i < frames; ++i) {
+        bot.beforeFrame(h.engine(), h.state());
+        h.engine().runFrame();
+        look(h.root());
+        if (h.tree().scenePath() == facts::CREDITS_SCENE) credits = true;
+        if (credits && h.tree().scenePath() == "Scenes/GameMenue") return;
     }
 }
 

@@ -472,9 +472,11 @@ TEST(Chapter1Scenes, RefusingTheItemsTakesTheLongerWays) {
     EXPECT_TRUE(StoryFields::hasItem(g, StoryProgress::CABLE)) << "kept";
     EXPECT_EQ(h.signals("isUsed"), std::vector<std::string>{"[2,false]"});
 
-    // The bot walks by the map and would try the shut gate: it stops there,
-    // and the way round is checked on the map instead.
-    playRefusing(h, bot, "Scenes/Chapter1Act4", 2000);
+    // Refused at the gate, the way round on the map needs no gate cell, and
+    // the bot's route takes it (by Mira's glove) to the open door.
+    for (int i = 0; i < 4000 && g.decisions[StoryProgress::WIRE_CUT] == 0; ++i) {
+        playRefusing(h, bot, "Scenes/Chapter1Act4", 1);
+    }
     ASSERT_EQ(h.tree().scenePath(), "Scenes/Chapter1Act3");
     EXPECT_EQ(g.decisions[StoryProgress::WIRE_CUT], 2);
     auto* scene = dynamic_cast<StoryScene*>(h.root());
@@ -497,6 +499,9 @@ TEST(Chapter1Scenes, RefusingTheItemsTakesTheLongerWays) {
             EXPECT_FALSE(cx == gx && cy == gy) << "the way round needs no gate";
         }
     }
+    playRefusing(h, bot, "Scenes/Chapter1Act4");
+    EXPECT_EQ(h.tree().scenePath(), "Scenes/Chapter1Act4");
+    EXPECT_EQ(g.decisions[StoryProgress::WIRE_CUT], 2);
 }
 
 // Going with Benzo: Cuda walks into the maze alone, Benzo follows the

@@ -8,6 +8,7 @@
 #include "game/minigame/UIMazeResultScreen.hpp"
 #include "game/presentation/PagedTextBox.hpp"
 #include "game/state/GlobalLifes.hpp"
+#include "game/story/CreditsRoll.hpp"
 #include "game/story/StoryProgress.hpp"
 
 namespace qv {
@@ -56,6 +57,15 @@ void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
         return;
     }
     if (story_.drive(engine, g)) return;
+    // The credits: a tap now and then speeds them up (or skips them, once
+    // they have rolled to the end before).
+    if (dynamic_cast<CreditsRoll*>(root) != nullptr) {
+        if (wait_ == 0) {
+            tap(engine, {72, 160});
+            wait_ = 30;
+        }
+        return;
+    }
     // In the main menu: the chapter's story while it is not told (its last
     // act leads into the chapter's level), else play the current chapter.
     if (auto* play = root->find<Button>("UI/VBoxButtonMenue/ButPla")) {

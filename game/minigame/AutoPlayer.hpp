@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "engine/Engine.hpp"
 #include "game/story/StoryBot.hpp"
 
@@ -20,6 +22,8 @@ public:
     // Enter taps, the focus finds the buttons. (The story scenes are still
     // walked with the pointer.)
     bool keyboard = false;
+    // The story's questions answered otherwise than yes and the first button.
+    void answer(BotAnswers answers) { story_.answers = std::move(answers); }
 
 private:
     void tap(Engine& engine, Vec2 at);

@@ -65,6 +65,7 @@ inline constexpr int CREW_SPOKE = 11;  // chapter 5, act 1: 1 once Cuda's old cr
 inline constexpr int BIKE_MENDED = 13;  // chapter 5, act 2: 1 Cuda's bike mended with the cable or the pliers, 2 patched with tape (cleared on entering)
 inline constexpr int START_SPOKE = 12;  // chapter 5, act 3: 1 once Cuda has spoken at the start line (cleared on entering)
 inline constexpr int HEART_SPOKE = 11;  // chapter 6, act 3: 1 once Nullus has spoken before the heart (cleared on entering)
+inline constexpr int FAREWELL_SAID = 8;  // an ending's closing scene: 1 once its last friend has spoken (cleared on entering)
 inline constexpr int COUNT = 15;
 }  // namespace decision
 
@@ -153,6 +154,97 @@ inline constexpr StoryStep STORY[] = {
     {"Scenes/Chapter6Act3", 6, 6, 3, -1},
 };
 
+// The endings, once every level is won: the Story button leads into the
+// closing scene of the one ENDING_RULES choose, then into CREDITS_SCENE.
+namespace ending {
+inline constexpr int LIGHTS = 1;  // the bright one: the city lit, Mira, Colorful, Cuda and the courier on Gyra's tower at dawn
+inline constexpr int KEEPER = 2;  // the quiet one: the courier stays in the core beside Mira; the gate open for the next courier
+inline constexpr int COUNTED = 3;  // the gray one: Gyra's towers blink on; the courier leaves by the memory gate, Mira's badge on it
+}  // namespace ending
+struct Ending {
+    int number;
+    const char* name;
+    const char* scene;
+};
+inline constexpr Ending ENDINGS[] = {
+    {ending::LIGHTS, "LIGHTS", "Scenes/Chapter7Act1"},
+    {ending::KEEPER, "KEEPER", "Scenes/Chapter7Act2"},
+    {ending::COUNTED, "COUNTED", "Scenes/Chapter7Act3"},
+};
+inline constexpr const char* CREDITS_SCENE = "Scenes/Credits";
+// An entry of `decisions` (choice false) or of `choices` holding a value.
+struct EndingTerm {
+    bool choice;
+    int index;
+    int value;
+};
+// The kind or bold answers the bright ending counts.
+inline constexpr EndingTerm ENDING_KIND[] = {
+    {false, decision::CABLE_FOR_BENZO, 1},  // the cable handed to Benzo
+    {false, decision::PACKET_PAINTED, 1},  // the packet painted
+    {false, decision::ARCHIVE_CARD, 1},  // Mira's card taken
+    {true, choice::GARDEN_PAINT, 1},  // Mira's painting finished
+    {true, choice::RACE_FAIR, 1},  // the race run fair
+};
+// The first rule that holds chooses: each of its `count` terms holds and
+// at least `kind` of ENDING_KIND do.
+struct EndingRule {
+    int ending;
+    int kind;
+    int count;
+    EndingTerm terms[2];
+};
+inline constexpr EndingRule ENDING_RULES[] = {
+    {ending::KEEPER, 0, 1, {{true, choice::MIRA_WAKE, 2}}},
+    {ending::COUNTED, 0, 2, {{true, choice::RACE_FAIR, 2}, {false, decision::PACKET_PAINTED, 2}}},
+    {ending::LIGHTS, 3, 1, {{true, choice::MIRA_WAKE, 1}}},
+    {ending::COUNTED, 0, 0, {}},
+};
+
+// The entries a question of the story sets, by their names in code (the
+// bot's --answers): `decisions` (choice false) or `choices`, the index
+// and the values it may hold.
+struct Named {
+    const char* name;
+    bool choice;
+    int index;
+    ValueRange range;
+};
+inline constexpr Named NAMED[] = {
+    {"BRIDGE_WAY", false, 0, {0, 2}},
+    {"WENT_INSIDE", false, 1, {0, 2}},
+    {"GUIDE", false, 2, {0, 2}},
+    {"MAZE", false, 3, {0, 2}},
+    {"CABLE_FOR_BENZO", false, 4, {0, 2}},
+    {"WIRE_CUT", false, 5, {0, 2}},
+    {"PACKET_PAINTED", false, 6, {0, 2}},
+    {"THOUGHT_SENT", false, 7, {0, 1}},
+    {"LETTER_READ", false, 8, {0, 1}},
+    {"COUNTED", false, 9, {0, 1}},
+    {"MITE_GONE", false, 10, {0, 1}},
+    {"TALKED_BENZO", false, 11, {0, 1}},
+    {"TALKED_CUDA", false, 12, {0, 1}},
+    {"LIVES", false, 13, {0, 4}},
+    {"ARCHIVE_CARD", false, 14, {0, 2}},
+    {"CARD_READ", false, 8, {0, 1}},
+    {"CLERK_SPOKE", false, 9, {0, 1}},
+    {"KNOT_FOUND", false, 10, {0, 1}},
+    {"BADGE_SHOWN", false, 11, {0, 1}},
+    {"KEEPER_SPOKE", false, 12, {0, 1}},
+    {"WARDEN_SPOKE", false, 10, {0, 1}},
+    {"LOCK_TRIED", false, 8, {0, 1}},
+    {"GATE_OPENED", false, 9, {0, 1}},
+    {"TERRACE_SPOKE", false, 10, {0, 1}},
+    {"CREW_SPOKE", false, 11, {0, 1}},
+    {"BIKE_MENDED", false, 13, {0, 2}},
+    {"START_SPOKE", false, 12, {0, 1}},
+    {"HEART_SPOKE", false, 11, {0, 1}},
+    {"FAREWELL_SAID", false, 8, {0, 1}},
+    {"GARDEN_PAINT", true, 0, {0, 2}},
+    {"RACE_FAIR", true, 1, {0, 2}},
+    {"MIRA_WAKE", true, 2, {0, 2}},
+};
+
 // A chapter's story is told (and its level waits) once
 // acts[counter - 1] reaches `act`.
 struct StoryDone {
@@ -167,6 +259,7 @@ inline constexpr StoryDone STORY_DONE[] = {
     {4, 4, 4},
     {5, 5, 4},
     {6, 6, 4},
+    {7, 7, 2},
 };
 
 // Where the courier stands on the HUD's map: by `chapter` and `acts[0]`
@@ -206,5 +299,6 @@ inline constexpr const char* TRACKS[] = {
 };
 inline constexpr const char* MENU_TRACK = "Assets/Sound/Music/ram1.mp3";
 inline constexpr const char* RESULT_TRACK = "Assets/Sound/Music/ram2.mp3";
+inline constexpr const char* CREDITS_TRACK = "Assets/Sound/Music/outerRoad.mp3";
 
 }  // namespace qv::facts

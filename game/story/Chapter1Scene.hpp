@@ -45,6 +45,7 @@ public:
     void finishLoad(const DataFolder& data) override;
     void enter() override;
     void step() override;
+    const StoryAction* question() const override { return choosing_ ? &asking_ : StoryScene::question(); }
 
 protected:
     bool performMore(const StoryAction& action) override;

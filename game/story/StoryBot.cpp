@@ -64,13 +64,17 @@ bool StoryBot::drive(Engine& engine, const GlobalLifes& g) {
             engine.press({72, 120});
             engine.release({72, 120});
             wait_ = 15;
-        } else if (!tapButton(engine, prompt, "MargConExist/ButYes")) {
-            tapButton(engine, prompt, "MargConMissing/ButProceed");
+        } else {
+            const StoryAction* asked = scene->question();
+            const bool yes = asked == nullptr || answers.pick(*asked) == 1;
+            if (!tapButton(engine, prompt, yes ? "MargConExist/ButYes" : "MargConExist/ButNo")) {
+                tapButton(engine, prompt, "MargConMissing/ButProceed");
+            }
         }
         return true;
     }
     if (auto* choice = scene->find<StoryChoice>("StoryChoice"); choice != nullptr && choice->asking()) {
-        // The question first, then the first answer.
+        // The question first, then the answer (the first unless named).
         const ItemUseTextBox* box = choice->find<ItemUseTextBox>("ChoiceTextBox");
         if (box != nullptr && box->state != 0) {
             letGo(engine);
@@ -78,7 +82,9 @@ bool StoryBot::drive(Engine& engine, const GlobalLifes& g) {
             engine.release({72, 120});
             wait_ = 15;
         } else {
-            tapButton(engine, choice, "MargConChoice/ButFirst");
+            const StoryAction* asked = scene->question();
+            const bool first = asked == nullptr || answers.pick(*asked) == 1;
+            tapButton(engine, choice, first ? "MargConChoice/ButFirst" : "MargConChoice/ButSecond");
         }
         return true;
     }
@@ -92,7 +98,8 @@ bool StoryBot::drive(Engine& engine, const GlobalLifes& g) {
     }
     auto* area = scene->find<StoryArea>(scene->route[leg_]);
     const SidePlayer* player = scene->player();
-    if (area == nullptr || player == nullptr || ++legFrames_ > LEG_LIMIT ||
+    const bool walked = leg_ >= scene->routeWhen.size() || scene->routeWhen[leg_].holds(g);
+    if (area == nullptr || player == nullptr || !walked || ++legFrames_ > LEG_LIMIT ||
         area->meets(player->feetBox())) {
         ++leg_;
         legFrames_ = 0;

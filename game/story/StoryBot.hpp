@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.hpp"
+#include "game/story/BotAnswers.hpp"
 #include "game/story/StoryMap.hpp"
 
 namespace qv {
@@ -13,13 +14,16 @@ class StoryScene;
 
 // The bot's legs in a story scene: it walks the courier to each area of the
 // scene's route in turn, over the map's walkable cells, by holding the
-// pointer ahead of it; it answers item prompts, and after the route it goes
-// home by the HUD. Texts and speech are tapped through by the caller.
+// pointer ahead of it; it answers item prompts and choices (yes and the
+// first button, unless `answers` names what the question sets), and after
+// the route it goes home by the HUD. Texts and speech are tapped through by the caller.
 class StoryBot {
 public:
     // Plays this frame when the scene is a story scene; false otherwise.
     bool drive(Engine& engine, const GlobalLifes& state);
     std::size_t leg() const { return leg_; }
+
+    BotAnswers answers;
 
 private:
     void reset(const std::string& scene);

@@ -28,8 +28,8 @@ public:
 
     static constexpr int LAST_ACT = facts::LAST_ACT;
 
-    // The story scene of the last step reached (facts::STORY): empty before
-    // chapter 1.
+    // The story scene of the last step reached (facts::STORY), or the
+    // ending's once it is open: empty before chapter 1.
     static std::string scenePath(const GlobalLifes& g);
     // True while the current chapter has a story that is not told to its end
     // (facts::STORY_DONE): the menu marks its Story button meanwhile.
@@ -41,6 +41,13 @@ public:
     static bool chapterTold(const GlobalLifes& g);
     // The mark that ends a chapter's story; nullptr for a chapter without one.
     static const facts::StoryDone* doneMark(int chapter);
+    // The ending the saved answers choose (facts::ENDING_RULES), one of
+    // facts::ending, and its closing scene.
+    static int ending(const GlobalLifes& g);
+    static std::string endingScene(const GlobalLifes& g);
+    // Every level won and the last chapter's story told: the Story button
+    // leads into the ending, as often as the player likes.
+    static bool endingOpen(const GlobalLifes& g);
     // The scene of an act of chapter 1, 1 to 8.
     static std::string actPath(int act);
 };

@@ -40,8 +40,22 @@ bool StoryScene::setProperty(const std::string& key, const Json& value) {
         onEnter = StoryAction::parseList(value, key);
     } else if (key == "route") {
         route.clear();
+        routeWhen.clear();
         for (std::size_t i = 0; i < StoryInput::list(value, key).size(); ++i) {
-            route.push_back(StoryInput::text(value[i], StoryInput::entry(key, i)));
+            const std::string place = StoryInput::entry(key, i);
+            // A leg is an area's name, or {"area": name, "when": condition}
+            // for a leg walked only on one way through the scene.
+            if (value[i].is_object()) {
+                StoryInput::members(value[i], {"area", "when"}, place, "a leg");
+                route.push_back(StoryInput::text(StoryInput::required(value[i], "area", place),
+                                                 StoryInput::member(place, "area")));
+                routeWhen.push_back(value[i].contains("when")
+                                        ? StoryCondition::parse(value[i]["when"], StoryInput::member(place, "when"))
+                                        : StoryCondition());
+            } else {
+                route.push_back(StoryInput::text(value[i], place));
+                routeWhen.emplace_back();
+            }
         }
     } else {
         return Node2D::setProperty(key, value);

@@ -20,7 +20,8 @@ class StoryMap;
 // while a text, a speech line or an item question is open. Properties:
 // "section" (its text table), "music", "limits" of the courier's camera
 // [left, top, right, bottom], "onEnter" (actions) and "route" (where the bot
-// walks, by area name, in order). docs/story-world.md lists the actions.
+// walks, by area name, in order; a leg may be {"area", "when"}, walked only
+// while its condition holds). docs/story-world.md lists the actions.
 // All of it is read when the scene loads; the scene then also checks that
 // every action of its areas is one its class performs and that the route
 // names its areas, so a slip in the data refuses the scene.
@@ -33,6 +34,9 @@ public:
     std::optional<std::array<double, 4>> limits;
     StoryActions onEnter;
     std::vector<std::string> route;
+    // Each leg's condition: the bot passes a leg whose condition does not
+    // hold when it comes to it (an empty one always holds).
+    std::vector<StoryCondition> routeWhen;
     TextTable text;
 
     bool setProperty(const std::string& key, const Json& value) override;
@@ -47,6 +51,9 @@ public:
     void run(const StoryActions& actions, bool front = false);
     // Nothing running or waiting, and no switch to another scene under way.
     bool idle() const { return queue_.empty() && wait_ == Wait::None && !holdsQueue() && !leaving_; }
+    // The item question or choice waiting for its answer, with its branches;
+    // nullptr when none is.
+    virtual const StoryAction* question() const { return asked_ ? &*asked_ : nullptr; }
 
 protected:
     // A class built on this one: actions of its own (true when it took the

@@ -104,7 +104,46 @@ ACT_MARKS = [
      "the start line leads into her level"),
     (11, "HEART_SPOKE", (0, 1), "chapter 6, act 3: 1 once Nullus has spoken before the heart (cleared on entering)",
      "the heart leads into his level"),
+    (8, "FAREWELL_SAID", (0, 1), "an ending's closing scene: 1 once its last friend has spoken (cleared on entering)",
+     "the way into the credits opens"),
 ]
+
+# The endings, reached once every level is won (`chapter` CHAPTERS): the
+# Story button leads into the closing scene of the one the saved answers
+# choose, and its last area into the credits roll. Number, name in code,
+# closing scene, title, what it is.
+ENDINGS = [
+    (1, "LIGHTS", "Scenes/Chapter7Act1", "Lights of Quorvantel",
+     "the bright one: the city lit, Mira, Colorful, Cuda and the courier on Gyra's tower at dawn"),
+    (2, "KEEPER", "Scenes/Chapter7Act2", "The keeper of the light",
+     "the quiet one: the courier stays in the core beside Mira; the gate open for the next courier"),
+    (3, "COUNTED", "Scenes/Chapter7Act3", "Counted",
+     "the gray one: Gyra's towers blink on; the courier leaves by the memory gate, Mira's badge on it"),
+]
+CREDITS_SCENE = "Scenes/Credits"
+
+# The kind or bold answers across the chapters that the bright ending counts:
+# (list, name in code, value, what it is).
+ENDING_KIND = [
+    ("decisions", "CABLE_FOR_BENZO", 1, "the cable handed to Benzo"),
+    ("decisions", "PACKET_PAINTED", 1, "the packet painted"),
+    ("decisions", "ARCHIVE_CARD", 1, "Mira's card taken"),
+    ("choices", "GARDEN_PAINT", 1, "Mira's painting finished"),
+    ("choices", "RACE_FAIR", 1, "the race run fair"),
+]
+
+# Which ending: the first rule that holds, a rule holding when each of its
+# terms (list, name, value) does and at least `kind` of ENDING_KIND do. The
+# last rule has neither, so one always holds. Mira keeping the light outranks
+# the rest (it is her choice); the shortcut through the counting hall with a
+# plain packet left the courier counted, however kind the rest.
+ENDING_RULES = [
+    ("KEEPER", [("choices", "MIRA_WAKE", 2)], 0),
+    ("COUNTED", [("choices", "RACE_FAIR", 2), ("decisions", "PACKET_PAINTED", 2)], 0),
+    ("LIGHTS", [("choices", "MIRA_WAKE", 1)], 3),
+    ("COUNTED", [], 0),
+]
+
 
 # The story's scenes in the order they are reached. The Story button opens
 # the last one reached: a scene is reached when `chapter` (the levels won)
@@ -154,6 +193,9 @@ STORY = [
 # chapter 3's at Vektor's gate (acts[2] 4), chapter 4's at Colorful's paint
 # pots on the pond terrace (acts[3] 4), chapter 5's at the start line of
 # Cuda's race (acts[4] 4), chapter 6's before the heart of the core (acts[5] 4).
+# Once every level is won, the ending counts as told when its closing scene
+# has led into the credits (acts[6] 2; a new save holds 1, 3 means the
+# credits rolled to their end once): until then the Story button blinks.
 STORY_DONE = [
     (1, 2, 2),
     (2, 2, 4),
@@ -161,6 +203,7 @@ STORY_DONE = [
     (4, 4, 4),
     (5, 5, 4),
     (6, 6, 4),
+    (7, 7, 2),
 ]
 
 # Where the courier stands on the HUD's map of Quorvantel: chapter, the act
@@ -177,6 +220,7 @@ TRACKS = ["ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "outerRoad
           "garden", "lowcity", "core", "MiniGames/miniGame1"]
 MENU_TRACK = "ram1"        # the menus and the decision tree
 RESULT_TRACK = "ram2"      # a minigame's result screen
+CREDITS_TRACK = "outerRoad"  # the credits: the lonely road of the first act
 
 
 def track(name):
@@ -215,4 +259,15 @@ def item(name):
     for number, code, _ in ITEMS:
         if code == name:
             return number
+    raise KeyError(name)
+
+
+def _entry(kind, name):
+    return decision(name) if kind == "decisions" else choice(name)
+
+
+def ending_scene(name):
+    for _, code, scene, *_ in ENDINGS:
+        if code == name:
+            return scene
     raise KeyError(name)

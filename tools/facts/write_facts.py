@@ -75,6 +75,61 @@ def cpp():
         out.append('    {"%s", %d, %d, %d, %s},' % (scene, first, chapter, act,
                                                      "decision::" + mark if mark else "-1"))
     out += ["};", "",
+            "// The endings, once every level is won: the Story button leads into the",
+            "// closing scene of the one ENDING_RULES choose, then into CREDITS_SCENE.",
+            "namespace ending {"]
+    for number, code, _, _, what in F.ENDINGS:
+        out.append("inline constexpr int %s = %d;  // %s" % (code, number, what))
+    out += ["}  // namespace ending",
+            "struct Ending {",
+            "    int number;",
+            "    const char* name;",
+            "    const char* scene;",
+            "};",
+            "inline constexpr Ending ENDINGS[] = {"]
+    out += ['    {ending::%s, "%s", "%s"},' % (code, code, scene) for _, code, scene, _, _ in F.ENDINGS]
+    out += ["};",
+            'inline constexpr const char* CREDITS_SCENE = "%s";' % F.CREDITS_SCENE,
+            "// An entry of `decisions` (choice false) or of `choices` holding a value.",
+            "struct EndingTerm {",
+            "    bool choice;",
+            "    int index;",
+            "    int value;",
+            "};",
+            "// The kind or bold answers the bright ending counts.",
+            "inline constexpr EndingTerm ENDING_KIND[] = {"]
+    out += ["    {%s, %s::%s, %d},  // %s" % ("true" if k == "choices" else "false", k[:-1], n, v, what)
+            for k, n, v, what in F.ENDING_KIND]
+    most = max(len(t) for _, t, _ in F.ENDING_RULES)
+    out += ["};",
+            "// The first rule that holds chooses: each of its `count` terms holds and",
+            "// at least `kind` of ENDING_KIND do.",
+            "struct EndingRule {",
+            "    int ending;",
+            "    int kind;",
+            "    int count;",
+            "    EndingTerm terms[%d];" % most,
+            "};",
+            "inline constexpr EndingRule ENDING_RULES[] = {"]
+    for code, terms, least in F.ENDING_RULES:
+        ts = ", ".join("{%s, %s::%s, %d}" % ("true" if k == "choices" else "false", k[:-1], n, v)
+                       for k, n, v in terms)
+        out.append("    {ending::%s, %d, %d, {%s}}," % (code, least, len(terms), ts))
+    out += ["};", "",
+            "// The entries a question of the story sets, by their names in code (the",
+            "// bot's --answers): `decisions` (choice false) or `choices`, the index",
+            "// and the values it may hold.",
+            "struct Named {",
+            "    const char* name;",
+            "    bool choice;",
+            "    int index;",
+            "    ValueRange range;",
+            "};",
+            "inline constexpr Named NAMED[] = {"]
+    out += ['    {"%s", false, %d, {%d, %d}},' % (code, index, lo, hi) for index, code, (lo, hi), *_ in F.DECISIONS]
+    out += ['    {"%s", false, %d, {%d, %d}},' % (code, index, lo, hi) for index, code, (lo, hi), *_ in F.ACT_MARKS]
+    out += ['    {"%s", true, %d, {%d, %d}},' % (code, index, lo, hi) for index, code, (lo, hi), *_ in F.CHOICES]
+    out += ["};", "",
             "// A chapter's story is told (and its level waits) once",
             "// acts[counter - 1] reaches `act`.",
             "struct StoryDone {",
@@ -102,6 +157,7 @@ def cpp():
     out += ["};",
             'inline constexpr const char* MENU_TRACK = "%s";' % F.track(F.MENU_TRACK),
             'inline constexpr const char* RESULT_TRACK = "%s";' % F.track(F.RESULT_TRACK),
+            'inline constexpr const char* CREDITS_TRACK = "%s";' % F.track(F.CREDITS_TRACK),
             "",
             "}  // namespace qv::facts",
             ""]
@@ -137,8 +193,17 @@ def doc_tables():
     items += ["| %d | %s | %s |" % (n, c, w) for n, c, w in F.ITEMS]
     markers = ["| `chapter` | `acts[0]` | x | y |", "|---|---|---|---|"]
     markers += ["| %d | %d | %d | %d |" % m for m in F.MAP_MARKERS]
+    endings = ["| Ending | Chosen when (the first row that holds) | Closing scene |", "|---|---|---|"]
+    kinds = ", ".join("%s (`%s[%d]` %s %d)" % (what, k, F._entry(k, n), n, v) for k, n, v, what in F.ENDING_KIND)
+    for code, terms, least in F.ENDING_RULES:
+        title, scene, what = [(t, sc, w) for _, c, sc, t, w in F.ENDINGS if c == code][0]
+        parts = ["`%s[%d]` %s %d" % (k, F._entry(k, n), n, v) for k, n, v in terms]
+        if least:
+            parts.append("at least %d of: %s" % (least, kinds))
+        endings.append("| \"%s\" | %s | `%s`: %s |" % (title, " and ".join(parts) or "otherwise", scene, what))
     return {"decisions": "\n".join(decisions), "story": "\n".join(story), "items": "\n".join(items),
-            "markers": "\n".join(markers)}
+            "markers": "\n".join(markers),
+            "endings": "\n".join(endings)}
 
 
 def fill_doc(path, tables):

@@ -75,7 +75,8 @@ def act3(s, size):
     front = [x, y + hh, ww, 6]  # the courier touches the gate from the street below
     return story_scene("3", s, size, "gpu",
         [{"do": "save"}, tell("storyText")],
-        ["AtWireGate", "OpenDoor"],
+        # With the gate left shut the way round leads past Mira's glove.
+        ["AtWireGate", {"area": "AtGlove", "when": {d("WIRE_CUT"): 2}}, "OpenDoor"],
         [gate_body("WireGate", gate),
          character("Walker1", "Clerk1", feet(s["Clerk1"])),
          character("Walker2", "Clerk2", feet(s["Clerk2"])),
