@@ -66,10 +66,12 @@ def colorful(spots):
 
 
 def speaking_prop(name, texture, rect):
-    """A picture that speaks through its own bubble (Nullus before his heart)."""
-    node = prop(name, texture, rect, z=2)
-    node["children"] = [{"instance": "Scenes/UI/CharacterTextBox", "properties": {"position": [8, 12]}}]
-    return node
+    """A picture that speaks through its own bubble (Nullus before his heart):
+    the bubble's portrait is its picture, the child named Sprite."""
+    picture = prop("Sprite", texture, [0, 0, 0, 0], z=2)
+    x, y, _, _ = rect
+    return {"name": name, "type": "Node2D", "properties": {"position": [x, y]}, "children": [
+        picture, {"instance": "Scenes/UI/CharacterTextBox", "properties": {"position": [8, 12]}}]}
 
 
 # --- Act 1: the outer ring --------------------------------------------------
