@@ -731,13 +731,15 @@ TEST(UICanvas, TheLogKeepsTheLastHundredPagesAndScrollsByDragWheelAndKeys) {
 
 // ---------------------------------------------------------------- goals
 
-// The chapters whose acts all have a goal (later chapters add theirs).
-bool actOfChapterOneToFive(const std::string& scene) {
-    const std::string prefix = "Scenes/Chapter";
-    return scene.compare(0, prefix.size(), prefix) == 0 && scene[prefix.size()] >= '1' && scene[prefix.size()] <= '5';
+// Every scene the Story button can lead into: the acts and the endings.
+std::vector<std::string> everyStoryScene() {
+    std::vector<std::string> scenes;
+    for (const facts::StoryStep& step : facts::STORY) scenes.emplace_back(step.scene);
+    for (const facts::Ending& ending : facts::ENDINGS) scenes.emplace_back(ending.scene);
+    return scenes;
 }
 
-TEST(UICanvas, EveryActOfChaptersOneToFiveHasAGoalInBothLanguagesThatFitsItsBox) {
+TEST(UICanvas, EveryActAndEndingHasAGoalInBothLanguagesThatFitsItsBox) {
     for (const char* language : {"english", "german"}) {
         GameHarness h;
         h.state().language = language;
@@ -745,12 +747,9 @@ TEST(UICanvas, EveryActOfChaptersOneToFiveHasAGoalInBothLanguagesThatFitsItsBox)
         auto* box = hud->find<Label>("KnowCanvas/LabGoal");
         ASSERT_NE(box, nullptr);
         const std::size_t most = static_cast<std::size_t>(box->size.y / PixelFont::regular().lineHeight());
-        int acts = 0;
-        for (const facts::StoryStep& step : facts::STORY) {
-            if (!actOfChapterOneToFive(step.scene)) continue;
-            ++acts;
-            const std::vector<std::string> keys = hud->goalKeys(step.scene);
-            EXPECT_FALSE(keys.empty()) << step.scene << " has no goal";
+        for (const std::string& scene : everyStoryScene()) {
+            const std::vector<std::string> keys = hud->goalKeys(scene);
+            EXPECT_FALSE(keys.empty()) << scene << " has no goal";
             for (const std::string& key : keys) {
                 const std::string goal = hud->text[key];
                 ASSERT_FALSE(goal.empty()) << key << " " << language;
@@ -762,7 +761,6 @@ TEST(UICanvas, EveryActOfChaptersOneToFiveHasAGoalInBothLanguagesThatFitsItsBox)
                 }
             }
         }
-        EXPECT_EQ(acts, 21) << "the acts of chapters 1 to 5, the courtyard and the cellar among them";
     }
 }
 
@@ -801,6 +799,13 @@ TEST(UICanvas, TheGoalFollowsTheActsMarks) {
          "Go out through the back wall to the start line."},
         {"Scenes/Chapter5Act3", [](GlobalLifes& g) { g.decisions[START_SPOKE] = 1; },
          "Step onto the checkered start line."},
+        {"Scenes/Chapter6Act2", nullptr, "Go to the sleeping courier in the middle of the vault."},
+        {"Scenes/Chapter6Act2", [](GlobalLifes& g) { g.choices[facts::choice::MIRA_WAKE] = 2; },
+         "Go on through the arch in the back wall to the heart."},
+        {"Scenes/Chapter6Act3", [](GlobalLifes& g) { g.decisions[HEART_SPOKE] = 1; },
+         "Step up to the heart: Nullus is waiting."},
+        {"Scenes/Chapter7Act2", nullptr, "Say goodbye to Colorful and Cuda."},
+        {"Scenes/Chapter7Act2", [](GlobalLifes& g) { g.decisions[FAREWELL_SAID] = 1; }, "Sit down beside Mira's light."},
         {"Scenes/GameMenue", nullptr, ""},
     };
     for (const Case& c : cases) {

@@ -100,3 +100,24 @@ goal("Chapter5Act2", "Go out through the back wall to the start line.",
 goal("Chapter5Act3", "Talk to Cuda beside her bike.", "Sprich mit Cuda neben ihrem Rad.")
 goal("Chapter5Act3", "Step onto the checkered start line.", "Stell dich auf die karierte Startlinie.",
      when={"START_SPOKE": 1})
+
+# Chapter 6: the core of Quorvantel.
+goal("Chapter6Act1", "Find your way through the dark outer ring to the vault's arch.",
+     "Finde den Weg durch den dunklen äußeren Ring zum Bogen des Gewölbes.")
+goal("Chapter6Act2", "Go to the sleeping courier in the middle of the vault.",
+     "Geh zu der schlafenden Botin in der Mitte des Gewölbes.")
+goal("Chapter6Act2", "Go on through the arch in the back wall to the heart.",
+     "Geh durch den Bogen in der hinteren Wand weiter zum Herzen.", when={"MIRA_WAKE": [">=", 1]})
+goal("Chapter6Act3", "Face the shadow that waits before the heart.", "Stell dich dem Schatten vor dem Herzen.")
+goal("Chapter6Act3", "Step up to the heart: Nullus is waiting.", "Tritt an das Herz: Nullus wartet.",
+     when={"HEART_SPOKE": 1})
+
+# The endings: whichever closing scene the answers chose.
+goal("Chapter7Act1", "Say goodbye to your friends on the roof.", "Verabschiede dich auf dem Dach von deinen Freunden.")
+goal("Chapter7Act1", "Step to the edge of the roof and look out over the city.",
+     "Tritt an den Rand des Dachs und schau über die Stadt.", when={"FAREWELL_SAID": 1})
+goal("Chapter7Act2", "Say goodbye to Colorful and Cuda.", "Verabschiede dich von Colorful und Cuda.")
+goal("Chapter7Act2", "Sit down beside Mira's light.", "Setz dich zu Miras Licht.", when={"FAREWELL_SAID": 1})
+goal("Chapter7Act3", "Say goodbye to Colorful and Cuda.", "Verabschiede dich von Colorful und Cuda.")
+goal("Chapter7Act3", "Leave through the memory gate.", "Geh durch das Gedächtnistor hinaus.",
+     when={"FAREWELL_SAID": 1})
