@@ -295,6 +295,7 @@ inline constexpr const char* TRACKS[] = {
     "Assets/Sound/Music/garden.mp3",
     "Assets/Sound/Music/lowcity.mp3",
     "Assets/Sound/Music/core.mp3",
+    "Assets/Sound/Music/dawn.mp3",
     "Assets/Sound/Music/MiniGames/miniGame1.mp3",
 };
 inline constexpr const char* MENU_TRACK = "Assets/Sound/Music/ram1.mp3";

@@ -217,7 +217,7 @@ MAP_MARKERS = [
 # The music, as the game names it under Assets/Sound/Music/ (the build
 # makes each from audio/music/<name>.txt).
 TRACKS = ["ram1", "ram2", "gpu", "colorfulshouse", "cudaAlternative", "outerRoad", "archive", "bridges",
-          "garden", "lowcity", "core", "MiniGames/miniGame1"]
+          "garden", "lowcity", "core", "dawn", "MiniGames/miniGame1"]
 MENU_TRACK = "ram1"        # the menus and the decision tree
 RESULT_TRACK = "ram2"      # a minigame's result screen
 CREDITS_TRACK = "outerRoad"  # the credits: the lonely road of the first act

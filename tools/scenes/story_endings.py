@@ -77,7 +77,7 @@ def to_credits():
 
 # --- Lights of Quorvantel: the roof of Gyra's tower at dawn ------------------
 def lights(s, size):
-    return act_scene("Chapter7Act1", s, size, "garden",
+    return act_scene("Chapter7Act1", s, size, "dawn",
         arrive() + [tell("lampsText", CABLE_GIVEN)],
         ["AtMira", "AtCuda", "AtColorful", "Edge"],
         [person("NPCMira", "Mira", s), person("NPCCuda", "Cuda", s), person("NPCColorful", "Colorful", s),
