@@ -13,9 +13,9 @@ const path = require('path');
 const { decodePng, sampleTo, colourAgreement, colourOverlap } = require('./png');
 const { VIEW, PHONE, SAVE_FILE, startServer, launchBrowser, desktopRun, tap: tapOn } = require('./harness');
 
-const PLAY = { x: 72, y: 115 };       // ButPla
-const LANGUAGE = { x: 72, y: 173 };   // ButLang
-const GERMAN = { x: 72, y: 137 };     // ButGer in the language dialog
+const PLAY = { x: 72, y: 111 };       // ButPla (Scenes/GameMenue: 22 px high, from y 100, 4 apart)
+const LANGUAGE = { x: 72, y: 163 };   // ButLang
+const GERMAN = { x: 72, y: 129 };     // ButGer in the language dialog
 // Pictures are compared in colours, not pixel for pixel: the whole picture by
 // the colours it holds (the city below moves, so no two frames are alike),
 // and the still part above (title and buttons) pixel by pixel within a

@@ -9,9 +9,9 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { PHONE, SAVE_FILE, startServer, launchBrowser, tap } = require('./harness');
 
-const PLAY = { x: 72, y: 115 };       // ButPla
-const LANGUAGE = { x: 72, y: 173 };   // ButLang (a fresh game)
-const GERMAN = { x: 72, y: 137 };     // ButGer in the language dialog
+const PLAY = { x: 72, y: 111 };       // ButPla (Scenes/GameMenue: 22 px high, from y 100, 4 apart)
+const LANGUAGE = { x: 72, y: 163 };   // ButLang (a fresh game)
+const GERMAN = { x: 72, y: 129 };     // ButGer in the language dialog
 const SIDEWAYS = { width: 844, height: 390 };
 
 let server, browser;

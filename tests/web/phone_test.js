@@ -1,8 +1,8 @@
 // The web build as a phone on a real link meets it: a first visit that
 // moves each file once and the music only as it plays, a loading bar that
 // follows every byte, tracks kept for offline play (and silence, not an
-// error, for one never fetched), a level that waits for a tap when the game
-// comes back, and a picture of clean blocks of device pixels at the ratios
+// error, for one never fetched), a level that comes back paused in its
+// overlay, and a picture of clean blocks of device pixels at the ratios
 // phones have.
 //
 //   node --test tests/web/phone_test.js   (scripts/web-test.sh sets it up)
@@ -19,9 +19,12 @@ const MUSIC = 'Assets/Sound/Music/';
 const MENU_TRACK = MUSIC + 'ram1.ogg';
 const ROAD_TRACK = MUSIC + 'outerRoad.ogg';  // Scenes/Chapter1Act1
 const GPU_TRACK = MUSIC + 'gpu.ogg';         // Scenes/Chapter1Act3
-// The pause sign of a held level: a bar left of the middle, the panel between the bars.
-const SIGN_BAR = { x: 66, y: 160 };
-const SIGN_GAP = { x: 72, y: 160 };
+// A level's pause overlay (Scenes/UI/PauseMenue): its panel from (14, 92),
+// gold edged, and the Resume button in it at (28, 120), 88 x 22.
+const OVERLAY_EDGE = { x: 14, y: 150 };
+const OVERLAY_PANEL = { x: 20, y: 160 };
+const RESUME = { x: 72, y: 131 };
+const LANGUAGE = { x: 72, y: 163 };  // ButLang of a fresh game's menu
 
 const temp = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-phone-'));
 const log = path.join(temp, 'served.jsonl');
@@ -163,7 +166,8 @@ test('a track is fetched when it first plays and kept; offline, one never fetche
 });
 
 // Ways to leave the game and come back: the tab hidden and shown (as a
-// phone's app switch does), and a page that got no frames for a while.
+// phone's app switch does), a page that got no frames for a while, and a
+// window that lost the focus and got it back.
 const LEAVES = [
   {
     name: 'a hidden tab',
@@ -189,15 +193,38 @@ const LEAVES = [
       });
     },
   },
+  {
+    name: 'a window that lost the focus',
+    async away(page) {
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+      await page.waitForTimeout(400);
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+    },
+  },
 ];
 
-test('coming back to a level in play shows it paused until a tap; the menu goes on as it was', async () => {
+// Ways to go on from the overlay: a finger on Resume, or the keys (an arrow
+// shows the focus, which starts on Resume, and Enter taps it).
+const GO_ON = [
+  { name: 'a tap on Resume', go: (page) => tap(page, RESUME) },
+  {
+    name: 'Enter on Resume',
+    async go(page) {
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('Enter');
+    },
+  },
+];
+
+test('coming back to a level in play opens its pause overlay until Resume; the menu goes on as it was', async () => {
   const context = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
   try {
     const page = watch(await context.newPage());
     const events = (type) => page.evaluate((t) => window.qvTrace.filter((e) => e.type === t).length, type);
+    const overlay = (open) => page.evaluate((o) => window.qvTrace.filter((e) => e.type === 'pauseMenu' && e.open === o).length, open);
     const picture = async () => sampleTo(decodePng(await page.locator('#canvas').screenshot()), VIEW.w, VIEW.h);
     const pixel = (img, at) => Array.from(img.rgba.slice((at.y * img.width + at.x) * 4, (at.y * img.width + at.x) * 4 + 3));
+    const near = (got, want) => got.every((c, i) => Math.abs(c - want[i]) <= 24);
 
     await firstFrame(page, server.url + '?scene=Scenes/MiniGames/Level0&trace');
     for (let i = 0; i < 60 && (await events('spawn')) === 0; i++) {
@@ -205,30 +232,42 @@ test('coming back to a level in play shows it paused until a tap; the menu goes 
       await page.waitForTimeout(200);
     }
     assert.ok((await events('spawn')) > 0, 'level 0 is in play');
+    const before = await picture();
+    assert.ok(!near(pixel(before, OVERLAY_EDGE), [255, 205, 117]), 'no overlay while it plays');
 
-    for (const leave of LEAVES) {
-      const holds = await events('hold');
+    for (const [i, leave] of LEAVES.entries()) {
+      const way = GO_ON[i % GO_ON.length];
+      const what = `${leave.name}, ${way.name}`;
+      const opens = await overlay(true);
       await leave.away(page);
-      await page.waitForFunction((n) => window.qvTrace.filter((e) => e.type === 'hold').length > n, holds,
+      await page.waitForFunction((n) => window.qvTrace.filter((e) => e.type === 'pauseMenu' && e.open).length > n, opens,
                                  { timeout: 5000 });
       await page.waitForTimeout(300);
-      const sign = await picture();
-      assert.ok(pixel(sign, SIGN_BAR).every((c) => c > 220), `${leave.name}: the pause sign shows (${pixel(sign, SIGN_BAR)})`);
-      assert.ok(pixel(sign, SIGN_GAP).every((c) => c < 80), `${leave.name}: between its bars`);
+      const shown = await picture();
+      assert.ok(near(pixel(shown, OVERLAY_EDGE), [255, 205, 117]), `${what}: the overlay shows (${pixel(shown, OVERLAY_EDGE)})`);
+      assert.ok(near(pixel(shown, OVERLAY_PANEL), [26, 28, 44]), `${what}: its panel (${pixel(shown, OVERLAY_PANEL)})`);
       const drops = await events('spawn');
       await page.waitForTimeout(2500);  // (level 0 drops every 100 frames or so)
-      assert.equal(await events('spawn'), drops, `${leave.name}: nothing is dropped while it waits`);
-      await tap(page, { x: 72, y: 250 });
+      assert.equal(await events('spawn'), drops, `${what}: nothing is dropped while it is open`);
+      assert.equal(await overlay(true), opens + 1, `${what}: it opened once`);
+      assert.equal(await overlay(false), opens, `${what}: and stayed open`);
+      await way.go(page);
       await page.waitForFunction((n) => window.qvTrace.filter((e) => e.type === 'spawn').length > n, drops,
                                  { timeout: 10000 });
-      assert.equal(await events('resume'), await events('hold'), `${leave.name}: the tap went on`);
+      assert.equal(await overlay(false), opens + 1, `${what}: Resume closed it`);
     }
+    assert.equal(await events('hold'), 0, 'a level with its overlay never shows the pause sign');
 
     await firstFrame(page, server.url + '?trace');
     await page.waitForTimeout(500);
     for (const leave of LEAVES) await leave.away(page);
     await page.waitForTimeout(800);
     assert.equal(await events('hold'), 0, 'the menu is not held');
+    assert.equal(await events('pauseMenu'), 0, 'nor paused');
+    // The first tap after coming back is the menu's, as before.
+    await tap(page, LANGUAGE);
+    await page.waitForFunction(() => window.qvTrace.some((e) => e.type === 'signal' && e.node === 'ButLang' && e.name === 'pressed'),
+                               null, { timeout: 5000 });
   } finally {
     await context.close();
   }

@@ -21,10 +21,11 @@ const { PHONE, SAVE_FILE, VIEW, startServer, launchBrowser, tap, desktopRun } = 
 const FOLDER = '/save/quorvantel';
 const DIR_MODE = 0o40777;    // as the game's folder is stored
 const FILE_MODE = 0o100600;  // and its save file
-// Where the menu's buttons are: with chapter 0 (a fresh game) the Language
+// Where the menu's buttons are (Scenes/GameMenue: the column of 22 px high
+// buttons from y 100, 4 px apart): with chapter 0 (a fresh game) the Language
 // button is the third, from chapter 1 on the Story button comes before it.
-const LANGUAGE_FRESH = { x: 72, y: 173 };
-const LANGUAGE_LATER = { x: 72, y: 202 };
+const LANGUAGE_FRESH = { x: 72, y: 163 };
+const LANGUAGE_LATER = { x: 72, y: 189 };
 const SOUND = { x: 72, y: 161 };  // ButSound in the language dialog
 
 const temp = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-storage-'));
