@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Memory of the game in its window over a long run: the bot plays from a fresh
-# save for FRAMES frames (default 200,000, an hour at 60 a second) and the
-# resident size is read five times a second. Printed: the size over the
-# second tenth of the run (the first loads the chapters' pictures) and over
-# the last (medians of their readings), the largest, and the growth between.
+# save for FRAMES frames (default 200,000, an hour at 60 a second), starting
+# the game over each time it is done (--loop: a whole game is about 43,000
+# frames), and the resident size (and its anonymous part, the heap's) is read
+# five times a second. Printed: the size over the second tenth of the run
+# (the first loads the chapters' pictures) and over the last (medians of
+# their readings), the largest, and the growth between. QV_MEMORY_LOG=FILE
+# keeps the readings (seconds since the start, resident KiB, anonymous KiB).
 #   bench/memory.sh [frames] [renderer]     (defaults 200000 and surface)
 # By default the window lives on SDL's dummy video driver (its surface in
 # memory, the same window code) and nothing waits for a display, so the run
@@ -21,10 +24,11 @@ export SDL_AUDIODRIVER=dummy
 if [ "${QV_MEMORY_DISPLAY:-0}" = 1 ]; then
   if [ -z "${DISPLAY:-}" ]; then
     command -v Xvfb >/dev/null || { echo "no display and no Xvfb"; exit 1; }
-    Xvfb :94 -screen 0 800x1100x24 >/dev/null 2>&1 &
+    display="${QV_MEMORY_XDISPLAY:-:94}"
+    Xvfb "$display" -screen 0 800x1100x24 >/dev/null 2>&1 &
     xvfb=$!
     cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
-    export DISPLAY=:94
+    export DISPLAY="$display"
     sleep 1
   fi
 else
@@ -32,12 +36,18 @@ else
 fi
 trap cleanup EXIT
 
-"$build/quorvantel" --save-dir "$work/s" --autoplay --frames "$frames" --renderer "$renderer" >"$work/out.txt" 2>&1 &
+"$build/quorvantel" --save-dir "$work/s" --autoplay --loop --frames "$frames" --renderer "$renderer" >"$work/out.txt" 2>&1 &
 game=$!
+log="${QV_MEMORY_LOG:-$work/log.txt}"
+: >"$log"
+start=$(date +%s.%N)
 while kill -0 "$game" 2>/dev/null; do
-  awk '/^VmRSS:/ { print $2 }' "/proc/$game/status" 2>/dev/null >>"$work/rss.txt" || true
+  now=$(date +%s.%N)
+  awk -v t="$now" -v s="$start" '/^VmRSS:/ { r = $2 } /^RssAnon:/ { a = $2 }
+    END { if (r != "") printf "%.1f %d %d\n", t - s, r, a }' "/proc/$game/status" 2>/dev/null >>"$log" || true
   sleep 0.2
 done
+awk '{ print $2 }' "$log" >"$work/rss.txt"
 wait "$game" || { echo "the game failed:"; tail -5 "$work/out.txt"; exit 1; }
 awk -v frames="$frames" '
   { v[++n] = $1; if ($1 > top) top = $1 }

@@ -20,6 +20,9 @@ public:
     // Enter taps, the focus finds the buttons. (The story scenes are still
     // walked with the pointer.)
     bool keyboard = false;
+    // Once the game is done (nothing left to tell or play from the menu), it
+    // starts it over through the menu's restart, for runs longer than a game.
+    bool startOver = false;
 
 private:
     void tap(Engine& engine, Vec2 at);
