@@ -317,6 +317,35 @@ TEST(OpaquePictures, AreCopiedWithTheSamePixelsAsBlended) {
     EXPECT_LT(opaque, 2 * static_cast<int>(pictures.size()));
 }
 
+// The menu's wide sky is held in its 8-bit form while it is only copied
+// (the pixels are those of the tests above and below): a full-colour copy is
+// made the first time it is drawn otherwise, and only then. A small opaque
+// picture is held in full colour from the start.
+TEST(OpaquePictures, LargeOnesStayInEightBitsUntilDrawnOtherwise) {
+    GameHarness h;
+    FrameCanvas canvas(h.game->data(), h.out.console, SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(canvas.ok());
+    auto root = std::make_unique<Node2D>("Root");
+    auto* sky = root->add(std::make_unique<Sprite>("Sky"));
+    sky->texture = "Assets/Menu/Background.png";
+    sky->centered = false;
+    sky->setPosition({-150.5, 0});
+    auto* map = root->add(std::make_unique<Sprite>("Map"));
+    map->texture = "Assets/Story/Maps/Chapter1Act1.png";
+    map->centered = false;
+    map->setPosition({0, 200});
+    h.tree().setScene(std::move(root));
+    const std::size_t skyPixels = 1992 * 320, mapPixels = 160 * 384;
+    for (int frame = 0; frame < 3; ++frame) {
+        sky->setPosition({-150.5 - frame, 0});
+        canvas.draw(h.tree());
+        EXPECT_EQ(canvas.heldPictureBytes(), skyPixels + 4 * mapPixels) << frame;
+    }
+    sky->modulate = {255, 255, 255, 200};
+    canvas.draw(h.tree());
+    EXPECT_EQ(canvas.heldPictureBytes(), 5 * skyPixels + 4 * mapPixels) << "faded: a texture beside the 8 bits";
+}
+
 // What the canvas writes itself (plain copies of opaque pictures, rectangles
 // and outlines of whole pixels, text that lets nothing through) against SDL's
 // renderer drawing everything: over the menu's sky and a story map, in both
