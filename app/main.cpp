@@ -84,7 +84,9 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
     qv::FramePacer pacer(window.vsync());
     int done = 0;
     while (window.frame()) {
+        window.stats().workStart();
         step.afterFrames();
+        window.stats().workEnd();
         if (!window.backgrounded()) ++done;
         if (o.frames >= 0 && done >= o.frames) break;
         pacer.afterFrame(window.presentedLastFrame());

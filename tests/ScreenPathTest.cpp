@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,48 @@ TEST(FrameFigures, StayTheSameSizeUnlessTheLogIsAskedFor) {
     EXPECT_EQ(quiet.heldBytes(), atFirst);
     EXPECT_GE(logged.heldBytes(), 2 * 200000 * sizeof(double)) << "the log's figures are all there";
     EXPECT_NE(quiet.summary().find("frames 200001"), std::string::npos) << quiet.summary();
+}
+
+// The game's own work of a frame is what runs between workStart and workEnd
+// by the thread's CPU clock, summed over the frame, and the log names the
+// frames it was longest in. (The work here spins until the clock has moved
+// 6 ms, so the figures do not depend on how fast the machine is.)
+TEST(FrameFigures, CountTheOwnWorkOfEachFrame) {
+    auto spin = [](double ms) {
+        timespec from{}, now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &from);
+        auto past = [&] {
+            return static_cast<double>(now.tv_sec - from.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec - from.tv_nsec) / 1e6;
+        };
+        do clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        while (past() < ms);
+    };
+    FrameStats stats(true);
+    for (int frame = 1; frame <= 20; ++frame) {
+        stats.frameStart();
+        stats.workStart();
+        if (frame == 7) spin(6);
+        if (frame == 15) spin(3);
+        stats.workEnd();
+        if (frame == 12) spin(6);  // outside the work: not counted
+        stats.workStart();         // a second part of the same frame's work
+        if (frame == 15) spin(3);
+        stats.workEnd();
+        stats.framePresented();
+        stats.workStart();  // after the present: the next frame's
+        if (frame == 15) spin(5);
+        stats.workEnd();
+    }
+    const std::string s = stats.summary();
+    EXPECT_NE(s.find(" over4ms 3 "), std::string::npos) << s;
+    // The frames by their own work, longest first: 7 and 15 (6 ms each, in
+    // either order), then 16 (5 ms).
+    std::istringstream list(s.substr(s.find(" own_slowest ") + 13));
+    std::vector<int> frames;
+    for (std::string item; list >> item;) frames.push_back(std::stoi(item.substr(0, item.find(':'))));
+    ASSERT_EQ(frames.size(), 10u) << s;
+    EXPECT_TRUE((frames[0] == 7 && frames[1] == 15) || (frames[0] == 15 && frames[1] == 7)) << s;
+    EXPECT_EQ(frames[2], 16) << s;
 }
 
 // Pictures found opaque are copied, not blended, where they are drawn
