@@ -31,7 +31,7 @@ const char* const HELP =
     "      --frames=N         stop after N frames (in a window too)\n"
     "      --screenshot=FILE  write the 144 x 320 frame as PNG after the last frame\n"
     "      --autoplay         a bot plays the game\n"
-    "      --loop             with --autoplay: once the game is done, the bot\n"
+    "      --endless          with --autoplay: once the game is done, the bot\n"
     "                           starts it over (a demo, long runs)\n"
     "      --seed=N           the seed of the one random source (default 1)\n"
     "      --trace=FILE       write what happens as JSON lines\n"
@@ -134,7 +134,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (arg == "--dump-state") { if (!flag(o.dumpState)) return std::nullopt; }
         else if (arg == "--fullscreen") { if (!flag(o.fullscreen)) return std::nullopt; }
         else if (arg == "--autoplay") { if (!flag(o.autoplay)) return std::nullopt; }
-        else if (arg == "--loop") { if (!flag(o.loop)) return std::nullopt; }
+        else if (arg == "--endless") { if (!flag(o.endless)) return std::nullopt; }
         else if (arg == "--version" || arg == "-V") { if (!flag(o.version)) return std::nullopt; }
         else if (arg == "--help" || arg == "-h") { if (!flag(o.help)) return std::nullopt; }
         else {

@@ -20,7 +20,7 @@ struct Options {
     int scale = 3;
     bool fullscreen = false;
     bool autoplay = false;
-    bool loop = false;  // --loop: the bot starts the game over once it is done
+    bool endless = false;  // --endless: the bot starts the game over once it is done
     std::string renderer = "auto";  // --renderer: auto, gl or surface
     bool version = false;
     bool help = false;

@@ -49,7 +49,7 @@ std::string findDataDir(const Options& o, const char* argv0) {
 // Runs the frames without drawing (or draws once at the end for a screenshot).
 int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
     const int frames = o.frames < 0 ? 1 : o.frames;
-    qv::FrameStep step(game, o.autoplay, nullptr, o.loop);
+    qv::FrameStep step(game, o.autoplay, nullptr, o.endless);
     for (int i = 0; i < frames; ++i) {
         step();
         step.afterFrames();
@@ -73,7 +73,7 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
     if (!window.ok()) return 1;
     // Saves wait for the disk off the frame.
     game.state().saveInBackground(true);
-    qv::FrameStep step(game, o.autoplay, audio, o.loop);
+    qv::FrameStep step(game, o.autoplay, audio, o.endless);
     window.step = [&step] { step(); };
     // Away from the game, its sound halts with its frames; a level comes
     // back held until the next tap (restored, shown again, the app back).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Memory of the game in its window over a long run: the bot plays from a fresh
 # save for FRAMES frames (default 200,000, an hour at 60 a second), starting
-# the game over each time it is done (--loop: a whole game is about 43,000
+# the game over each time it is done (--endless: a whole game is about 43,000
 # frames), and the resident size (and its anonymous part, the heap's) is read
 # five times a second. Printed: the size over the second tenth of the run
 # (the first loads the chapters' pictures) and over the last (medians of
@@ -36,7 +36,7 @@ else
 fi
 trap cleanup EXIT
 
-"$build/quorvantel" --save-dir "$work/s" --autoplay --loop --frames "$frames" --renderer "$renderer" >"$work/out.txt" 2>&1 &
+"$build/quorvantel" --save-dir "$work/s" --autoplay --endless --frames "$frames" --renderer "$renderer" >"$work/out.txt" 2>&1 &
 game=$!
 log="${QV_MEMORY_LOG:-$work/log.txt}"
 : >"$log"

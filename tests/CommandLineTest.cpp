@@ -131,7 +131,7 @@ TEST(CommandLine, OptionsAreTakenAsGnuProgramsTakeThem) {
         out << "data=" << o.dataDir << " save=" << o.saveDir << " scene=" << o.scene << " headless=" << o.headless
             << " frames=" << o.frames << " trace=" << o.trace << " record=" << o.record << " replay=" << o.replay
             << " dump=" << o.dumpState << " seed=" << o.seed << " shot=" << o.screenshot << " scale=" << o.scale
-            << " full=" << o.fullscreen << " bot=" << o.autoplay << " loop=" << o.loop << " renderer=" << o.renderer
+            << " full=" << o.fullscreen << " bot=" << o.autoplay << " endless=" << o.endless << " renderer=" << o.renderer
             << " version=" << o.version << " help=" << o.help;
         return out.str();
     };
@@ -153,7 +153,7 @@ TEST(CommandLine, OptionsAreTakenAsGnuProgramsTakeThem) {
         {{"-h"}, [](qv::Options& o) { o.help = true; }, ""},
         {{"-V"}, [](qv::Options& o) { o.version = true; }, ""},
         {{"--headless", "--"}, [](qv::Options& o) { o.headless = true; }, ""},
-        {{"--autoplay", "--loop"}, [](qv::Options& o) { o.autoplay = o.loop = true; }, ""},
+        {{"--autoplay", "--endless"}, [](qv::Options& o) { o.autoplay = o.endless = true; }, ""},
         {{"--renderer=surface", "--seed=9007199254740991"},
          [](qv::Options& o) { o.renderer = "surface"; o.seed = 9007199254740991ULL; }, ""},
         {{"--scale=0"}, nullptr, "--scale needs a whole number from 1 to 16"},
@@ -205,7 +205,7 @@ TEST(CommandLine, HelpAndVersionAreWrittenWholeOrTheExitSaysSo) {
     // Each option the parser knows is listed, the short ones beside theirs.
     for (const char* option : {"--data=DIR", "--save-dir=DIR", "--scene=PATH", "--scale=N", "--fullscreen",
                                "--renderer=WAY", "--headless", "--frames=N", "--screenshot=FILE", "--autoplay",
-                               "--loop", "--seed=N", "--trace=FILE", "--record=FILE", "--replay=FILE", "--dump-state",
+                               "--endless", "--seed=N", "--trace=FILE", "--record=FILE", "--replay=FILE", "--dump-state",
                                "-h, --help", "-V, --version"})
         EXPECT_NE(help.output.find(std::string("  ") + option), std::string::npos) << option;
     EXPECT_EQ(game("-h", "/", "", "2>/dev/null").output, help.output);

@@ -223,7 +223,9 @@ TEST(Packaging, TheManualPageIsTheHelpWithTheGamesOwnSections) {
         ++options;
     }
     EXPECT_GE(options, 10u) << help;
-    EXPECT_NE(text.find("Copyright (C) 2026 The Quorvantel team"), std::string::npos) << text;
+    // groff justifies its lines with extra spaces where the line falls.
+    const std::string words = std::regex_replace(text, std::regex(" +"), " ");
+    EXPECT_NE(words.find("Copyright (C) 2026 The Quorvantel team"), std::string::npos) << text;
 }
 
 // A packager's configuration, as CMake writes it (configured only, in a
