@@ -200,6 +200,11 @@ bool SdlWindow::openScreen() {
 
 bool SdlWindow::openRenderer() {
     path_ = ScreenPath::Renderer;
+    // Mesa's software GL draws with a thread for each core; the frame is one
+    // textured rectangle, and waking them all each frame costs several times
+    // more CPU than one thread beside this one drawing it (a GPU's GL does not
+    // read this). Whoever set it keeps theirs.
+    setenv("LP_NUM_THREADS", "1", 0);
     // In step with the display where it runs at our 60 frames a second.
     const Uint32 sync = sixtyHertz(window_) ? SDL_RENDERER_PRESENTVSYNC : 0;
     screen_ = SDL_CreateRenderer(window_, -1, sync);
