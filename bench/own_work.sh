@@ -28,11 +28,11 @@ figures() { grep -o 'own_cpu_ms [0-9. ]*over4ms [0-9]*' "$1" | awk '{ printf "%s
 SDL_VIDEODRIVER=dummy QV_FRAME_LOG="$work/game.log" "$build/quorvantel" --save-dir "$work/s" --autoplay \
   --frames "$game_frames" --renderer surface --trace "$work/trace.jsonl" >/dev/null
 echo "whole game, $game_frames frames (median, p99, p99.9, max): $(figures "$work/game.log")"
-# The ten longest and what happened on them (the log counts frames from 1,
-# the trace from 0).
+# The ten longest and what happened on them and on the frame before (the
+# log and the trace number the frames alike).
 echo "the longest frames (frame: ms, then what the trace shows on it):"
 grep -o 'own_slowest.*' "$work/game.log" | tr ' ' '\n' | tail -n +2 | while IFS=: read -r n ms; do
-  what=$(awk -v lo=$((n - 2)) -v hi=$((n - 1)) -F'"frame":' '{ split($2, a, ","); if (a[1] + 0 >= lo && a[1] + 0 <= hi) print }' "$work/trace.jsonl" |
+  what=$(awk -v lo=$((n - 1)) -v hi="$n" -F'"frame":' '{ split($2, a, ","); if (a[1] + 0 >= lo && a[1] + 0 <= hi) print }' "$work/trace.jsonl" |
          grep -o '"type":"[a-z_]*"\|"path":"[^"]*"\|"op":"[a-z]*"\|"name":"[^"]*"' | tr '\n' ' ' | cut -c1-160 || true)
   echo "  $n: $ms  $what"
 done
