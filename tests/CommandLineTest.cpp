@@ -3,7 +3,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -284,4 +286,34 @@ TEST(CommandLine, TheMenuIsHeardWithTheMixerLoadedBesideTheWindow) {
     const auto samples = qv::test::readSamples(raw);
     ASSERT_GT(samples.size(), 22050u) << "a second and a half of frames writes more than a quarter second";
     EXPECT_GT(qv::test::peakOf(samples, 0, samples.size()), 1000) << "the menu's music";
+}
+
+// With --endless the bot starts the game over through the menu's restart once
+// it is done, and plays it again from the first act; without it, it stays at
+// the menu once the game is done.
+TEST(CommandLine, TheEndlessBotStartsTheGameOverOnceItIsDone) {
+    TempDir dir;
+    for (const bool endless : {false, true}) {
+        SCOPED_TRACE(endless ? "endless" : "once");
+        const std::string name = endless ? "endless" : "once";
+        const std::string trace = (dir / (name + ".jsonl")).string();
+        const GameRun r = game("--headless --autoplay --frames 120000 --save-dir '" + (dir / name).string() +
+                               "' --trace '" + trace + "'" + (endless ? " --endless" : ""));
+        ASSERT_EQ(r.code, 0) << r.output;
+        std::ifstream in(trace);
+        int restarts = 0, firstActs = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("\"type\":\"scene\"") == std::string::npos) continue;
+            restarts += line.find("\"path\":\"Scenes/UI/SaveStateMenue\"") != std::string::npos ? 1 : 0;
+            firstActs += line.find("\"path\":\"Scenes/Chapter1Act1\"") != std::string::npos ? 1 : 0;
+        }
+        if (endless) {
+            EXPECT_GE(restarts, 1);
+            // (the last start over may come too near the end for its first act)
+            EXPECT_GE(firstActs, std::max(2, restarts)) << "a start over plays the first act again";
+        } else {
+            EXPECT_EQ(restarts, 0);
+            EXPECT_EQ(firstActs, 1);
+        }
+    }
 }
