@@ -5,8 +5,11 @@
 
 namespace qv {
 
-FrameStep::FrameStep(Game& game, bool autoplay, SdlAudio* audio) : game_(game), audio_(audio) {
-    if (autoplay) bot_.emplace();
+FrameStep::FrameStep(Game& game, bool autoplay, SdlAudio* audio, bool startOver) : game_(game), audio_(audio) {
+    if (autoplay) {
+        bot_.emplace();
+        bot_->startOver = startOver;
+    }
 }
 
 void FrameStep::operator()() {

@@ -19,7 +19,8 @@ class SdlAudio;
 class FrameStep {
 public:
     // `audio`: the window's sound, which may still be loading.
-    FrameStep(Game& game, bool autoplay, SdlAudio* audio = nullptr);
+    // `startOver`: the bot begins the game again once it is done.
+    FrameStep(Game& game, bool autoplay, SdlAudio* audio = nullptr, bool startOver = false);
 
     // What the platform met with the save outside the game (the browser's
     // storage), taken into the game before each frame.

@@ -37,6 +37,8 @@ const char* const HELP =
     "                           entry each sets and its value, e.g.\n"
     "                           MIRA_WAKE=2,RACE_FAIR=2 (default: yes and the\n"
     "                           first button to all)\n"
+    "      --endless          with --autoplay: once the game is done, the bot\n"
+    "                           starts it over (a demo, long runs)\n"
     "      --seed=N           the seed of the one random source (default 1)\n"
     "      --trace=FILE       write what happens as JSON lines\n"
     "      --record=FILE      record the input\n"
@@ -145,6 +147,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (arg == "--dump-state") { if (!flag(o.dumpState)) return std::nullopt; }
         else if (arg == "--fullscreen") { if (!flag(o.fullscreen)) return std::nullopt; }
         else if (arg == "--autoplay") { if (!flag(o.autoplay)) return std::nullopt; }
+        else if (arg == "--endless") { if (!flag(o.endless)) return std::nullopt; }
         else if (arg == "--version" || arg == "-V") { if (!flag(o.version)) return std::nullopt; }
         else if (arg == "--help" || arg == "-h") { if (!flag(o.help)) return std::nullopt; }
         else {

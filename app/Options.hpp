@@ -23,6 +23,7 @@ struct Options {
     bool fullscreen = false;
     bool autoplay = false;
     BotAnswers answers;  // --answers: what the bot answers the story's questions
+    bool endless = false;  // --endless: the bot starts the game over once it is done
     std::string renderer = "auto";  // --renderer: auto, gl or surface
     bool version = false;
     bool help = false;

@@ -51,7 +51,7 @@ std::string findDataDir(const Options& o, const char* argv0) {
 // Runs the frames without drawing (or draws once at the end for a screenshot).
 int runHeadless(const Options& o, qv::Game& game, qv::Console& console) {
     const int frames = o.frames < 0 ? 1 : o.frames;
-    qv::FrameStep step(game, o.autoplay);
+    qv::FrameStep step(game, o.autoplay, nullptr, o.endless);
     step.answer(o.answers);
     for (int i = 0; i < frames; ++i) {
         step();
@@ -76,7 +76,7 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
     if (!window.ok()) return 1;
     // Saves wait for the disk off the frame.
     game.state().saveInBackground(true);
-    qv::FrameStep step(game, o.autoplay, audio);
+    qv::FrameStep step(game, o.autoplay, audio, o.endless);
     step.answer(o.answers);
     window.step = [&step] { step(); };
     // Away from the game, its sound halts with its frames; a level being
@@ -98,7 +98,9 @@ int runWindow(const Options& o, qv::Game& game, qv::Console& console, qv::SdlAud
             fullScreen = game.state().settings.fullScreen;
             window.setFullscreen(fullScreen);
         }
+        window.stats().workStart();
         step.afterFrames();
+        window.stats().workEnd();
         if (!window.backgrounded()) ++done;
         if (o.frames >= 0 && done >= o.frames) break;
         pacer.afterFrame(window.presentedLastFrame());

@@ -8,7 +8,8 @@
 // Both pick the renderer as the game does (SDL_RENDER_DRIVER chooses one) and
 // pace the same way; QV_FRAME_LOG names a file for the frame figures.
 // QV_BARE_SURFACE=1 draws into the window's surface instead, without GL, as
-// the game's --renderer surface does.
+// the game's --renderer surface does. QV_BARE_GL_ORDER=1 keeps the picture in
+// GL's byte order (R, G, B, X) instead of the window's.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -38,6 +39,11 @@ bool sixtyHertz(SDL_Window* w) {
 // The picture in the window's own format where the renderer takes textures
 // in it, as the game keeps its frame: the cheapest copy to the screen.
 Uint32 frameFormat(SDL_Window* w, SDL_Renderer* r) {
+    // QV_BARE_GL_ORDER=1: in GL's own byte order, as the game's frame is
+    // through GL.
+    if (const char* order = std::getenv("QV_BARE_GL_ORDER"); order != nullptr && std::strcmp(order, "1") == 0) {
+        return SDL_PIXELFORMAT_XBGR8888;
+    }
     const Uint32 own = SDL_GetWindowPixelFormat(w);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(r, &info) == 0) {

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Memory of the game in its window over a long run: the bot plays from a fresh
-# save for FRAMES frames (default 200,000, an hour at 60 a second) and the
-# resident size is read five times a second. Printed: the size over the
-# second tenth of the run (the first loads the chapters' pictures) and over
-# the last (medians of their readings), the largest, and the growth between.
+# save for FRAMES frames (default 200,000, an hour at 60 a second), starting
+# the game over each time it is done (--endless: a whole game is about 43,000
+# frames), and the resident size (and its anonymous part: the heap, stacks) is read
+# five times a second. Printed: the size over a tenth of the run after the
+# first whole game (which loads the chapters' pictures; for shorter runs the
+# second tenth) and over the last tenth (medians of their readings), the
+# largest, and the growth between. QV_MEMORY_LOG=FILE
+# keeps the readings (seconds since the start, resident KiB, anonymous KiB).
 #   bench/memory.sh [frames] [renderer]     (defaults 200000 and surface)
 # By default the window lives on SDL's dummy video driver (its surface in
 # memory, the same window code) and nothing waits for a display, so the run
@@ -21,10 +25,11 @@ export SDL_AUDIODRIVER=dummy
 if [ "${QV_MEMORY_DISPLAY:-0}" = 1 ]; then
   if [ -z "${DISPLAY:-}" ]; then
     command -v Xvfb >/dev/null || { echo "no display and no Xvfb"; exit 1; }
-    Xvfb :94 -screen 0 800x1100x24 >/dev/null 2>&1 &
+    display="${QV_MEMORY_XDISPLAY:-:94}"
+    Xvfb "$display" -screen 0 800x1100x24 >/dev/null 2>&1 &
     xvfb=$!
     cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
-    export DISPLAY=:94
+    export DISPLAY="$display"
     sleep 1
   fi
 else
@@ -32,25 +37,36 @@ else
 fi
 trap cleanup EXIT
 
-"$build/quorvantel" --save-dir "$work/s" --autoplay --frames "$frames" --renderer "$renderer" >"$work/out.txt" 2>&1 &
+"$build/quorvantel" --save-dir "$work/s" --autoplay --endless --frames "$frames" --renderer "$renderer" >"$work/out.txt" 2>&1 &
 game=$!
+log="${QV_MEMORY_LOG:-$work/log.txt}"
+: >"$log"
+start=$(date +%s.%N)
 while kill -0 "$game" 2>/dev/null; do
-  awk '/^VmRSS:/ { print $2 }' "/proc/$game/status" 2>/dev/null >>"$work/rss.txt" || true
+  now=$(date +%s.%N)
+  awk -v t="$now" -v s="$start" '/^VmRSS:/ { r = $2 } /^RssAnon:/ { a = $2 }
+    END { if (r != "") printf "%.1f %d %d\n", t - s, r, a }' "/proc/$game/status" 2>/dev/null >>"$log" || true
   sleep 0.2
 done
 wait "$game" || { echo "the game failed:"; tail -5 "$work/out.txt"; exit 1; }
-awk -v frames="$frames" '
-  { v[++n] = $1; if ($1 > top) top = $1 }
-  function median(from, to,   i, j, x, k, w) {
+# The first whole game loads every chapter's pictures once; what comes after
+# it is the part that must stay flat.
+awk -v frames="$frames" -v game=44000 '
+  { v[++n] = $2; h[n] = $3; if ($2 > top) top = $2 }
+  function median(a, from, to,   i, j, x, k, w) {
     k = 0
-    for (i = from; i <= to; i++) w[++k] = v[i]
+    for (i = from; i <= to; i++) w[++k] = a[i]
     for (i = 2; i <= k; i++) { x = w[i]; for (j = i - 1; j >= 1 && w[j] > x; j--) w[j + 1] = w[j]; w[j + 1] = x }
     return w[int((k + 1) / 2)]
   }
   END {
     if (n < 20) { print "too short a run to judge (" n " readings)"; exit 1 }
     t = int(n / 10)
-    first = median(1 + t, 2 * t); last = median(n - t + 1, n)
-    printf "%d frames, %d readings: resident %.1f MiB over the second tenth, %.1f MiB over the last, largest %.1f MiB; " \
-           "growth %.2f MiB\n", frames, n, first / 1024, last / 1024, top / 1024, (last - first) / 1024
-  }' "$work/rss.txt"
+    from = frames >= 2 * game ? int(n * game / frames) + 1 : t + 1
+    what = frames >= 2 * game ? "after the first whole game" : "over the second tenth"
+    first = median(v, from, from + t - 1); last = median(v, n - t + 1, n)
+    firstHeap = median(h, from, from + t - 1); lastHeap = median(h, n - t + 1, n)
+    printf "%d frames, %d readings: resident %.1f MiB %s (anonymous %.1f), %.1f MiB over the last tenth (anonymous %.1f), " \
+           "largest %.1f MiB; growth %.2f MiB (anonymous %.2f)\n", frames, n, first / 1024, what, firstHeap / 1024,
+           last / 1024, lastHeap / 1024, top / 1024, (last - first) / 1024, (lastHeap - firstHeap) / 1024
+  }' "$log"

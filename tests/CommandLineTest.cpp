@@ -3,7 +3,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -135,7 +137,7 @@ TEST(CommandLine, OptionsAreTakenAsGnuProgramsTakeThem) {
         out << "data=" << o.dataDir << " save=" << o.saveDir << " scene=" << o.scene << " headless=" << o.headless
             << " frames=" << o.frames << " trace=" << o.trace << " record=" << o.record << " replay=" << o.replay
             << " dump=" << o.dumpState << " seed=" << o.seed << " shot=" << o.screenshot << " scale=" << o.scale
-            << " full=" << o.fullscreen << " bot=" << o.autoplay << " renderer=" << o.renderer
+            << " full=" << o.fullscreen << " bot=" << o.autoplay << " endless=" << o.endless << " renderer=" << o.renderer
             << " version=" << o.version << " help=" << o.help << " answers=";
         for (const auto& a : o.answers.answers()) {
             out << (a.choice ? "choices[" : "decisions[") << a.index << "]=" << a.value << ",";
@@ -160,6 +162,7 @@ TEST(CommandLine, OptionsAreTakenAsGnuProgramsTakeThem) {
         {{"-h"}, [](qv::Options& o) { o.help = true; }, ""},
         {{"-V"}, [](qv::Options& o) { o.version = true; }, ""},
         {{"--headless", "--"}, [](qv::Options& o) { o.headless = true; }, ""},
+        {{"--autoplay", "--endless"}, [](qv::Options& o) { o.autoplay = o.endless = true; }, ""},
         {{"--renderer=surface", "--seed=9007199254740991"},
          [](qv::Options& o) { o.renderer = "surface"; o.seed = 9007199254740991ULL; }, ""},
         // The bot's answers, by the entry each question sets (a decision,
@@ -240,7 +243,7 @@ TEST(CommandLine, HelpAndVersionAreWrittenWholeOrTheExitSaysSo) {
     // Each option the parser knows is listed, the short ones beside theirs.
     for (const char* option : {"--data=DIR", "--save-dir=DIR", "--scene=PATH", "--scale=N", "--fullscreen",
                                "--renderer=WAY", "--headless", "--frames=N", "--screenshot=FILE", "--autoplay",
-                               "--seed=N", "--trace=FILE", "--record=FILE", "--replay=FILE", "--dump-state",
+                               "--endless", "--seed=N", "--trace=FILE", "--record=FILE", "--replay=FILE", "--dump-state",
                                "-h, --help", "-V, --version"})
         EXPECT_NE(help.output.find(std::string("  ") + option), std::string::npos) << option;
     EXPECT_EQ(game("-h", "/", "", "2>/dev/null").output, help.output);
@@ -358,5 +361,32 @@ TEST(CommandLine, AFirstStartSpeaksTheSystemsLanguage) {
                                    "2>/dev/null");
         EXPECT_NE(again.output.find(std::string("\"language\":\"") + c.language + "\""), std::string::npos)
             << c.name << ", started again with the other language:\n" << again.output;
+// With --endless the bot starts the game over through the menu's restart once
+// it is done, and plays it again from the first act; without it, it stays at
+// the menu once the game is done.
+TEST(CommandLine, TheEndlessBotStartsTheGameOverOnceItIsDone) {
+    TempDir dir;
+    for (const bool endless : {false, true}) {
+        SCOPED_TRACE(endless ? "endless" : "once");
+        const std::string name = endless ? "endless" : "once";
+        const std::string trace = (dir / (name + ".jsonl")).string();
+        const GameRun r = game("--headless --autoplay --frames 120000 --save-dir '" + (dir / name).string() +
+                               "' --trace '" + trace + "'" + (endless ? " --endless" : ""));
+        ASSERT_EQ(r.code, 0) << r.output;
+        std::ifstream in(trace);
+        int restarts = 0, firstActs = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("\"type\":\"scene\"") == std::string::npos) continue;
+            restarts += line.find("\"path\":\"Scenes/UI/SaveStateMenue\"") != std::string::npos ? 1 : 0;
+            firstActs += line.find("\"path\":\"Scenes/Chapter1Act1\"") != std::string::npos ? 1 : 0;
+        }
+        if (endless) {
+            EXPECT_GE(restarts, 1);
+            // (the last start over may come too near the end for its first act)
+            EXPECT_GE(firstActs, std::max(2, restarts)) << "a start over plays the first act again";
+        } else {
+            EXPECT_EQ(restarts, 0);
+            EXPECT_EQ(firstActs, 1);
+        }
     }
 }

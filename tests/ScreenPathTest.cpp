@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,48 @@ TEST(FrameFigures, StayTheSameSizeUnlessTheLogIsAskedFor) {
     EXPECT_NE(quiet.summary().find("frames 200001"), std::string::npos) << quiet.summary();
 }
 
+// The game's own work of a frame is what runs between workStart and workEnd
+// by the thread's CPU clock, summed over the frame, and the log names the
+// frames it was longest in. (The work here spins until the clock has moved
+// 6 ms, so the figures do not depend on how fast the machine is.)
+TEST(FrameFigures, CountTheOwnWorkOfEachFrame) {
+    auto spin = [](double ms) {
+        timespec from{}, now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &from);
+        auto past = [&] {
+            return static_cast<double>(now.tv_sec - from.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec - from.tv_nsec) / 1e6;
+        };
+        do clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        while (past() < ms);
+    };
+    FrameStats stats(true);
+    for (int frame = 1; frame <= 20; ++frame) {
+        stats.frameStart();
+        stats.workStart();
+        if (frame == 7) spin(6);
+        if (frame == 15) spin(3);
+        stats.workEnd();
+        if (frame == 12) spin(6);  // outside the work: not counted
+        stats.workStart();         // a second part of the same frame's work
+        if (frame == 15) spin(3);
+        stats.workEnd();
+        stats.framePresented();
+        stats.workStart();  // after the present: the next frame's
+        if (frame == 15) spin(5);
+        stats.workEnd();
+    }
+    const std::string s = stats.summary();
+    EXPECT_NE(s.find(" over4ms 3 "), std::string::npos) << s;
+    // The frames by their own work, longest first: 7 and 15 (6 ms each, in
+    // either order), then 16 (5 ms).
+    std::istringstream list(s.substr(s.find(" own_slowest ") + 13));
+    std::vector<int> frames;
+    for (std::string item; list >> item;) frames.push_back(std::stoi(item.substr(0, item.find(':'))));
+    ASSERT_EQ(frames.size(), 10u) << s;
+    EXPECT_TRUE((frames[0] == 7 && frames[1] == 15) || (frames[0] == 15 && frames[1] == 7)) << s;
+    EXPECT_EQ(frames[2], 16) << s;
+}
+
 // Pictures found opaque are copied, not blended, where they are drawn
 // unfaded. Every picture of the game, drawn plain, tinted, faded, flipped and
 // zoomed (past the frame's edge too), in the window's format and in the
@@ -315,6 +359,35 @@ TEST(OpaquePictures, AreCopiedWithTheSamePixelsAsBlended) {
     // The backgrounds and maps are opaque, the sprites are not.
     EXPECT_GT(opaque, 0);
     EXPECT_LT(opaque, 2 * static_cast<int>(pictures.size()));
+}
+
+// The menu's wide sky is held in its 8-bit form while it is only copied
+// (the pixels are those of the tests above and below): a full-colour copy is
+// made the first time it is drawn otherwise, and only then. A small opaque
+// picture is held in full colour from the start.
+TEST(OpaquePictures, LargeOnesStayInEightBitsUntilDrawnOtherwise) {
+    GameHarness h;
+    FrameCanvas canvas(h.game->data(), h.out.console, SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(canvas.ok());
+    auto root = std::make_unique<Node2D>("Root");
+    auto* sky = root->add(std::make_unique<Sprite>("Sky"));
+    sky->texture = "Assets/Menu/Background.png";
+    sky->centered = false;
+    sky->setPosition({-150.5, 0});
+    auto* map = root->add(std::make_unique<Sprite>("Map"));
+    map->texture = "Assets/Story/Maps/Chapter1Act1.png";
+    map->centered = false;
+    map->setPosition({0, 200});
+    h.tree().setScene(std::move(root));
+    const std::size_t skyPixels = 1992 * 320, mapPixels = 160 * 384;
+    for (int frame = 0; frame < 3; ++frame) {
+        sky->setPosition({-150.5 - frame, 0});
+        canvas.draw(h.tree());
+        EXPECT_EQ(canvas.heldPictureBytes(), skyPixels + 4 * mapPixels) << frame;
+    }
+    sky->modulate = {255, 255, 255, 200};
+    canvas.draw(h.tree());
+    EXPECT_EQ(canvas.heldPictureBytes(), 5 * skyPixels + 4 * mapPixels) << "faded: a texture beside the 8 bits";
 }
 
 // What the canvas writes itself (plain copies of opaque pictures, rectangles

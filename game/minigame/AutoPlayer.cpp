@@ -79,7 +79,19 @@ void AutoPlayer::beforeFrame(Engine& engine, const GlobalLifes& g) {
             if (keyboard) pressByKeys(engine, *play);
             else tap(engine, centreOf(*play));
             wait_ = 60;
+        } else if (auto* restart = root->find<Button>("UI/VBoxButtonMenue/ButSave");
+                   startOver && restart != nullptr && restart->isVisibleInTree()) {
+            if (keyboard) pressByKeys(engine, *restart);
+            else tap(engine, centreOf(*restart));
+            wait_ = 60;
         }
+        return;
+    }
+    if (auto* yes = root->find<Button>("UI/Panel/Buttons/ButYes"); startOver && yes != nullptr) {
+        if (wait_ > 0 || !yes->isVisibleInTree()) return;
+        if (keyboard) pressByKeys(engine, *yes);
+        else tap(engine, centreOf(*yes));
+        wait_ = 60;
         return;
     }
     auto* result = inField<UIMazeResultScreen>(*root);

@@ -24,6 +24,9 @@ public:
     bool keyboard = false;
     // The story's questions answered otherwise than yes and the first button.
     void answer(BotAnswers answers) { story_.answers = std::move(answers); }
+    // Once the game is done (nothing left to tell or play from the menu), it
+    // starts it over through the menu's restart, for runs longer than a game.
+    bool startOver = false;
 
 private:
     void tap(Engine& engine, Vec2 at);

@@ -130,6 +130,7 @@ FrameCanvas::FrameCanvas(const DataFolder& data, Console& console, std::uint32_t
 FrameCanvas::~FrameCanvas() {
     for (auto& [k, p] : textures_) {
         if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+        if (p.indexed != nullptr) SDL_FreeSurface(p.indexed);
     }
     for (auto& [k, pixels] : pictures_) {
         if (pixels.surface != nullptr) SDL_FreeSurface(pixels.surface);
@@ -140,22 +141,48 @@ FrameCanvas::~FrameCanvas() {
     IMG_Quit();
 }
 
-const FrameCanvas::Picture& FrameCanvas::picture(const std::string& path) {
+FrameCanvas::Picture& FrameCanvas::picture(const std::string& path) {
     const auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
-    Picture p;
+    Picture& p = textures_[path];
     if (SDL_Surface* loaded = IMG_Load(data_.regularFile(path).c_str())) {
+        const Uint32 format = textureFormat(surface_->format->format);
+        if (ownWrites_ && loaded->w * loaded->h > KEEP_INDEXED_ABOVE && paletteIn(loaded, format, p.colours, p.opaque) &&
+            p.opaque) {
+            p.indexed = loaded;
+            return p;
+        }
         // In the frame's own channel order, with alpha: pictures stored with
         // a palette would otherwise be looked up pixel by pixel in every draw.
-        p.texture = textureOfPicture(renderer_, loaded, textureFormat(surface_->format->format), &p.opaque);
+        p.texture = textureOfPicture(renderer_, loaded, format, &p.opaque);
         SDL_FreeSurface(loaded);
     }
     if (p.texture == nullptr) console_.print("Image could not be loaded: " + path);
     else SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-    return textures_[path] = p;
+    return p;
+}
+
+SDL_Texture* FrameCanvas::textureOf(Picture& p) {
+    if (p.texture == nullptr && p.indexed != nullptr) {
+        p.texture = textureOfPicture(renderer_, p.indexed, textureFormat(surface_->format->format));
+        if (p.texture != nullptr) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    }
+    return p.texture;
 }
 
 bool FrameCanvas::opaque(const std::string& path) { return picture(path).opaque; }
+
+std::size_t FrameCanvas::heldPictureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, p] : textures_) {
+        int w = 0, h = 0;
+        if (p.texture != nullptr && SDL_QueryTexture(p.texture, nullptr, nullptr, &w, &h) == 0) {
+            bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        }
+        if (p.indexed != nullptr) bytes += static_cast<std::size_t>(p.indexed->pitch) * static_cast<std::size_t>(p.indexed->h);
+    }
+    return bytes;
+}
 
 // The pixels of a picture as its texture holds them, read again from the file
 // the first time a zoom needs them (few pictures are ever zoomed).
@@ -254,27 +281,43 @@ void FrameCanvas::drawText(const DrawItem& item) {
 bool FrameCanvas::copyPlain(const Picture& p, const SDL_Rect& src, const DrawItem& item) {
     if (!p.opaque || !plain(item, src)) return false;
     int tw = 0, th = 0;
-    Uint32 format = 0;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_QueryTexture(p.texture, &format, nullptr, &tw, &th) != 0 || !sameChannels(format, *surface_->format) ||
-        src.x < 0 || src.y < 0 || src.w <= 0 ||
-        src.h <= 0 || src.x + src.w > tw || src.y + src.h > th) {
+    Uint32 format = textureFormat(surface_->format->format);
+    if (p.indexed != nullptr) {
+        tw = p.indexed->w;
+        th = p.indexed->h;
+    } else if (p.texture == nullptr || SDL_QueryTexture(p.texture, &format, nullptr, &tw, &th) != 0) {
         return false;
     }
-    // The software renderer's textures are surfaces it lends out.
-    if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (!sameChannels(format, *surface_->format) || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 ||
+        src.x + src.w > tw || src.y + src.h > th) {
+        return false;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (p.indexed != nullptr) {
+        pixels = p.indexed->pixels;
+        pitch = p.indexed->pitch;
+    } else if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) {
+        // (The software renderer's textures are surfaces it lends out.)
+        return false;
+    }
     // Cut towards 0 between whole pixels, as the renderer places a copy.
     const int x = static_cast<int>(item.dst.x), y = static_cast<int>(item.dst.y);
     const SDL_Rect on = clipped({x, y, src.w, src.h}, surface_->w, surface_->h);
     SDL_RenderFlush(renderer_);
     for (int row = on.y; row < on.y + on.h; ++row) {
-        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
-                                                           static_cast<std::ptrdiff_t>(src.y + row - y) * pitch) +
-                           src.x + (on.x - x);
-        std::memcpy(rowOf(surface_, row) + on.x, from, static_cast<std::size_t>(on.w) * 4);
+        const auto* line = static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(src.y + row - y) * pitch;
+        const int from = src.x + (on.x - x);
+        Uint32* to = rowOf(surface_, row) + on.x;
+        if (p.indexed != nullptr) {
+            // Each pixel's colour from the table, as the texture would hold it.
+            const Uint8* index = line + from;
+            for (int i = 0; i < on.w; ++i) to[i] = p.colours[index[i]];
+        } else {
+            std::memcpy(to, reinterpret_cast<const Uint32*>(line) + from, static_cast<std::size_t>(on.w) * 4);
+        }
     }
-    SDL_UnlockTexture(p.texture);
+    if (p.indexed == nullptr) SDL_UnlockTexture(p.texture);
     return true;
 }
 
@@ -363,7 +406,8 @@ bool FrameCanvas::textOwn(const DrawItem& item) {
 bool FrameCanvas::coversFrame(const DrawItem& item) {
     if (item.kind != DrawItem::Kind::Image) return false;
     const SDL_Rect src = sourceOf(item);
-    if (!plain(item, src) || !picture(item.texture).opaque || picture(item.texture).texture == nullptr) return false;
+    const Picture& p = picture(item.texture);
+    if (!plain(item, src) || !p.opaque || (p.texture == nullptr && p.indexed == nullptr)) return false;
     const int x = static_cast<int>(item.dst.x), y = static_cast<int>(item.dst.y);
     return x <= 0 && y <= 0 && x + src.w >= surface_->w && y + src.h >= surface_->h;
 }
@@ -385,12 +429,13 @@ void FrameCanvas::draw(const SceneTree& tree) {
                             static_cast<float>(item.dst.w), static_cast<float>(item.dst.h)};
         switch (item.kind) {
             case DrawItem::Kind::Image: {
-                const Picture& p = picture(item.texture);
-                SDL_Texture* t = p.texture;
-                if (t == nullptr) break;
+                Picture& p = picture(item.texture);
+                if (p.texture == nullptr && p.indexed == nullptr) break;
                 const SDL_Rect src = sourceOf(item);
                 if (drawPastEdge(src, dst, item)) break;
                 if (ownWrites_ && copyPlain(p, src, item)) break;
+                SDL_Texture* t = textureOf(p);
+                if (t == nullptr) break;
                 SDL_SetTextureColorMod(t, item.color.r, item.color.g, item.color.b);
                 SDL_SetTextureAlphaMod(t, item.color.a);
                 SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(blendFor(p.opaque, item)));

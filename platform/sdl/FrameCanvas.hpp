@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -41,17 +42,29 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // Whether the picture at `path` was found fully opaque (loaded if need be).
     bool opaque(const std::string& path);
+    // The bytes of the pictures' pixels held for drawing: four a pixel in a
+    // texture, one for a picture kept in its 8-bit form.
+    std::size_t heldPictureBytes() const;
+
+    // A picture with more pixels than this that is opaque is kept as loaded,
+    // 8 bits a pixel, and copied through its 256 colours: the menu's wide sky
+    // would be 2.5 MB in full colour, most of the start's memory. It becomes a
+    // texture only if it is ever drawn otherwise (tinted, faded, flipped).
+    static constexpr int KEEP_INDEXED_ABOVE = 4 * 144 * 320;
 
 private:
     struct Picture {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* indexed = nullptr;  // kept in 8 bits (see KEEP_INDEXED_ABOVE)
+        std::uint32_t colours[256] = {};  // its palette in the texture's format
         bool opaque = false;
     };
+    SDL_Texture* textureOf(Picture& p);
     struct Pixels {
         SDL_Surface* surface = nullptr;
         bool opaque = false;
     };
-    const Picture& picture(const std::string& path);
+    Picture& picture(const std::string& path);
     const Pixels& pixelsOf(const std::string& path);
     // Copied where it lets nothing through, else blended.
     int blendFor(bool opaque, const DrawItem& item) const;

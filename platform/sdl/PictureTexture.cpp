@@ -63,6 +63,28 @@ SDL_Texture* throughTable(SDL_Renderer* renderer, SDL_Surface* picture, Uint32 f
 
 }  // namespace
 
+bool paletteIn(SDL_Surface* picture, std::uint32_t format, std::uint32_t (&colours)[256], bool& opaque) {
+    if (picture->format->format != SDL_PIXELFORMAT_INDEX8 || picture->format->palette == nullptr ||
+        SDL_BYTESPERPIXEL(format) != 4) {
+        return false;
+    }
+    SDL_Surface* table = convertedPalette(picture, format);
+    if (table == nullptr) return false;
+    std::memcpy(colours, table->pixels, sizeof colours);
+    const Uint32 alpha = table->format->Amask;
+    SDL_FreeSurface(table);
+    bool used[256] = {};
+    if (SDL_MUSTLOCK(picture)) SDL_LockSurface(picture);
+    for (int y = 0; y < picture->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0; x < picture->w; ++x) used[row[x]] = true;
+    }
+    if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
+    opaque = true;
+    for (int i = 0; i < 256; ++i) opaque &= !used[i] || (colours[i] & alpha) == alpha;
+    return true;
+}
+
 bool opaquePixels(const SDL_Surface* pixels) {
     const Uint32 alpha = pixels->format->Amask;
     if (alpha == 0) return pixels->format->palette == nullptr;

@@ -17,6 +17,12 @@ namespace qv {
 SDL_Texture* textureOfPicture(SDL_Renderer* renderer, SDL_Surface* picture, std::uint32_t format,
                               bool* opaque = nullptr);
 
+// The 256 colours of a picture with a palette (8 bits a pixel) as
+// SDL_ConvertSurfaceFormat gives them in `format` (four bytes a pixel), colour
+// key and all, and whether every pixel the picture uses is fully opaque.
+// False when the picture has no palette or the table cannot be made.
+bool paletteIn(SDL_Surface* picture, std::uint32_t format, std::uint32_t (&colours)[256], bool& opaque);
+
 // Whether every pixel of a 32-bit surface is fully opaque (a format without
 // alpha is; a palette picture is not judged here: false).
 bool opaquePixels(const SDL_Surface* pixels);

@@ -108,11 +108,13 @@ bool SdlPlatform::frame(int steps) {
         return true;
     }
     if (steps <= 0) return true;
+    stats_.workStart();
     for (int i = 0; i < steps; ++i) {
         if (step) step();
         else engine_.runFrame();
     }
     draw();
+    stats_.workEnd();
     present();
     return true;
 }

@@ -57,6 +57,8 @@ public:
     bool vsync() const;
     // Whether the last frame went to the screen; an unchanged picture does not.
     bool presentedLastFrame() const { return presentedLast_; }
+    // The frame figures (QV_FRAME_LOG), for work of the frame done outside.
+    FrameStats& stats() { return stats_; }
     std::size_t gamepadCount() const;
     // Pointer position in view pixels from window pixels (letterbox aware).
     Vec2 toView(double windowX, double windowY) const;

@@ -99,17 +99,26 @@ bool sixtyHertz(SDL_Window* window) {
     return SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
 }
 
-// The window's own format when the renderer takes textures in it: then
-// scaling the frame up is a plain copy, with no conversion of every pixel.
+// The format of the frame's texture: the one the renderer stores without
+// turning every pixel, for GL the bytes in GL's own order; else the window's
+// own format when the renderer takes textures in it, so that scaling the
+// frame up is a plain copy.
 Uint32 frameFormatOf(SDL_Window* window, SDL_Renderer* screen) {
     const Uint32 own = SDL_GetWindowPixelFormat(window);
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(screen, &info) == 0) {
+    if (SDL_GetRendererInfo(screen, &info) != 0) return SDL_PIXELFORMAT_ARGB8888;
+    auto takes = [&info](Uint32 format) {
         for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-            if (info.texture_formats[i] == own) return own;
+            if (info.texture_formats[i] == format) return true;
         }
-    }
-    return SDL_PIXELFORMAT_ARGB8888;
+        return false;
+    };
+    // Desktop GL stores bytes in the order R, G, B, A as they come (GL_RGBA,
+    // GL_UNSIGNED_BYTE); the window's own order (B, G, R, X on most
+    // displays) is turned pixel by pixel in every upload, which with Mesa's
+    // software GL is a third of the frame's work on the main thread.
+    if (std::strcmp(info.name, "opengl") == 0 && takes(SDL_PIXELFORMAT_XBGR8888)) return SDL_PIXELFORMAT_XBGR8888;
+    return takes(own) ? own : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
 }
 
 }  // namespace
@@ -198,6 +207,11 @@ bool SdlWindow::openScreen() {
 
 bool SdlWindow::openRenderer() {
     path_ = ScreenPath::Renderer;
+    // Mesa's software GL draws with a thread for each core; the frame is one
+    // textured rectangle, and waking them all each frame costs several times
+    // more CPU than one thread beside this one drawing it (a GPU's GL does not
+    // read this). Whoever set it keeps theirs.
+    setenv("LP_NUM_THREADS", "1", 0);
     // In step with the display where it runs at our 60 frames a second.
     const Uint32 sync = sixtyHertz(window_) ? SDL_RENDERER_PRESENTVSYNC : 0;
     screen_ = SDL_CreateRenderer(window_, -1, sync);
