@@ -361,6 +361,9 @@ TEST(CommandLine, AFirstStartSpeaksTheSystemsLanguage) {
                                    "2>/dev/null");
         EXPECT_NE(again.output.find(std::string("\"language\":\"") + c.language + "\""), std::string::npos)
             << c.name << ", started again with the other language:\n" << again.output;
+    }
+}
+
 // With --endless the bot starts the game over through the menu's restart once
 // it is done, and plays it again from the first act; without it, it stays at
 // the menu once the game is done.

@@ -11,17 +11,6 @@
 
 namespace qv {
 
-namespace {
-const char* textSpeedKey(TextSpeed speed) {
-    switch (speed) {
-        case TextSpeed::Fast: return "textSpeedFast";
-        case TextSpeed::Instant: return "textSpeedInstant";
-        case TextSpeed::Normal: break;
-    }
-    return "textSpeedNormal";
-}
-}  // namespace
-
 void GameMenue::enter() {
     click(*this);
     if (auto* music = find<BGMusic>("BGMusic")) music->setCustomMusic(facts::MENU_TRACK);
@@ -70,7 +59,7 @@ void GameMenue::loadTexts() {
     setCaption(*this, "LanguageOptions/Panel/ButGer", t["languageGerman"]);
     setCaption(*this, "LanguageOptions/Panel/ButClose", t["languageClose"]);
     setCaption(*this, "LanguageOptions/Panel/ButSound", g.isMusic ? t["soundOn"] : t["soundOff"]);
-    setCaption(*this, "LanguageOptions/Panel/ButTextSpeed", t[textSpeedKey(g.textSpeed)]);
+    setCaption(*this, "LanguageOptions/Panel/ButTextSpeed", t[textSpeedTextKey(g.textSpeed)]);
     setCaption(*this, "EndeGameMessage/Panel/LabChapter", t["messageTitle"]);
     setCaption(*this, "EndeGameMessage/Panel/LabText", t["messageText"]);
     setCaption(*this, "EndeGameMessage/Panel/ButClose", t["messageButton"]);

@@ -6,19 +6,6 @@
 
 namespace qv {
 
-namespace {
-
-const char* textSpeedKey(TextSpeed speed) {
-    switch (speed) {
-        case TextSpeed::Fast: return "textSpeedFast";
-        case TextSpeed::Instant: return "textSpeedInstant";
-        case TextSpeed::Normal: break;
-    }
-    return "textSpeedNormal";
-}
-
-}  // namespace
-
 bool SettingsMenue::offersFullScreen() {
 #ifdef __EMSCRIPTEN__
     return false;
@@ -56,7 +43,7 @@ void SettingsMenue::loadTexts() {
     setCaption(*this, "Panel/LabMusicValue", percent(s.musicVolume));
     setCaption(*this, "Panel/LabEffects", t["effectsVolume"]);
     setCaption(*this, "Panel/LabEffectsValue", percent(s.effectsVolume));
-    setCaption(*this, "Panel/ButTextSpeed", t[textSpeedKey(g.textSpeed)]);
+    setCaption(*this, "Panel/ButTextSpeed", t[textSpeedTextKey(g.textSpeed)]);
     setCaption(*this, "Panel/ButVibration", t[s.vibration ? "vibrationOn" : "vibrationOff"]);
     setCaption(*this, "Panel/ButFullScreen", t[s.fullScreen ? "fullScreenOn" : "fullScreenOff"]);
     if (auto* b = find<CanvasItem>("Panel/ButFullScreen")) b->visible = offersFullScreen();

@@ -29,6 +29,16 @@ inline std::optional<TextSpeed> textSpeedFromName(const std::string& name) {
     return std::nullopt;
 }
 
+// The key of the speed's caption in the menus' text tables.
+inline const char* textSpeedTextKey(TextSpeed speed) {
+    switch (speed) {
+        case TextSpeed::Fast: return "textSpeedFast";
+        case TextSpeed::Instant: return "textSpeedInstant";
+        case TextSpeed::Normal: break;
+    }
+    return "textSpeedNormal";
+}
+
 // The choice after `speed` in the dialog: normal, fast, instant, normal, ...
 inline TextSpeed nextTextSpeed(TextSpeed speed) {
     switch (speed) {
