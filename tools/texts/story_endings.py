@@ -68,7 +68,7 @@ put(S, "sayCudaFair",
 put(S, "sayCudaShortcut",
     "We cut through the counting hall. Not my proudest lap. But look, even the counters are "
     "watching the sunrise.",
-    "Wir sind durch die Zählhalle abgekürzt. Nicht meine stolzeste Runde. Aber schau, sogar die "
+    "Wir haben durch die Zählhalle abgekürzt. Nicht meine stolzeste Runde. Aber schau, sogar die "
     "Zähler sehen sich den Sonnenaufgang an.")
 put(S, "sayColorfulFinished",
     "Mira's painting of the core hangs finished in my glasshouse now, all in gold. It looks just "
@@ -230,7 +230,7 @@ put(S, "sayGateFirst",
     "Noch nicht, Cuda wollte mir noch etwas sagen.")
 put(S, "gateText",
     "The memory gate. Beyond it lies the road you came by, long ago it seems.",
-    "Das Gedächtnistor. Dahinter liegt die Straße, auf der du gekommen bist, es scheint lange her.")
+    "Das Gedächtnistor. Dahinter liegt die Straße, auf der du gekommen bist. Das scheint lange her.")
 put(S, "gateBadge",
     "You pin Mira's red badge to the bars, where the next courier will find it.",
     "Du steckst Miras rotes Abzeichen an die Gitterstäbe, wo der nächste Bote es finden wird.")
