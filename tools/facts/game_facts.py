@@ -247,6 +247,16 @@ def decision_value(name, value):
     raise KeyError((name, value))
 
 
+def choice_value(name, value):
+    """A value of one of the later choices by its name: choice_value("MIRA_WAKE", "WOKEN") is 1."""
+    for _, code, _, values, *_ in CHOICES:
+        if code == name:
+            for v, n in values.items():
+                if n == value:
+                    return v
+    raise KeyError((name, value))
+
+
 def choice(name):
     """The index of one of the story's later choices by its name in code."""
     for index, code, *_ in CHOICES:

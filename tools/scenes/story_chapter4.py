@@ -23,15 +23,7 @@ OPENED = {d("GATE_OPENED"): 1}
 SHUT = {d("GATE_OPENED"): 0}
 
 
-def choice_value(name, value):
-    """A value of one of the later choices by its name: FINISHED of GARDEN_PAINT is 1."""
-    for _, code, _, values, *_ in F.CHOICES:
-        if code == name:
-            return [v for v, n in values.items() if n == value][0]
-    raise KeyError((name, value))
-
-
-FINISH, KEEP = choice_value("GARDEN_PAINT", "FINISHED"), choice_value("GARDEN_PAINT", "KEPT")
+FINISH, KEEP = F.choice_value("GARDEN_PAINT", "FINISHED"), F.choice_value("GARDEN_PAINT", "KEPT")
 FINISHED = {c("GARDEN_PAINT"): FINISH}
 KEPT = {c("GARDEN_PAINT"): KEEP}
 JUMPED = {d("BRIDGE_WAY"): F.decision_value("BRIDGE_WAY", "JUMP")}

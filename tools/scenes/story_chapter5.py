@@ -17,19 +17,11 @@ MUSIC = "lowcity"
 TOLD = [act for chapter, counter, act in F.STORY_DONE if chapter == 5][0]
 
 
-def choice_value(name, value):
-    """A value of one of the later choices by its name: FAIR of RACE_FAIR is 1."""
-    for _, code, _, values, *_ in F.CHOICES:
-        if code == name:
-            return [v for v, n in values.items() if n == value][0]
-    raise KeyError((name, value))
-
-
-FAIR, SHORTCUT = choice_value("RACE_FAIR", "FAIR"), choice_value("RACE_FAIR", "SHORTCUT")
+FAIR, SHORTCUT = F.choice_value("RACE_FAIR", "FAIR"), F.choice_value("RACE_FAIR", "SHORTCUT")
 RACED_FAIR = {c("RACE_FAIR"): FAIR}
 CUT_SHORT = {c("RACE_FAIR"): SHORTCUT}
-FINISHED = {c("GARDEN_PAINT"): choice_value("GARDEN_PAINT", "FINISHED")}
-KEPT = {c("GARDEN_PAINT"): ["!=", choice_value("GARDEN_PAINT", "FINISHED")]}
+FINISHED = {c("GARDEN_PAINT"): F.choice_value("GARDEN_PAINT", "FINISHED")}
+KEPT = {c("GARDEN_PAINT"): ["!=", F.choice_value("GARDEN_PAINT", "FINISHED")]}
 # Benzo came down to the lower city if he guided Gyra's maze and the courier won it.
 BENZO_HERE = {d("GUIDE"): F.decision_value("GUIDE", "BENZO"), d("MAZE"): F.decision_value("MAZE", "WON")}
 NOT_GUIDE = {d("GUIDE"): ["!=", F.decision_value("GUIDE", "BENZO")]}

@@ -17,19 +17,11 @@ MUSIC = "core"
 TOLD = [act for chapter, counter, act in F.STORY_DONE if chapter == 6][0]
 
 
-def choice_value(name, value):
-    """A value of one of the later choices by its name: WOKEN of MIRA_WAKE is 1."""
-    for _, code, _, values, *_ in F.CHOICES:
-        if code == name:
-            return [v for v, n in values.items() if n == value][0]
-    raise KeyError((name, value))
-
-
-FINISHED = {c("GARDEN_PAINT"): choice_value("GARDEN_PAINT", "FINISHED")}
-KEPT = {c("GARDEN_PAINT"): ["!=", choice_value("GARDEN_PAINT", "FINISHED")]}
-CUT_SHORT = {c("RACE_FAIR"): choice_value("RACE_FAIR", "SHORTCUT")}
-NOT_CUT_SHORT = {c("RACE_FAIR"): ["!=", choice_value("RACE_FAIR", "SHORTCUT")]}
-WOKEN, KEEPS = choice_value("MIRA_WAKE", "WOKEN"), choice_value("MIRA_WAKE", "KEEPS_LIGHT")
+FINISHED = {c("GARDEN_PAINT"): F.choice_value("GARDEN_PAINT", "FINISHED")}
+KEPT = {c("GARDEN_PAINT"): ["!=", F.choice_value("GARDEN_PAINT", "FINISHED")]}
+CUT_SHORT = {c("RACE_FAIR"): F.choice_value("RACE_FAIR", "SHORTCUT")}
+NOT_CUT_SHORT = {c("RACE_FAIR"): ["!=", F.choice_value("RACE_FAIR", "SHORTCUT")]}
+WOKEN, KEEPS = F.choice_value("MIRA_WAKE", "WOKEN"), F.choice_value("MIRA_WAKE", "KEEPS_LIGHT")
 MIRA_WOKEN = {c("MIRA_WAKE"): WOKEN}
 MIRA_KEEPS = {c("MIRA_WAKE"): ["!=", WOKEN]}
 # The packet stays sealed in the bag until it is opened in the vault.

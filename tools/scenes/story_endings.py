@@ -20,19 +20,12 @@ SAID = {d("FAREWELL_SAID"): 1}
 NOT_SAID = {d("FAREWELL_SAID"): 0}
 
 
-def choice_value(name, value):
-    for _, code, _, values, *_ in F.CHOICES:
-        if code == name:
-            return [v for v, n in values.items() if n == value][0]
-    raise KeyError((name, value))
-
-
 def is_d(name, value):
     return {d(name): F.decision_value(name, value) if isinstance(value, str) else value}
 
 
 def is_c(name, value):
-    return {c(name): choice_value(name, value)}
+    return {c(name): F.choice_value(name, value)}
 
 
 def both(*conds):
@@ -50,7 +43,7 @@ WON, LOST = is_d("MAZE", "WON"), is_d("MAZE", "LOST")
 FINISHED, KEPT = is_c("GARDEN_PAINT", "FINISHED"), is_c("GARDEN_PAINT", "KEPT")
 FAIR, SHORTCUT = is_c("RACE_FAIR", "FAIR"), is_c("RACE_FAIR", "SHORTCUT")
 WOKEN = is_c("MIRA_WAKE", "WOKEN")
-NOT_WOKEN = {c("MIRA_WAKE"): ["!=", choice_value("MIRA_WAKE", "WOKEN")]}
+NOT_WOKEN = {c("MIRA_WAKE"): ["!=", F.choice_value("MIRA_WAKE", "WOKEN")]}
 HAS_BADGE = {"hasItem": BADGE}
 
 
