@@ -23,12 +23,7 @@ namespace {
 
 // A save at the end of chapter 4's story with Colorful's level won: chapter 5.
 GlobalLifes& inChapterFive(GameHarness& h, int act5) {
-    GlobalLifes& g = h.state();
-    g.chapter = 5;
-    g.acts[0] = facts::LAST_ACT;
-    g.acts[1] = 4;
-    g.acts[2] = 4;
-    g.acts[3] = 4;
+    GlobalLifes& g = qv::test::storyToldBefore(h.state(), 5);
     g.acts[4] = act5;
     g.decisions[d::MAZE] = d::MAZE_WON;
     g.decisions[d::THOUGHT_SENT] = 1;

@@ -23,11 +23,7 @@ namespace {
 
 // A save at the end of chapter 3's story with Vektor's level won: chapter 4.
 GlobalLifes& inChapterFour(GameHarness& h, int act4) {
-    GlobalLifes& g = h.state();
-    g.chapter = 4;
-    g.acts[0] = facts::LAST_ACT;
-    g.acts[1] = 4;
-    g.acts[2] = 4;
+    GlobalLifes& g = qv::test::storyToldBefore(h.state(), 4);
     g.acts[3] = act4;
     g.decisions[d::MAZE] = 1;
     g.decisions[d::THOUGHT_SENT] = 1;

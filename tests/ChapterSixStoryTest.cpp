@@ -20,13 +20,7 @@ namespace {
 
 // A save at the end of chapter 5's story with Cuda's level won: chapter 6.
 GlobalLifes& inChapterSix(GameHarness& h, int act6) {
-    GlobalLifes& g = h.state();
-    g.chapter = 6;
-    g.acts[0] = facts::LAST_ACT;
-    g.acts[1] = 4;
-    g.acts[2] = 4;
-    g.acts[3] = 4;
-    g.acts[4] = 4;
+    GlobalLifes& g = qv::test::storyToldBefore(h.state(), 6);
     g.acts[5] = act6;
     g.decisions[d::MAZE] = d::MAZE_WON;
     g.decisions[d::THOUGHT_SENT] = 1;

@@ -30,13 +30,8 @@ constexpr std::size_t ENDING_COUNTER = facts::CHAPTERS - 1;
 // A save with every level won and every chapter's story told, the ending
 // not seen yet (a new save's act counters hold 1).
 GlobalLifes& everyLevelWon(GameHarness& h) {
-    GlobalLifes& g = h.state();
-    g.chapter = facts::CHAPTERS;
-    g.acts.fill(1);
-    for (const facts::StoryDone& done : facts::STORY_DONE) {
-        if (done.chapter < facts::CHAPTERS) g.acts[static_cast<std::size_t>(done.counter - 1)] = done.act;
-    }
-    g.acts[0] = facts::LAST_ACT;
+    h.state().acts.fill(1);
+    GlobalLifes& g = qv::test::storyToldBefore(h.state(), facts::CHAPTERS);
     g.decisions[d::THOUGHT_SENT] = 1;
     g.decisions[d::GUIDE] = d::GUIDE_CUDA;
     g.decisions[d::MAZE] = d::MAZE_WON;

@@ -14,6 +14,18 @@
 
 namespace qv::test {
 
+// A save in `chapter` with the story of every chapter before it told (the act
+// counters where the facts say each chapter's story ends) and their levels
+// won. The counter of `chapter` itself is left as it is.
+inline GlobalLifes& storyToldBefore(GlobalLifes& g, int chapter) {
+    g.chapter = chapter;
+    g.acts[0] = facts::LAST_ACT;
+    for (const facts::StoryDone& done : facts::STORY_DONE) {
+        if (done.chapter < chapter) g.acts[static_cast<std::size_t>(done.counter - 1)] = done.act;
+    }
+    return g;
+}
+
 // The speech lines that open while a scene runs, as their texts.
 struct Heard {
     std::vector<std::string> lines;
