@@ -165,8 +165,8 @@ int main(int argc, char** argv) {
             SDL_Quit();
             return 1;
         }
-        // The mixer's libraries load once the first frame is on screen: the
-        // picture does not wait for them, the music joins a moment later.
+        // The sound device opens once the first frame is on screen: the
+        // picture does not wait for it, the music joins a moment later.
         backend = std::make_unique<qv::SdlAudio>(qv::DataFolder(dataDir), console, true,
                                                  qv::AudioStart::inBackground);
     }

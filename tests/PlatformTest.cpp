@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 
 #include <functional>
 
@@ -19,6 +18,8 @@
 #include "engine/Ui.hpp"
 #include "engine/Utf8.hpp"
 #include "engine/Visuals.hpp"
+#include "platform/sdl/DeviceMixer.hpp"
+#include "platform/sdl/Mp3Track.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "platform/sdl/SdlWindow.hpp"
@@ -26,6 +27,7 @@
 #include "game/state/GameFacts.hpp"
 #include "tests/GameHarness.hpp"
 #include "tests/SdlAsFound.hpp"
+#include "tests/SoundFiles.hpp"
 #include "tools/assetgen/Loudness.hpp"
 
 using namespace qv;
@@ -148,35 +150,24 @@ TEST(Assets, EveryNamedPathExistsAndDecodes) {
     }
     EXPECT_GE(scenes, 20u);
     const SdlAsFound sdl;
-    setenv("SDL_AUDIODRIVER", "dummy", 0);  // decoding needs an open mixer, not a device
-    struct Mixer {
-        ~Mixer() {
-            Mix_CloseAudio();
-            Mix_Quit();
-        }
-    } mixer;
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
     for (const std::string& p : images) {
         SDL_Surface* s = IMG_Load((DATA / p).c_str());
         EXPECT_NE(s, nullptr) << p;
         if (s != nullptr) SDL_FreeSurface(s);
     }
     for (const std::string& p : sounds) {
-        Mix_Chunk* c = Mix_LoadWAV((DATA / p).c_str());
-        EXPECT_NE(c, nullptr) << p;
-        if (c != nullptr) Mix_FreeChunk(c);
+        std::string error;
+        EXPECT_NE(DeviceMixer::loadWav((DATA / p).string(), error), nullptr) << p << ": " << error;
+        EXPECT_EQ(qv::test::decodeSound(DATA / p).error, "") << p << ": our effects are 16-bit mono";
     }
     for (const std::string& t : tracks) {
         const std::string p = "Assets/Sound/Music/" + t + ".mp3";
-        Mix_Music* m = Mix_LoadMUS((DATA / p).c_str());
-        EXPECT_NE(m, nullptr) << p;
-        if (m != nullptr) {
-            const double seconds = Mix_MusicDuration(m);
-            EXPECT_GE(seconds, 30) << p;
-            EXPECT_LE(seconds, 90) << p;
-            Mix_FreeMusic(m);
-        }
+        std::string error;
+        EXPECT_NE(Mp3Track::open((DATA / p).string(), error), nullptr) << p << ": " << error;
+        const auto decoded = qv::test::decodeSound(DATA / p);
+        EXPECT_EQ(decoded.error, "") << p;
+        EXPECT_GE(decoded.seconds(), 30) << p;
+        EXPECT_LE(decoded.seconds(), 90) << p;
     }
     for (const std::string& p : shapes) {
         std::string error;
@@ -486,9 +477,9 @@ TEST(Sound, TheVolumesScaleTheMixedOutput) {
     }
 }
 
-// The window's start: the sound opens a few frames in, once the mixer's
-// libraries have loaded. What the game asked for before then takes effect.
-TEST(Sound, WhatIsAskedWhileTheMixerLoadsHappensWhenItOpens) {
+// The window's start: the sound opens after the first frame is on screen.
+// What the game asked for before then takes effect.
+TEST(Sound, WhatIsAskedBeforeTheSoundOpensHappensWhenItOpens) {
     struct Case {
         const char* name;
         std::function<void(SdlAudio&)> beforeOpen;
@@ -548,28 +539,15 @@ TEST(Sound, WhatIsAskedWhileTheMixerLoadsHappensWhenItOpens) {
 
 namespace {
 
-// Sound as the game's mixer decodes it: 22050 Hz mono, the rate of our files.
+// Sound as the game decodes it, at 22050 Hz mono, the rate of our files.
 struct Decoder {
-    Decoder() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ok = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0;
-    }
-    ~Decoder() {
-        Mix_CloseAudio();
-        Mix_Quit();
-    }
     std::vector<float> load(const std::string& path) const {
-        std::vector<float> out;
-        Mix_Chunk* c = Mix_LoadWAV((DATA / path).c_str());
-        EXPECT_NE(c, nullptr) << path << ": " << Mix_GetError();
-        if (c == nullptr) return out;
-        const auto* s = reinterpret_cast<const std::int16_t*>(c->abuf);
-        for (Uint32 i = 0; i < c->alen / 2; ++i) out.push_back(static_cast<float>(s[i]) / 32768.0f);
-        Mix_FreeChunk(c);
-        return out;
+        const auto d = qv::test::decodeSound(DATA / path);
+        EXPECT_EQ(d.error, "") << path;
+        EXPECT_EQ(d.rate, 22050) << path;
+        return d.samples;
     }
-    const SdlAsFound sdl;  // first made, last gone: after the mixer closes
-    bool ok = false;
+    const SdlAsFound sdl;
 };
 
 // The power in each frequency bin of n samples (a power of two) from `from`
@@ -686,7 +664,6 @@ double bpmOf(const std::string& track) {
 // than the bar lines inside the track do.
 TEST(Music, EveryTrackLoopsSeamlesslyOnABarLine) {
     Decoder d;
-    ASSERT_TRUE(d.ok) << Mix_GetError();
     for (const std::string& track : trackNames()) {
         SCOPED_TRACE(track);
         const auto s = d.load("Assets/Sound/Music/" + track + ".mp3");
@@ -712,7 +689,6 @@ TEST(Music, EveryTrackLoopsSeamlesslyOnABarLine) {
 
 TEST(Music, TracksAreEquallyLoud) {
     Decoder d;
-    ASSERT_TRUE(d.ok) << Mix_GetError();
     double quietest = 0, loudest = -100;
     for (const char* track : qv::facts::TRACKS) {
         const double lufs = loudness::integrated(d.load(track), 22050);
@@ -728,7 +704,6 @@ TEST(Music, TracksAreEquallyLoud) {
 // a death's hit with its thuds and a hit over the music, keep 1 dB of headroom.
 TEST(Sound, EffectsEndSilentAndTheMixKeepsHeadroom) {
     Decoder d;
-    ASSERT_TRUE(d.ok) << Mix_GetError();
     for (const char* name : {"AudSkip", "AudButton", "AudDamage", "AudDeadDamage", "AudAttackVersion1", "AudAttackVersion2"}) {
         SCOPED_TRACE(name);
         const auto s = d.load(std::string("Assets/Sound/Effects/") + name + ".wav");

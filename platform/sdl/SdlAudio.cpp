@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/sdl/MixerLibrary.hpp"
+#include "platform/sdl/Mixer.hpp"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
@@ -71,21 +71,11 @@ void SdlAudio::open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             why = SDL_GetError();
         } else {
-            mix_ = MixerLibrary::get(why);
-            if (mix_ != nullptr && mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) open_ = true;
-            else if (mix_ != nullptr) why = Mix_GetError();
+            mix_ = Mixer::open(why);
         }
     }
-    if (open_) {
-#ifdef __EMSCRIPTEN__
-        mix_->Init(MIX_INIT_OGG);
-#else
-        mix_->Init(MIX_INIT_MP3);
-#endif
-        mix_->AllocateChannels(16);
-    } else {
-        console_.print("No sound: " + why);
-    }
+    open_ = mix_ != nullptr;
+    if (!open_) console_.print("No sound: " + why);
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
         haptic_ = SDL_HapticOpen(0);
         if (haptic_ != nullptr && SDL_HapticRumbleInit(haptic_) != 0) {
@@ -105,34 +95,19 @@ void SdlAudio::open() {
 }
 
 // The loop calls this after each frame is on screen (app/FrameStep). The
-// first call begins the mixer's load, so it starts once the first frame is
-// on screen: earlier it would slow the start down (its dlopen holds the
-// loader's lock, which the GL driver's own loading and first compile take
-// too; and once any thread has run, the C library locks every read of a
-// file, which the X input method makes a character at a time for its compose
-// table while the window opens). Only here, between frames, does the sound
-// open: what one frame asks for goes either all to the mixer or all to the
-// list of what comes later.
+// first call opens the sound, so it starts once the first frame is on
+// screen: the picture does not wait for the sound device. Only here, between
+// frames, does the sound open: what one frame asks for goes either all to the
+// mixer or all to the list of what comes later.
 void SdlAudio::update() {
 #ifdef __EMSCRIPTEN__
     if (!awaited_.empty()) takeAwaitedTrack();
 #endif
-    if (!loading_) return;
-    MixerLibrary::startLoading();
-    if (MixerLibrary::loaded()) open();
+    if (loading_) open();
 }
 
 SdlAudio::~SdlAudio() {
-    if (open_) {
-        mix_->HaltMusic();
-        mix_->HaltChannel(-1);
-        if (music_ != nullptr) mix_->FreeMusic(music_);
-        for (auto& [k, c] : chunks_) {
-            if (c != nullptr) mix_->FreeChunk(c);
-        }
-        mix_->CloseAudio();
-        mix_->Quit();
-    }
+    mix_.reset();
     if (haptic_ != nullptr) SDL_HapticClose(haptic_);
 }
 
@@ -143,13 +118,10 @@ void SdlAudio::playSound(const std::string& name, const std::string& file) {
         return;
     }
     if (!open_ || file.empty()) return;
-    auto it = chunks_.find(file);
-    if (it == chunks_.end()) {
-        Mix_Chunk* chunk = mix_->LoadWAV(data_.regularFile(file).c_str());
-        if (chunk == nullptr) console_.print("Sound " + name + " could not be loaded: " + file);
-        it = chunks_.emplace(file, chunk).first;
+    if (!mix_->playEffect(data_.regularFile(file).string()) && !reported_[file]) {
+        console_.print("Sound " + name + " could not be loaded: " + file);
+        reported_[file] = true;
     }
-    if (it->second != nullptr) mix_->PlayChannel(-1, it->second, 0);
 }
 
 void SdlAudio::setMusic(const std::string& file) {
@@ -160,16 +132,14 @@ void SdlAudio::setMusic(const std::string& file) {
     }
     if (!open_) return;
     // The same track again carries on where it is.
-    if (file == musicFile_ && music_ != nullptr && mix_->PlayingMusic()) return;
+    if (file == musicFile_ && mix_->hasTrack() && mix_->trackPlaying()) return;
 #ifdef __EMSCRIPTEN__
     if (file == musicFile_ && !awaited_.empty()) {
         awaitedPlays_ = true;
         return;
     }
 #endif
-    mix_->HaltMusic();
-    if (music_ != nullptr) mix_->FreeMusic(music_);
-    music_ = nullptr;
+    mix_->stopTrack();
     musicFile_ = file;
 #ifdef __EMSCRIPTEN__
     awaited_.clear();
@@ -180,16 +150,17 @@ void SdlAudio::setMusic(const std::string& file) {
         awaitedPlays_ = true;
         return;
     }
-    music_ = mix_->LoadMUS(data_.regularFile(ogg).c_str());
+    const std::string path = data_.regularFile(ogg).string();
 #else
-    music_ = mix_->LoadMUS(data_.regularFile(file).c_str());
+    const std::string path = data_.regularFile(file).string();
 #endif
-    if (music_ == nullptr) {
+    std::string error;
+    if (!mix_->loadTrack(path, error)) {
         if (!reported_[file]) console_.print("Music could not be loaded: " + file);
         reported_[file] = true;
         return;
     }
-    mix_->PlayMusic(music_, -1);
+    mix_->playTrack();
 }
 
 void SdlAudio::startMusic() {
@@ -200,8 +171,8 @@ void SdlAudio::startMusic() {
 #ifdef __EMSCRIPTEN__
     if (!awaited_.empty()) awaitedPlays_ = true;
 #endif
-    if (!open_ || music_ == nullptr) return;
-    if (!mix_->PlayingMusic()) mix_->PlayMusic(music_, -1);
+    if (!open_ || !mix_->hasTrack()) return;
+    if (!mix_->trackPlaying()) mix_->playTrack();
 }
 
 void SdlAudio::stopMusic() {
@@ -212,7 +183,7 @@ void SdlAudio::stopMusic() {
 #ifdef __EMSCRIPTEN__
     awaitedPlays_ = false;
 #endif
-    if (open_) mix_->HaltMusic();
+    if (open_) mix_->stopTrack();
 }
 
 void SdlAudio::vibrate(int ms) {
@@ -222,18 +193,13 @@ void SdlAudio::vibrate(int ms) {
     if (haptic_ != nullptr) SDL_HapticRumblePlay(haptic_, 0.6f, static_cast<Uint32>(std::max(ms, 1)));
 }
 
-namespace {
-int mixerLevel(int percent) { return (std::clamp(percent, 0, 100) * MIX_MAX_VOLUME + 50) / 100; }
-}  // namespace
-
-// The mixer scales the music and every effect channel itself, so the mixed
-// output follows at once, also for what is playing already.
+// The mixer scales the music and every effect itself, so the mixed output
+// follows at once, also for what is playing already.
 void SdlAudio::setVolumes(int musicPercent, int effectsPercent) {
     musicVolume_ = musicPercent;
     effectsVolume_ = effectsPercent;
     if (!open_) return;  // set when the sound opens
-    mix_->VolumeMusic(mixerLevel(musicPercent));
-    mix_->Volume(-1, mixerLevel(effectsPercent));
+    mix_->setVolumes(musicPercent, effectsPercent);
 }
 
 void SdlAudio::pause(bool paused) {
@@ -245,13 +211,7 @@ void SdlAudio::pause(bool paused) {
 #ifdef __EMSCRIPTEN__
     paused_ = paused;
 #endif
-    if (paused) {
-        mix_->PauseMusic();
-        mix_->Pause(-1);
-    } else {
-        mix_->ResumeMusic();
-        mix_->Resume(-1);
-    }
+    mix_->pause(paused);
 }
 
 #ifdef __EMSCRIPTEN__
@@ -265,15 +225,15 @@ void SdlAudio::takeAwaitedTrack() {
     const std::string ogg = awaited_;
     awaited_.clear();
     if (state == web::TrackState::Failed) return;
-    music_ = mix_->LoadMUS(data_.regularFile(ogg).c_str());
-    if (music_ == nullptr) {
+    std::string error;
+    if (!mix_->loadTrack(data_.regularFile(ogg).string(), error)) {
         if (!reported_[musicFile_]) console_.print("Music could not be loaded: " + musicFile_);
         reported_[musicFile_] = true;
         return;
     }
     if (!awaitedPlays_) return;
-    mix_->PlayMusic(music_, -1);
-    if (paused_) mix_->PauseMusic();
+    mix_->playTrack();
+    if (paused_) mix_->pause(true);
 }
 #endif
 

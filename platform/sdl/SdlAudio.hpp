@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,24 +9,21 @@
 #include "engine/Files.hpp"
 #include "engine/Services.hpp"
 
-struct _Mix_Music;
-struct Mix_Chunk;
 struct _SDL_Haptic;
 
 namespace qv {
 
-// Sound and music on SDL_mixer, rumble on SDL's haptics. Without an audio
-// device the game runs on, silent.
+// Sound and music through the platform's Mixer, rumble on SDL's haptics.
+// Without an audio device the game runs on, silent.
 //
-// AudioStart::inBackground loads the mixer's libraries on a thread of their
-// own (see MixerLibrary), begun by the first update(), which the loop calls
-// after each frame is on screen: the first frame does not wait for them. A later update()
-// opens the sound once they are in.
-// Until that moment the track asked for, whether it plays, sounds asked for
-// and pausing are kept and take effect when the sound opens.
+// AudioStart::inBackground opens the sound in the first update(), which the
+// loop calls after each frame is on screen: the first frame does not wait
+// for the sound device. Until that moment the track asked for, whether it
+// plays, sounds asked for and pausing are kept and take effect when the
+// sound opens.
 enum class AudioStart { now, inBackground };
 
-struct MixerLibrary;
+class Mixer;
 
 class SdlAudio : public Backend {
 public:
@@ -48,12 +46,10 @@ private:
 
     DataFolder data_;
     Console& console_;
-    const MixerLibrary* mix_ = nullptr;  // set while the sound is open
+    std::unique_ptr<Mixer> mix_;  // set while the sound is open
     bool open_ = false;
     bool loading_ = false;
-    _Mix_Music* music_ = nullptr;
     std::string musicFile_;
-    std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, bool> reported_;
     _SDL_Haptic* haptic_ = nullptr;
     // Asked for while the library loads.
