@@ -1,6 +1,5 @@
 #include "engine/PixelFont.hpp"
 
-#include <sstream>
 
 #include "engine/Utf8.hpp"
 
@@ -11,13 +10,38 @@ extern const char* const REGULAR_FONT_SHEET;
 
 namespace {
 
+// Read by hand rather than by a string stream: the font is read before the
+// first frame, and the first stream of the program sets up the C++ locale
+// with all its facets (about half a megabyte of the standard library's
+// pages) for nothing.
 std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
+    constexpr const char* SPACE = " \t\n\v\f\r";
     std::vector<std::string> out;
-    std::string w;
-    while (in >> w) out.push_back(w);
+    std::size_t at = line.find_first_not_of(SPACE);
+    while (at != std::string::npos) {
+        const std::size_t end = line.find_first_of(SPACE, at);
+        out.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? end : line.find_first_not_of(SPACE, end);
+    }
     return out;
 }
+
+// The lines of `text` one at a time, as std::getline gives them.
+class Lines {
+public:
+    explicit Lines(const std::string& text) : text_(text) {}
+    bool next(std::string& line) {
+        if (at_ >= text_.size()) return false;
+        const std::size_t end = text_.find('\n', at_);
+        line = text_.substr(at_, end == std::string::npos ? std::string::npos : end - at_);
+        at_ = end == std::string::npos ? text_.size() : end + 1;
+        return true;
+    }
+
+private:
+    const std::string& text_;
+    std::size_t at_ = 0;
+};
 
 PixelFont::Glyph boxGlyph(int height) {
     PixelFont::Glyph g;
@@ -39,7 +63,7 @@ const PixelFont& PixelFont::regular() {
 
 PixelFont PixelFont::parse(const std::string& source, std::string& error) {
     PixelFont font;
-    std::istringstream in(source);
+    Lines in(source);
     std::string line;
     int lineNumber = 0;
     auto fail = [&](const std::string& what) {
@@ -48,7 +72,7 @@ PixelFont PixelFont::parse(const std::string& source, std::string& error) {
         font.missing_ = boxGlyph(font.height_ > 0 ? font.height_ : 9);
         return font;
     };
-    while (std::getline(in, line)) {
+    while (in.next(line)) {
         ++lineNumber;
         const auto w = words(line);
         if (w.empty() || w[0][0] == '#') continue;
@@ -72,7 +96,7 @@ PixelFont PixelFont::parse(const std::string& source, std::string& error) {
         std::vector<Glyph> sheet(names.size());
         for (int row = 0; row < font.height_; ++row) {
             ++lineNumber;
-            if (!std::getline(in, line)) return fail("the sheet ends early");
+            if (!in.next(line)) return fail("the sheet ends early");
             const auto cells = words(line);
             if (cells.size() != names.size()) return fail("expected " + std::to_string(names.size()) + " glyphs");
             for (std::size_t i = 0; i < cells.size(); ++i) {
