@@ -62,9 +62,11 @@ sample() {
   [ "$way" = software ] && driver=software
   [ "$way" = surface ] && bare=1 && renderer=surface
   rm -rf "$work/s"
+  # In the bare program's window, 432 x 960 (the game would pick a smaller
+  # one on this screen).
   # shellcheck disable=SC2046
   SDL_RENDER_DRIVER="$driver" QV_FRAME_LOG="$work/$way-$what.game" \
-    "$build/quorvantel" --save-dir "$work/s" --frames "$frames" --renderer "$renderer" $(argsOf "$what")
+    "$build/quorvantel" --save-dir "$work/s" --frames "$frames" --scale 3 --renderer "$renderer" $(argsOf "$what")
   if [ -n "$bare" ]; then
     QV_BARE_SURFACE=1 QV_FRAME_LOG="$work/$way-$what.bare" "$build/qv_bench_bare_sdl" "$work/$what.png" "$frames"
   else

@@ -36,7 +36,8 @@ once() {
   kb=$(tail -1 "$saves/time.txt")
   awk -v a="$start" -v b="$ns" -v k="$kb" 'BEGIN { printf "%.1f %d\n", (b - a) / 1e6, k }'
 }
-# The yardstick is a bare SDL2 program in the same window on the same way to
+# The yardstick is a bare SDL2 program in the same window (432 x 960: the game
+# is given --scale 3, where it would pick a smaller one on this screen) on the same way to
 # the screen that shows the same picture as its first frame: the game's own
 # first frame, taken here as a screenshot. The ways: gl, SDL's renderer (GL;
 # Mesa's software GL where there is no GPU), against the game's --renderer gl;
@@ -52,9 +53,9 @@ for f in clear gl-bare gl-game surface-bare surface-game; do : >"$saves/$f.txt";
 for _ in $(seq "$runs"); do
   once "$build/qv_bench_bare_sdl" >>"$saves/clear.txt"
   once "$build/qv_bench_bare_sdl" "$saves/first.png" 1 >>"$saves/gl-bare.txt"
-  once "$game" --save-dir "$saves/s" --frames 1 --renderer gl >>"$saves/gl-game.txt"
+  once "$game" --save-dir "$saves/s" --frames 1 --scale 3 --renderer gl >>"$saves/gl-game.txt"
   QV_BARE_SURFACE=1 once "$build/qv_bench_bare_sdl" "$saves/first.png" 1 >>"$saves/surface-bare.txt"
-  once "$game" --save-dir "$saves/s" --frames 1 --renderer surface >>"$saves/surface-game.txt"
+  once "$game" --save-dir "$saves/s" --frames 1 --scale 3 --renderer surface >>"$saves/surface-game.txt"
 done
 # Median time, median peak memory.
 summary() {
