@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "engine/Camera.hpp"
 #include "engine/Console.hpp"
 #include "engine/Files.hpp"
 #include "engine/PixelFont.hpp"
 #include "engine/Utf8.hpp"
+#include "platform/sdl/IndexedPng.hpp"
 #include "platform/sdl/PictureTexture.hpp"
 #include "platform/sdl/ScaledBlit.hpp"
 
@@ -141,11 +144,16 @@ FrameCanvas::~FrameCanvas() {
     IMG_Quit();
 }
 
+SDL_Surface* FrameCanvas::load(const std::string& path) const {
+    const std::optional<std::string> bytes = data_.read(path);
+    return bytes ? loadPicture(*bytes) : nullptr;
+}
+
 FrameCanvas::Picture& FrameCanvas::picture(const std::string& path) {
     const auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
     Picture& p = textures_[path];
-    if (SDL_Surface* loaded = IMG_Load(data_.regularFile(path).c_str())) {
+    if (SDL_Surface* loaded = load(path)) {
         const Uint32 format = textureFormat(surface_->format->format);
         if (ownWrites_ && loaded->w * loaded->h > KEEP_INDEXED_ABOVE && paletteIn(loaded, format, p.colours, p.opaque) &&
             p.opaque) {
@@ -190,7 +198,7 @@ const FrameCanvas::Pixels& FrameCanvas::pixelsOf(const std::string& path) {
     const auto it = pictures_.find(path);
     if (it != pictures_.end()) return it->second;
     Pixels p;
-    if (SDL_Surface* loaded = IMG_Load(data_.regularFile(path).c_str())) {
+    if (SDL_Surface* loaded = load(path)) {
         p.surface = SDL_ConvertSurfaceFormat(loaded, textureFormat(surface_->format->format), 0);
         SDL_FreeSurface(loaded);
     }

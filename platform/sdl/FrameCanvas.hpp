@@ -64,6 +64,8 @@ private:
         SDL_Surface* surface = nullptr;
         bool opaque = false;
     };
+    // The picture's file decoded (nullptr when it cannot be).
+    SDL_Surface* load(const std::string& path) const;
     Picture& picture(const std::string& path);
     const Pixels& pixelsOf(const std::string& path);
     // Copied where it lets nothing through, else blended.

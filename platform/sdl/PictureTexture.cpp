@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace qv {
@@ -25,6 +26,20 @@ SDL_Surface* convertedPalette(SDL_Surface* picture, Uint32 format) {
     SDL_Surface* colours = ok ? SDL_ConvertSurfaceFormat(ramp, format, 0) : nullptr;
     SDL_FreeSurface(ramp);
     return colours;
+}
+
+// The largest palette index among the pixels of an 8-bit picture.
+int largestIndex(SDL_Surface* picture) {
+    if (SDL_MUSTLOCK(picture)) SDL_LockSurface(picture);
+    Uint8 largest = 0;
+    for (int y = 0; y < picture->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        Uint8 m = 0;
+        for (int x = 0; x < picture->w; ++x) m = row[x] > m ? row[x] : m;
+        largest = std::max(largest, m);
+    }
+    if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
+    return largest;
 }
 
 SDL_Texture* throughTable(SDL_Renderer* renderer, SDL_Surface* picture, Uint32 format, bool& opaque) {
@@ -73,6 +88,18 @@ bool paletteIn(SDL_Surface* picture, std::uint32_t format, std::uint32_t (&colou
     std::memcpy(colours, table->pixels, sizeof colours);
     const Uint32 alpha = table->format->Amask;
     SDL_FreeSurface(table);
+    // A palette of n opaque colours (the backgrounds' have no see-through
+    // entry) leaves the indices from n on see-through: the picture is opaque
+    // when its largest index is below n, which is quicker to find than the
+    // set of indices it uses.
+    int n = 0;
+    while (n < 256 && (colours[n] & alpha) == alpha) ++n;
+    bool restSeeThrough = true;
+    for (int i = n; i < 256; ++i) restSeeThrough &= (colours[i] & alpha) != alpha;
+    if (restSeeThrough) {
+        opaque = n == 256 || largestIndex(picture) < n;
+        return true;
+    }
     bool used[256] = {};
     if (SDL_MUSTLOCK(picture)) SDL_LockSurface(picture);
     for (int y = 0; y < picture->h; ++y) {

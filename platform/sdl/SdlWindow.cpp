@@ -144,7 +144,7 @@ SdlWindow::~SdlWindow() {
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-bool SdlWindow::open(int scale, bool fullscreen, const std::string& iconFile) {
+bool SdlWindow::open(int scale, bool fullscreen) {
     std::string why;
     if (!startVideo(why)) {
         console_.print("No window, no display found: " + why);
@@ -174,12 +174,16 @@ bool SdlWindow::open(int scale, bool fullscreen, const std::string& iconFile) {
     }
     // Smaller than one pixel per view pixel would crop the picture.
     SDL_SetWindowMinimumSize(window_, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
-    // The game's own icon, the craft, for the title bar and the task switcher.
-    if (SDL_Surface* icon = iconFile.empty() ? nullptr : IMG_Load(iconFile.c_str())) {
-        SDL_SetWindowIcon(window_, icon);
-        SDL_FreeSurface(icon);
-    }
     return openScreen();
+}
+
+bool SdlWindow::showIcon(const std::string& iconFile) {
+    SDL_Surface* icon = iconFile.empty() || window_ == nullptr ? nullptr : IMG_Load(iconFile.c_str());
+    if (icon == nullptr) return false;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    hasIcon_ = true;
+    return true;
 }
 
 // The cheaper way to the screen for this machine, unless one was asked for.

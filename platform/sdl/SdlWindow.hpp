@@ -41,10 +41,13 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // At windowScale(scale, ...) of the first display's usable part, with
-    // the picture in `iconFile` (PNG) as its icon where given. False, with a
-    // console line, when there is no window to be had.
-    bool open(int scale, bool fullscreen, const std::string& iconFile = {});
+    // At windowScale(scale, ...) of the first display's usable part. False,
+    // with a console line, when there is no window to be had.
+    bool open(int scale, bool fullscreen);
+    // The picture in `iconFile` (PNG) as the window's icon; false when it
+    // could not be read or the window takes none.
+    bool showIcon(const std::string& iconFile);
+    bool hasIcon() const { return hasIcon_; }
     // How the frame is to go to the screen (before open; --renderer).
     void askScreenPath(ScreenAsk ask) { ask_ = ask; }
     // How it goes, once open.
@@ -86,6 +89,7 @@ private:
     std::vector<unsigned char> shown_;  // the pixels on screen now
     bool repaint_ = true;               // the window needs the frame again
     bool vsync_ = false;
+    bool hasIcon_ = false;
 };
 
 }  // namespace qv
