@@ -327,16 +327,19 @@ TEST(PictureTexture, APalettePictureIsOpaqueWhenEveryPixelOfItsCopyIs) {
         const char* name;
         int colours;       // the palette's own
         int seeThroughAt;  // a see-through colour there, -1 none
-        int largestIndex;  // of the pixels
+        int largestIndex;  // of the pixels, once, in row 7
+        int column;        // (in a row of 61: sixteen at a time up to 48, then one by one)
     };
     const Case cases[] = {
-        {"within its colours", 20, -1, 19},
-        {"an index past its colours", 20, -1, 20},
-        {"far past", 20, -1, 255},
-        {"all 256 opaque", 256, -1, 255},
-        {"a see-through colour, unused", 20, 5, 4},
-        {"a see-through colour, used", 20, 5, 5},
-        {"a see-through colour, used past others", 20, 5, 19},
+        {"within its colours", 20, -1, 19, 33},
+        {"an index past its colours", 20, -1, 20, 33},
+        {"an index past its colours, at a row's end", 20, -1, 20, 60},
+        {"at a row's start", 20, -1, 20, 0},
+        {"far past", 20, -1, 255, 47},
+        {"all 256 opaque", 256, -1, 255, 33},
+        {"a see-through colour, unused", 20, 5, 4, 33},
+        {"a see-through colour, used", 20, 5, 5, 33},
+        {"a see-through colour, used past others", 20, 5, 19, 33},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,7 +354,7 @@ TEST(PictureTexture, APalettePictureIsOpaqueWhenEveryPixelOfItsCopyIs) {
             auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
             for (int x = 0; x < s->w; ++x) row[x] = static_cast<Uint8>(random() % static_cast<unsigned>(std::min(c.largestIndex, 4) + 1));
         }
-        static_cast<Uint8*>(s->pixels)[7 * s->pitch + 33] = static_cast<Uint8>(c.largestIndex);
+        static_cast<Uint8*>(s->pixels)[7 * s->pitch + c.column] = static_cast<Uint8>(c.largestIndex);
         for (const Uint32 format : FORMATS) {
             SDL_Surface* copy = SDL_ConvertSurfaceFormat(s, format, 0);
             ASSERT_NE(copy, nullptr);

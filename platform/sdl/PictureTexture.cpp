@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 
@@ -28,15 +32,28 @@ SDL_Surface* convertedPalette(SDL_Surface* picture, Uint32 format) {
     return colours;
 }
 
+// The largest of `n` bytes; sixteen at a time where the processor has it
+// (the menu's sky is 637,440 of them).
+Uint8 largestByte(const Uint8* bytes, int n) {
+    Uint8 m = 0;
+    int x = 0;
+#ifdef __SSE2__
+    __m128i wide = _mm_setzero_si128();
+    for (; x + 16 <= n; x += 16) wide = _mm_max_epu8(wide, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + x)));
+    alignas(16) Uint8 lanes[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), wide);
+    for (const Uint8 lane : lanes) m = std::max(m, lane);
+#endif
+    for (; x < n; ++x) m = std::max(m, bytes[x]);
+    return m;
+}
+
 // The largest palette index among the pixels of an 8-bit picture.
 int largestIndex(SDL_Surface* picture) {
     if (SDL_MUSTLOCK(picture)) SDL_LockSurface(picture);
     Uint8 largest = 0;
     for (int y = 0; y < picture->h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
-        Uint8 m = 0;
-        for (int x = 0; x < picture->w; ++x) m = row[x] > m ? row[x] : m;
-        largest = std::max(largest, m);
+        largest = std::max(largest, largestByte(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch, picture->w));
     }
     if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
     return largest;
