@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,15 @@ TEST(ScreenPath, AFrameChangedInSomeRowsShowsWhole) {
             SDL_Surface* fresh = noise(144, 320, window.frameFormat(), static_cast<unsigned>(rows.back()));
             SDL_FreeSurface(other);
             other = fresh;
+        }
+        // One pixel: a row's first, its last, the frame's last.
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 40}, {143, 41}, {143, 319}}) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            auto* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch) + x;
+            *pixel ^= 0x00808080u;
+            EXPECT_TRUE(window.present(*frame));
+            EXPECT_EQ(wrongPixels(), 0);
+            EXPECT_FALSE(window.present(*frame)) << "nothing changed";
         }
         SDL_FreeSurface(other);
         SDL_FreeSurface(frame);

@@ -75,7 +75,7 @@ private:
     void closeRenderer();
     bool openSurface();
     // Rows [top, bottom) of the frame changed since the last present.
-    bool presentOnSurface(const SDL_Surface& frame, int top, int bottom);
+    bool presentOnSurface(const SDL_Surface& frame);
 
     Console& console_;
     ScreenAsk ask_ = ScreenAsk::Automatic;
@@ -86,7 +86,7 @@ private:
     SDL_Renderer* screen_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     std::uint32_t format_ = 0;
-    std::vector<unsigned char> shown_;  // the pixels on screen now
+    std::vector<unsigned char> shown_;  // the pixels on screen now (through the renderer)
     bool repaint_ = true;               // the window needs the frame again
     bool vsync_ = false;
     bool hasIcon_ = false;
