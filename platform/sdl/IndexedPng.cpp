@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+// The web build's libraries have no zlib of their own (its SDL_image reads
+// PNG without it): there every picture goes to SDL_image.
+#ifndef __EMSCRIPTEN__
 #include <zlib.h>
+#endif
 
 #include <cstdint>
 #include <cstring>
@@ -11,6 +16,7 @@
 
 namespace qv {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 std::uint32_t be32(const unsigned char* p) {
@@ -175,9 +181,12 @@ SDL_Surface* decode(std::string_view bytes) {
 }  // namespace
 
 SDL_Surface* loadIndexedPng(std::string_view bytes) { return decode(bytes); }
+#else
+SDL_Surface* loadIndexedPng(std::string_view) { return nullptr; }
+#endif
 
 SDL_Surface* loadPicture(std::string_view bytes) {
-    if (SDL_Surface* s = decode(bytes)) return s;
+    if (SDL_Surface* s = loadIndexedPng(bytes)) return s;
     SDL_RWops* from = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return from != nullptr ? IMG_Load_RW(from, 1) : nullptr;
 }
