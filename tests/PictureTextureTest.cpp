@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/sdl/IndexedPng.hpp"
+#include "platform/sdl/PictureRuns.hpp"
 #include "platform/sdl/PictureTexture.hpp"
 
 using namespace qv;
@@ -187,12 +188,18 @@ void putChunk(std::string& out, const char* type, const std::string& data) {
 // with the filter `filters[y % size]` (5: one PNG does not have), its
 // compressed stream cut into `idats` chunks, and with `extra` chunks
 // (type, data) after the palette.
+// Runs of `longestRun` pixels or fewer of one index make the rows, where given.
 std::string pngOf(int w, int h, int colours, const std::vector<int>& filters, int idats,
-                  const std::vector<std::pair<std::string, std::string>>& extra = {}, unsigned seed = 7) {
+                  const std::vector<std::pair<std::string, std::string>>& extra = {}, unsigned seed = 7,
+                  unsigned longestRun = 1) {
     std::mt19937 random(seed);
     std::vector<std::string> rows(static_cast<std::size_t>(h), std::string(static_cast<std::size_t>(w), '\0'));
-    for (auto& row : rows)
-        for (auto& index : row) index = static_cast<char>(random() % static_cast<unsigned>(colours));
+    for (auto& row : rows) {
+        for (std::size_t x = 0; x < row.size();) {
+            const auto index = static_cast<char>(random() % static_cast<unsigned>(colours));
+            for (std::size_t n = 1 + random() % longestRun; n > 0 && x < row.size(); --n) row[x++] = index;
+        }
+    }
     std::string raw;
     for (int y = 0; y < h; ++y) {
         const int f = filters[static_cast<std::size_t>(y) % filters.size()];
@@ -372,4 +379,57 @@ TEST(PictureTexture, APalettePictureIsOpaqueWhenEveryPixelOfItsCopyIs) {
         }
         SDL_FreeSurface(s);
     }
+}
+
+// Kept as runs, a picture gives back every part of every row as its 8 bits
+// looked up in the table would: runs of one pixel, runs longer than a run's
+// 255, and the menu's sky; a part from a row's start, inside a run, across
+// runs, to the row's end. Only PNGs that loadIndexedPng reads are kept so,
+// and only above the size asked for.
+TEST(PictureRuns, GiveEveryPartOfEveryRowAsTheEightBitsDo) {
+    struct Case {
+        const char* name;
+        std::string png;
+    };
+    const Case cases[] = {
+        {"runs of one pixel", pngOf(97, 5, 200, {0, 4}, 2)},
+        {"runs of up to 600", pngOf(1400, 6, 30, {1, 2}, 3, {}, 9, 600)},
+        {"one run a row", pngOf(700, 3, 1, {0}, 1)},
+        {"the menu's sky", fileBytes(std::filesystem::path(QV_DATA_DIR) / "Assets/Menu/Background.png")},
+    };
+    std::uint32_t table[256];
+    for (std::uint32_t i = 0; i < 256; ++i) table[i] = 0x01000193u * (i + 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* eight = loadIndexedPng(c.png);
+        ASSERT_NE(eight, nullptr);
+        // From the file, and from the picture loaded (where the game cannot read the file itself).
+        for (const bool fromFile : {true, false}) {
+            SCOPED_TRACE(fromFile ? "from the file" : "from the loaded picture");
+            const std::unique_ptr<PictureRuns> runs = fromFile ? PictureRuns::read(c.png) : PictureRuns::of(*eight);
+            ASSERT_NE(runs, nullptr);
+            ASSERT_EQ(runs->width(), eight->w);
+            ASSERT_EQ(runs->height(), eight->h);
+            EXPECT_EQ(runs->picture().colours, eight->format->palette->ncolors);
+            const int w = eight->w;
+            int largest = 0, wrong = 0;
+            for (int y = 0; y < eight->h; ++y) {
+                const auto* row = static_cast<const Uint8*>(eight->pixels) + y * eight->pitch;
+                for (int x = 0; x < w; ++x) largest = std::max<int>(largest, row[x]);
+                for (const auto& [x, n] : std::vector<std::pair<int, int>>{
+                         {0, w}, {0, 1}, {w - 1, 1}, {w / 3, w / 3}, {w / 2, w - w / 2}, {1, std::min(w - 1, 300)}}) {
+                    std::vector<std::uint32_t> got(static_cast<std::size_t>(n) + 1, 7u);
+                    runs->copyRow(y, x, n, table, got.data());
+                    for (int i = 0; i < n; ++i) wrong += got[static_cast<std::size_t>(i)] != table[row[x + i]] ? 1 : 0;
+                    wrong += got.back() != 7u ? 1 : 0;  // nothing past the part
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(runs->largestIndex(), largest);
+        }
+        EXPECT_EQ(PictureRuns::read(c.png, static_cast<long>(eight->w) * eight->h), nullptr) << "not above the size asked for";
+        SDL_FreeSurface(eight);
+    }
+    EXPECT_EQ(PictureRuns::read(pngOf(40, 30, 20, {0}, 1, {{"tRNS", std::string("\x00\x80", 2)}})), nullptr)
+        << "see-through colours: left to SDL_image";
 }

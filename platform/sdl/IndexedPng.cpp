@@ -57,12 +57,14 @@ bool unfilter(unsigned char kind, unsigned char* row, const unsigned char* above
     }
 }
 
-// The deflate stream of the IDAT chunks inflated row by row into the
-// surface. The zlib wrapper's two bytes are checked here and its Adler-32 is
-// not: each chunk's CRC, checked before, already covers the same bytes.
+// The deflate stream of the IDAT chunks inflated and unfiltered row by row,
+// each row handed on as it is done. The zlib wrapper's two bytes are checked
+// here and its Adler-32 is not: each chunk's CRC, checked before, already
+// covers the same bytes.
 class Rows {
 public:
-    explicit Rows(SDL_Surface* into) : s_(into), row_(static_cast<std::size_t>(into->w) + 1) {
+    Rows(int w, int h, const IndexedRow& row)
+        : h_(h), row_(static_cast<std::size_t>(w) + 1), above_(static_cast<std::size_t>(w)), hand_(row) {
         z_.zalloc = Z_NULL;
         z_.zfree = Z_NULL;
         z_.opaque = Z_NULL;
@@ -82,7 +84,7 @@ public:
         }
         z_.next_in = const_cast<unsigned char*>(data);
         z_.avail_in = static_cast<uInt>(n);
-        while (ok_ && z_.avail_in > 0 && y_ < s_->h && !ended_) {
+        while (ok_ && z_.avail_in > 0 && y_ < h_ && !ended_) {
             z_.next_out = row_.data() + filled_;
             z_.avail_out = static_cast<uInt>(row_.size() - filled_);
             const int rc = inflate(&z_, Z_NO_FLUSH);
@@ -94,7 +96,7 @@ public:
         }
         return ok_;
     }
-    bool complete() const { return y_ == s_->h; }
+    bool complete() const { return y_ == h_; }
 
 private:
     bool wrapperOk() const {
@@ -102,18 +104,20 @@ private:
         return (cmf & 0x0f) == 8 && (cmf >> 4) <= 7 && (cmf * 256 + flg) % 31 == 0 && (flg & 0x20) == 0;
     }
     bool rowDone() {
-        auto* pixels = static_cast<unsigned char*>(s_->pixels);
-        unsigned char* to = pixels + static_cast<std::ptrdiff_t>(y_) * s_->pitch;
-        const unsigned char* above = y_ > 0 ? to - s_->pitch : nullptr;
-        std::memcpy(to, row_.data() + 1, row_.size() - 1);
-        if (!unfilter(row_[0], to, above, s_->w)) return false;
+        unsigned char* row = row_.data() + 1;
+        const int w = static_cast<int>(above_.size());
+        if (!unfilter(row_[0], row, y_ > 0 ? above_.data() : nullptr, w)) return false;
+        hand_(y_, row);
+        std::memcpy(above_.data(), row, above_.size());
         ++y_;
         filled_ = 0;
         return true;
     }
 
-    SDL_Surface* s_;
-    std::vector<unsigned char> row_;  // the filter's byte, then the row
+    int h_;
+    std::vector<unsigned char> row_;    // the filter's byte, then the row
+    std::vector<unsigned char> above_;  // the row before, unfiltered
+    const IndexedRow& hand_;
     std::size_t filled_ = 0;
     int y_ = 0;
     z_stream z_{};
@@ -123,65 +127,80 @@ private:
     int header_ = 0;
 };
 
-SDL_Surface* decode(std::string_view bytes) {
+bool read(std::string_view bytes, const IndexedStart& start, const IndexedRow& row) {
     static const unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
-    if (size < 8 || std::memcmp(p, SIGNATURE, 8) != 0) return nullptr;
-    SDL_Surface* s = nullptr;
+    if (size < 8 || std::memcmp(p, SIGNATURE, 8) != 0) return false;
+    IndexedPicture picture;
     std::optional<Rows> rows;  // from the first IDAT on
-    bool palette = false;
-    auto fail = [&]() -> SDL_Surface* {
-        rows.reset();
-        SDL_FreeSurface(s);
-        return nullptr;
-    };
     for (std::size_t at = 8;;) {
-        if (size - at < 12) return fail();
+        if (size - at < 12) return false;
         const std::uint32_t length = be32(p + at);
-        if (length > size - at - 12) return fail();
+        if (length > size - at - 12) return false;
         const unsigned char* type = p + at + 4;
         const unsigned char* data = type + 4;
-        if (be32(data + length) != crc32(crc32(0, Z_NULL, 0), type, length + 4)) return fail();
+        if (be32(data + length) != crc32(crc32(0, Z_NULL, 0), type, length + 4)) return false;
         at += 12 + std::size_t{length};
         if (std::memcmp(type, "IHDR", 4) == 0) {
-            if (s != nullptr || length != 13) return fail();
+            if (picture.w != 0 || length != 13) return false;
             const std::uint32_t w = be32(data), h = be32(data + 4);
             // 8 bits, a palette, the one compression and filter method, not interlaced.
             if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16 || data[8] != 8 || data[9] != 3 || data[10] != 0 ||
                 data[11] != 0 || data[12] != 0)
-                return fail();
-            s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 8, SDL_PIXELFORMAT_INDEX8);
-            if (s == nullptr || s->format->palette == nullptr) return fail();
-        } else if (s == nullptr) {
-            return fail();  // IHDR comes first
+                return false;
+            picture.w = static_cast<int>(w);
+            picture.h = static_cast<int>(h);
+        } else if (picture.w == 0) {
+            return false;  // IHDR comes first
         } else if (std::memcmp(type, "PLTE", 4) == 0) {
-            if (palette || length == 0 || length % 3 != 0 || length / 3 > 256) return fail();
-            SDL_Color colours[256];
-            const int n = static_cast<int>(length / 3);
-            for (int i = 0; i < n; ++i) colours[i] = {data[3 * i], data[3 * i + 1], data[3 * i + 2], 255};
-            if (SDL_SetPaletteColors(s->format->palette, colours, 0, n) != 0) return fail();
-            // As SDL_image leaves it: the file's colours alone count.
-            s->format->palette->ncolors = n;
-            palette = true;
+            if (picture.colours != 0 || length == 0 || length % 3 != 0 || length / 3 > 256) return false;
+            picture.colours = static_cast<int>(length / 3);
+            for (int i = 0; i < picture.colours; ++i) picture.palette[i] = {data[3 * i], data[3 * i + 1], data[3 * i + 2], 255};
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
-            if (!palette) return fail();
-            if (!rows) rows.emplace(s);
-            if (!rows->take(data, length)) return fail();
+            if (picture.colours == 0) return false;
+            if (!rows) {
+                if (!start(picture)) return false;
+                rows.emplace(picture.w, picture.h, row);
+            }
+            if (!rows->take(data, length)) return false;
         } else if (std::memcmp(type, "IEND", 4) == 0) {
             break;
         } else {
-            return fail();  // see-through entries (tRNS), colour notes, text: SDL_image's to read
+            return false;  // see-through entries (tRNS), colour notes, text: SDL_image's to read
         }
     }
-    if (!rows || !rows->complete()) return fail();
-    return s;
+    return rows && rows->complete();
 }
 
 }  // namespace
 
-SDL_Surface* loadIndexedPng(std::string_view bytes) { return decode(bytes); }
+bool readIndexedPng(std::string_view bytes, const IndexedStart& start, const IndexedRow& row) {
+    return read(bytes, start, row);
+}
+
+SDL_Surface* loadIndexedPng(std::string_view bytes) {
+    SDL_Surface* s = nullptr;
+    const bool ok = read(
+        bytes,
+        [&s](const IndexedPicture& picture) {
+            s = SDL_CreateRGBSurfaceWithFormat(0, picture.w, picture.h, 8, SDL_PIXELFORMAT_INDEX8);
+            if (s == nullptr || s->format->palette == nullptr) return false;
+            if (SDL_SetPaletteColors(s->format->palette, picture.palette, 0, picture.colours) != 0) return false;
+            // As SDL_image leaves it: the file's colours alone count.
+            s->format->palette->ncolors = picture.colours;
+            return true;
+        },
+        [&s](int y, const unsigned char* row) {
+            std::memcpy(static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch, row,
+                        static_cast<std::size_t>(s->w));
+        });
+    if (ok) return s;
+    SDL_FreeSurface(s);
+    return nullptr;
+}
 #else
+bool readIndexedPng(std::string_view, const IndexedStart&, const IndexedRow&) { return false; }
 SDL_Surface* loadIndexedPng(std::string_view) { return nullptr; }
 #endif
 
