@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace qv {
 
@@ -42,16 +44,38 @@ std::unique_ptr<PictureRuns> PictureRuns::of(const SDL_Surface& picture) {
     return runs;
 }
 
+namespace {
+
+// Where the run of row[x]'s index that begins at x ends: eight bytes at a
+// time, the first that differs found by its bits.
+int runEnd(const unsigned char* row, int x, int w) {
+    const unsigned char index = row[x];
+    int end = x + 1;
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::uint64_t same = 0x0101010101010101ull * index;
+        for (; end + 8 <= w; end += 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, row + end, 8);
+            if (const std::uint64_t differ = eight ^ same; differ != 0) return end + std::countr_zero(differ) / 8;
+        }
+    }
+    while (end < w && row[end] == index) ++end;
+    return end;
+}
+
+}  // namespace
+
 void PictureRuns::addRow(const unsigned char* row) {
     rowStart_.push_back(static_cast<std::uint32_t>(lengths_.size()));
     for (int x = 0; x < picture_.w;) {
         const unsigned char index = row[x];
-        int n = 1;
-        while (x + n < picture_.w && row[x + n] == index && n < 255) ++n;
-        lengths_.push_back(static_cast<std::uint8_t>(n));
-        indices_.push_back(index);
+        const int end = runEnd(row, x, picture_.w);
+        for (int n = end - x; n > 0; n -= 255) {
+            lengths_.push_back(static_cast<std::uint8_t>(std::min(n, 255)));
+            indices_.push_back(index);
+        }
         largest_ = std::max<int>(largest_, index);
-        x += n;
+        x = end;
     }
 }
 
