@@ -51,7 +51,7 @@ public:
     // A picture with more pixels than this that is opaque is kept as runs of
     // its 8-bit indices (PictureRuns), and copied through its 256 colours:
     // the menu's wide sky would be 2.5 MB in full colour, 637 KB in 8 bits,
-    // and is 58 KB so. It becomes a texture only if it is ever drawn
+    // and is 60 KB so. It becomes a texture only if it is ever drawn
     // otherwise (tinted, faded, flipped).
     static constexpr int KEEP_INDEXED_ABOVE = 4 * 144 * 320;
 

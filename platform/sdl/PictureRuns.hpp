@@ -12,7 +12,7 @@ struct SDL_Surface;
 namespace qv {
 
 // An 8-bit picture kept as runs of one index along each row: the menu's wide
-// sky is 637,440 pixels in 28,833 runs, 58 KB instead of 637 KB. A plain copy
+// sky is 637,440 pixels in 29,707 runs, 60 KB instead of 637 KB. A plain copy
 // of part of a row writes each run's colour from the table of the picture's
 // converted palette.
 class PictureRuns {
