@@ -35,6 +35,9 @@ once() {
   ns=$(grep -o 'first-frame-ns [0-9]*' "$saves/err.txt" | cut -d' ' -f2)
   kb=$(tail -1 "$saves/time.txt")
   awk -v a="$start" -v b="$ns" -v k="$kb" 'BEGIN { printf "%.1f %d\n", (b - a) / 1e6, k }'
+  # The display takes a moment to let go of the window: a start at once
+  # after another one waits for it.
+  sleep 0.3
 }
 # The yardstick is a bare SDL2 program in the same window (432 x 960: the game
 # is given --scale 3, where it would pick a smaller one on this screen) on the same way to
@@ -49,13 +52,22 @@ once() {
 "$game" --save-dir "$saves/s" --frames 1 --screenshot "$saves/first.png" >/dev/null 2>&1
 for f in clear gl-bare gl-game surface-bare surface-game; do : >"$saves/$f.txt"; done
 # All take turns, so a busy machine weighs on all alike; the first start of
-# the game above wrote its save folder, and is left out.
-for _ in $(seq "$runs"); do
+# the game above wrote its save folder, and is left out. Within each pair the
+# one to go first changes every round, and each start waits a moment after
+# the one before (see once): a start that follows another one closely finds
+# the display still busy with it (the window surface's pair back to back,
+# medians of 11: game 25.3 ms, bare 26.8 ms with the game first; 27.2 and
+# 21.9 with the bare program first; 0.4 s apart 24.7 and 23.7).
+bare() {
+  if [ "$1" = surface ]; then QV_BARE_SURFACE=1 once "$build/qv_bench_bare_sdl" "$saves/first.png" 1
+  else once "$build/qv_bench_bare_sdl" "$saves/first.png" 1; fi >>"$saves/$1-bare.txt"
+}
+ours() { once "$game" --save-dir "$saves/s" --frames 1 --scale 3 --renderer "$1" >>"$saves/$1-game.txt"; }
+for round in $(seq "$runs"); do
   once "$build/qv_bench_bare_sdl" >>"$saves/clear.txt"
-  once "$build/qv_bench_bare_sdl" "$saves/first.png" 1 >>"$saves/gl-bare.txt"
-  once "$game" --save-dir "$saves/s" --frames 1 --scale 3 --renderer gl >>"$saves/gl-game.txt"
-  QV_BARE_SURFACE=1 once "$build/qv_bench_bare_sdl" "$saves/first.png" 1 >>"$saves/surface-bare.txt"
-  once "$game" --save-dir "$saves/s" --frames 1 --scale 3 --renderer surface >>"$saves/surface-game.txt"
+  for way in gl surface; do
+    if [ $((round % 2)) -eq 1 ]; then bare $way; ours $way; else ours $way; bare $way; fi
+  done
 done
 # Median time, median peak memory.
 summary() {

@@ -769,6 +769,30 @@ TEST(Window, CannotBeMadeSmallerThanTheView) {
 
 namespace {
 
+// The icon waits for the first frame (the picture does not wait for it), and
+// is there from then on; a window left without its icon tells no one.
+TEST(Window, ShowsItsIconFromTheFirstFrameOn) {
+    const SdlAsFound sdl;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    GameHarness h;
+    ASSERT_TRUE(h.game->tree().openScene(qv::Game::FIRST_SCENE));
+    PlatformOptions p;
+    p.audio = false;
+    p.gamepads = false;
+    SdlPlatform window(h.engine(), h.game->data(), h.out.console, p);
+    ASSERT_TRUE(window.ok());
+    ASSERT_TRUE(h.game->data().exists(SdlPlatform::ICON_FILE));
+    EXPECT_FALSE(window.showsIcon()) << "not before the first frame";
+    ASSERT_TRUE(window.frame());
+    EXPECT_TRUE(window.showsIcon()) << "from the first frame on";
+    ASSERT_TRUE(window.frame());
+    EXPECT_TRUE(window.showsIcon());
+}
+
+}  // namespace
+
+namespace {
+
 // The window's first size on screens as they come (usable parts: a task bar
 // or a dock taken off), and --scale over the own pick.
 TEST(Window, StartsAtTheLargestWholeScaleThatFitsTheScreen) {

@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,10 +19,12 @@
 #include "engine/Visuals.hpp"
 #include "platform/sdl/FrameCanvas.hpp"
 #include "platform/sdl/FrameStats.hpp"
+#include "platform/sdl/IndexedPng.hpp"
 #include "platform/sdl/ScaledBlit.hpp"
 #include "platform/sdl/ScreenPath.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 #include "tests/GameHarness.hpp"
+#include "tests/TestSupport.hpp"
 #include "tests/SdlAsFound.hpp"
 
 using namespace qv;
@@ -210,6 +215,15 @@ TEST(ScreenPath, AFrameChangedInSomeRowsShowsWhole) {
             SDL_FreeSurface(other);
             other = fresh;
         }
+        // One pixel: a row's first, its last, the frame's last.
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 40}, {143, 41}, {143, 319}}) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            auto* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch) + x;
+            *pixel ^= 0x00808080u;
+            EXPECT_TRUE(window.present(*frame));
+            EXPECT_EQ(wrongPixels(), 0);
+            EXPECT_FALSE(window.present(*frame)) << "nothing changed";
+        }
         SDL_FreeSurface(other);
         SDL_FreeSurface(frame);
     }
@@ -361,11 +375,12 @@ TEST(OpaquePictures, AreCopiedWithTheSamePixelsAsBlended) {
     EXPECT_LT(opaque, 2 * static_cast<int>(pictures.size()));
 }
 
-// The menu's wide sky is held in its 8-bit form while it is only copied
-// (the pixels are those of the tests above and below): a full-colour copy is
-// made the first time it is drawn otherwise, and only then. A small opaque
-// picture is held in full colour from the start.
-TEST(OpaquePictures, LargeOnesStayInEightBitsUntilDrawnOtherwise) {
+// The menu's wide sky is held as runs of its 8-bit indices while it is only
+// copied (the pixels are those of the tests above and below), in less than a
+// tenth of a byte a pixel: a full-colour copy is made the first time it is
+// drawn otherwise, and only then. A small opaque picture is held in full
+// colour from the start.
+TEST(OpaquePictures, LargeOnesStayAsRunsUntilDrawnOtherwise) {
     GameHarness h;
     FrameCanvas canvas(h.game->data(), h.out.console, SDL_PIXELFORMAT_RGB888);
     ASSERT_TRUE(canvas.ok());
@@ -380,14 +395,52 @@ TEST(OpaquePictures, LargeOnesStayInEightBitsUntilDrawnOtherwise) {
     map->setPosition({0, 200});
     h.tree().setScene(std::move(root));
     const std::size_t skyPixels = 1992 * 320, mapPixels = 160 * 384;
-    for (int frame = 0; frame < 3; ++frame) {
+    canvas.draw(h.tree());
+    const std::size_t runs = canvas.heldPictureBytes() - 4 * mapPixels;
+    EXPECT_LT(runs, skyPixels / 10);
+    for (int frame = 1; frame < 3; ++frame) {
         sky->setPosition({-150.5 - frame, 0});
         canvas.draw(h.tree());
-        EXPECT_EQ(canvas.heldPictureBytes(), skyPixels + 4 * mapPixels) << frame;
+        EXPECT_EQ(canvas.heldPictureBytes(), runs + 4 * mapPixels) << frame;
     }
     sky->modulate = {255, 255, 255, 200};
     canvas.draw(h.tree());
-    EXPECT_EQ(canvas.heldPictureBytes(), 5 * skyPixels + 4 * mapPixels) << "faded: a texture beside the 8 bits";
+    EXPECT_EQ(canvas.heldPictureBytes(), runs + 4 * skyPixels + 4 * mapPixels) << "faded: a texture beside the runs";
+}
+
+// A large opaque picture the game does not read itself (on the web it reads
+// none) is kept as runs all the same, once SDL_image has loaded it: the
+// menu's sky with a note of text in its file comes out as the sky does.
+TEST(OpaquePictures, LargeOnesLoadedBySdlImageAreKeptAsRunsToo) {
+    GameHarness h;
+    qv::test::TempDir dir;
+    const std::string sky = "Assets/Menu/Background.png";
+    const std::string png = *h.game->data().read(sky);
+    std::string note = std::string("\0\0\0\x09tEXt", 8) + std::string("Title\0sky", 9);
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(note.data() + 4), static_cast<uInt>(note.size() - 4));
+    for (int shift = 24; shift >= 0; shift -= 8) note.push_back(static_cast<char>(crc >> shift));
+    std::filesystem::create_directories(dir / "Assets/Menu");
+    std::ofstream(dir / sky, std::ios::binary) << png.substr(0, 33) + note + png.substr(33);
+    const DataFolder noted(dir.path());
+    ASSERT_EQ(loadIndexedPng(*noted.read(sky)), nullptr) << "not one the game reads itself";
+    FrameCanvas fromSdl(noted, h.out.console, SDL_PIXELFORMAT_RGB888);
+    FrameCanvas own(h.game->data(), h.out.console, SDL_PIXELFORMAT_RGB888);
+    auto root = std::make_unique<Node2D>("Root");
+    auto* sprite = root->add(std::make_unique<Sprite>("Sky"));
+    sprite->texture = sky;
+    sprite->centered = false;
+    sprite->setPosition({-1000.5, 0});
+    h.tree().setScene(std::move(root));
+    fromSdl.draw(h.tree());
+    own.draw(h.tree());
+    EXPECT_LT(fromSdl.heldPictureBytes(), 1992u * 320u / 10u);
+    EXPECT_EQ(fromSdl.heldPictureBytes(), own.heldPictureBytes());
+    int differing = 0;
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 144; ++x)
+            differing += pixelAt(&fromSdl.pixels(), x, y) != pixelAt(&own.pixels(), x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    EXPECT_FALSE(h.out.saw("could not be loaded"));
 }
 
 // What the canvas writes itself (plain copies of opaque pictures, rectangles

@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "engine/Camera.hpp"
 #include "engine/Console.hpp"
 #include "engine/Files.hpp"
 #include "engine/PixelFont.hpp"
 #include "engine/Utf8.hpp"
+#include "platform/sdl/IndexedPng.hpp"
 #include "platform/sdl/PictureTexture.hpp"
 #include "platform/sdl/ScaledBlit.hpp"
 
@@ -130,7 +133,6 @@ FrameCanvas::FrameCanvas(const DataFolder& data, Console& console, std::uint32_t
 FrameCanvas::~FrameCanvas() {
     for (auto& [k, p] : textures_) {
         if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
-        if (p.indexed != nullptr) SDL_FreeSurface(p.indexed);
     }
     for (auto& [k, pixels] : pictures_) {
         if (pixels.surface != nullptr) SDL_FreeSurface(pixels.surface);
@@ -141,20 +143,58 @@ FrameCanvas::~FrameCanvas() {
     IMG_Quit();
 }
 
+SDL_Surface* FrameCanvas::load(const std::string& path) const {
+    const std::optional<std::string> bytes = data_.read(path);
+    return bytes ? loadPicture(*bytes) : nullptr;
+}
+
+bool FrameCanvas::keepAsRuns(std::unique_ptr<PictureRuns> runs, SDL_Surface* palette, Picture& p) {
+    if (runs == nullptr) return false;
+    bool one = false;  // (of `palette`'s own pixels: not these)
+    if (!paletteIn(palette, textureFormat(surface_->format->format), p.colours, one)) return false;
+    // Opaque when every index up to the largest a pixel has is.
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (SDL_PixelFormatEnumToMasks(textureFormat(surface_->format->format), &bpp, &r, &g, &b, &a) != SDL_TRUE) return false;
+    for (int i = 0; i <= runs->largestIndex(); ++i) {
+        if ((p.colours[i] & a) != a) return false;
+    }
+    p.opaque = true;
+    p.runs = std::move(runs);
+    return true;
+}
+
+// The runs straight from the file, for the game's own pictures (their colours
+// through a picture of one pixel with the same palette).
+bool FrameCanvas::keepFileAsRuns(const std::string& bytes, Picture& p) {
+    std::unique_ptr<PictureRuns> runs = PictureRuns::read(bytes, KEEP_INDEXED_ABOVE);
+    if (runs == nullptr) return false;
+    const IndexedPicture& picture = runs->picture();
+    SDL_Surface* carrier = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 8, SDL_PIXELFORMAT_INDEX8);
+    const bool ok = carrier != nullptr &&
+                    SDL_SetPaletteColors(carrier->format->palette, picture.palette, 0, picture.colours) == 0;
+    if (ok) carrier->format->palette->ncolors = picture.colours;
+    const bool kept = ok && keepAsRuns(std::move(runs), carrier, p);
+    SDL_FreeSurface(carrier);
+    return kept;
+}
+
 FrameCanvas::Picture& FrameCanvas::picture(const std::string& path) {
     const auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
     Picture& p = textures_[path];
-    if (SDL_Surface* loaded = IMG_Load(data_.regularFile(path).c_str())) {
-        const Uint32 format = textureFormat(surface_->format->format);
-        if (ownWrites_ && loaded->w * loaded->h > KEEP_INDEXED_ABOVE && paletteIn(loaded, format, p.colours, p.opaque) &&
-            p.opaque) {
-            p.indexed = loaded;
+    const std::optional<std::string> bytes = data_.read(path);
+    if (bytes && ownWrites_ && keepFileAsRuns(*bytes, p)) return p;
+    if (SDL_Surface* loaded = bytes ? loadPicture(*bytes) : nullptr) {
+        // Another large picture with a palette (where the game cannot read
+        // the file itself: on the web) is made into runs once loaded.
+        if (ownWrites_ && loaded->w * loaded->h > KEEP_INDEXED_ABOVE && keepAsRuns(PictureRuns::of(*loaded), loaded, p)) {
+            SDL_FreeSurface(loaded);
             return p;
         }
         // In the frame's own channel order, with alpha: pictures stored with
         // a palette would otherwise be looked up pixel by pixel in every draw.
-        p.texture = textureOfPicture(renderer_, loaded, format, &p.opaque);
+        p.texture = textureOfPicture(renderer_, loaded, textureFormat(surface_->format->format), &p.opaque);
         SDL_FreeSurface(loaded);
     }
     if (p.texture == nullptr) console_.print("Image could not be loaded: " + path);
@@ -162,9 +202,13 @@ FrameCanvas::Picture& FrameCanvas::picture(const std::string& path) {
     return p;
 }
 
-SDL_Texture* FrameCanvas::textureOf(Picture& p) {
-    if (p.texture == nullptr && p.indexed != nullptr) {
-        p.texture = textureOfPicture(renderer_, p.indexed, textureFormat(surface_->format->format));
+SDL_Texture* FrameCanvas::textureOf(const std::string& path, Picture& p) {
+    if (p.texture == nullptr && p.runs != nullptr) {
+        // Read again: drawn otherwise than copied, the first time.
+        if (SDL_Surface* loaded = load(path)) {
+            p.texture = textureOfPicture(renderer_, loaded, textureFormat(surface_->format->format));
+            SDL_FreeSurface(loaded);
+        }
         if (p.texture != nullptr) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     }
     return p.texture;
@@ -179,7 +223,7 @@ std::size_t FrameCanvas::heldPictureBytes() const {
         if (p.texture != nullptr && SDL_QueryTexture(p.texture, nullptr, nullptr, &w, &h) == 0) {
             bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         }
-        if (p.indexed != nullptr) bytes += static_cast<std::size_t>(p.indexed->pitch) * static_cast<std::size_t>(p.indexed->h);
+        if (p.runs != nullptr) bytes += p.runs->heldBytes();
     }
     return bytes;
 }
@@ -190,7 +234,7 @@ const FrameCanvas::Pixels& FrameCanvas::pixelsOf(const std::string& path) {
     const auto it = pictures_.find(path);
     if (it != pictures_.end()) return it->second;
     Pixels p;
-    if (SDL_Surface* loaded = IMG_Load(data_.regularFile(path).c_str())) {
+    if (SDL_Surface* loaded = load(path)) {
         p.surface = SDL_ConvertSurfaceFormat(loaded, textureFormat(surface_->format->format), 0);
         SDL_FreeSurface(loaded);
     }
@@ -282,9 +326,9 @@ bool FrameCanvas::copyPlain(const Picture& p, const SDL_Rect& src, const DrawIte
     if (!p.opaque || !plain(item, src)) return false;
     int tw = 0, th = 0;
     Uint32 format = textureFormat(surface_->format->format);
-    if (p.indexed != nullptr) {
-        tw = p.indexed->w;
-        th = p.indexed->h;
+    if (p.runs != nullptr) {
+        tw = p.runs->width();
+        th = p.runs->height();
     } else if (p.texture == nullptr || SDL_QueryTexture(p.texture, &format, nullptr, &tw, &th) != 0) {
         return false;
     }
@@ -294,10 +338,7 @@ bool FrameCanvas::copyPlain(const Picture& p, const SDL_Rect& src, const DrawIte
     }
     void* pixels = nullptr;
     int pitch = 0;
-    if (p.indexed != nullptr) {
-        pixels = p.indexed->pixels;
-        pitch = p.indexed->pitch;
-    } else if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) {
+    if (p.runs == nullptr && SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) {
         // (The software renderer's textures are surfaces it lends out.)
         return false;
     }
@@ -306,18 +347,17 @@ bool FrameCanvas::copyPlain(const Picture& p, const SDL_Rect& src, const DrawIte
     const SDL_Rect on = clipped({x, y, src.w, src.h}, surface_->w, surface_->h);
     SDL_RenderFlush(renderer_);
     for (int row = on.y; row < on.y + on.h; ++row) {
-        const auto* line = static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(src.y + row - y) * pitch;
         const int from = src.x + (on.x - x);
         Uint32* to = rowOf(surface_, row) + on.x;
-        if (p.indexed != nullptr) {
-            // Each pixel's colour from the table, as the texture would hold it.
-            const Uint8* index = line + from;
-            for (int i = 0; i < on.w; ++i) to[i] = p.colours[index[i]];
+        if (p.runs != nullptr) {
+            // Each run's colour from the table, as the texture would hold it.
+            p.runs->copyRow(src.y + row - y, from, on.w, p.colours, to);
         } else {
+            const auto* line = static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(src.y + row - y) * pitch;
             std::memcpy(to, reinterpret_cast<const Uint32*>(line) + from, static_cast<std::size_t>(on.w) * 4);
         }
     }
-    if (p.indexed == nullptr) SDL_UnlockTexture(p.texture);
+    if (p.runs == nullptr) SDL_UnlockTexture(p.texture);
     return true;
 }
 
@@ -407,7 +447,7 @@ bool FrameCanvas::coversFrame(const DrawItem& item) {
     if (item.kind != DrawItem::Kind::Image) return false;
     const SDL_Rect src = sourceOf(item);
     const Picture& p = picture(item.texture);
-    if (!plain(item, src) || !p.opaque || (p.texture == nullptr && p.indexed == nullptr)) return false;
+    if (!plain(item, src) || !p.opaque || (p.texture == nullptr && p.runs == nullptr)) return false;
     const int x = static_cast<int>(item.dst.x), y = static_cast<int>(item.dst.y);
     return x <= 0 && y <= 0 && x + src.w >= surface_->w && y + src.h >= surface_->h;
 }
@@ -430,11 +470,11 @@ void FrameCanvas::draw(const SceneTree& tree) {
         switch (item.kind) {
             case DrawItem::Kind::Image: {
                 Picture& p = picture(item.texture);
-                if (p.texture == nullptr && p.indexed == nullptr) break;
+                if (p.texture == nullptr && p.runs == nullptr) break;
                 const SDL_Rect src = sourceOf(item);
                 if (drawPastEdge(src, dst, item)) break;
                 if (ownWrites_ && copyPlain(p, src, item)) break;
-                SDL_Texture* t = textureOf(p);
+                SDL_Texture* t = textureOf(item.texture, p);
                 if (t == nullptr) break;
                 SDL_SetTextureColorMod(t, item.color.r, item.color.g, item.color.b);
                 SDL_SetTextureAlphaMod(t, item.color.a);

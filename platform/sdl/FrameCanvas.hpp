@@ -2,10 +2,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Draw.hpp"
+#include "platform/sdl/PictureRuns.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -46,24 +48,32 @@ public:
     // texture, one for a picture kept in its 8-bit form.
     std::size_t heldPictureBytes() const;
 
-    // A picture with more pixels than this that is opaque is kept as loaded,
-    // 8 bits a pixel, and copied through its 256 colours: the menu's wide sky
-    // would be 2.5 MB in full colour, most of the start's memory. It becomes a
-    // texture only if it is ever drawn otherwise (tinted, faded, flipped).
+    // A picture with more pixels than this that is opaque is kept as runs of
+    // its 8-bit indices (PictureRuns), and copied through its 256 colours:
+    // the menu's wide sky would be 2.5 MB in full colour, 637 KB in 8 bits,
+    // and is 60 KB so. It becomes a texture only if it is ever drawn
+    // otherwise (tinted, faded, flipped).
     static constexpr int KEEP_INDEXED_ABOVE = 4 * 144 * 320;
 
 private:
     struct Picture {
         SDL_Texture* texture = nullptr;
-        SDL_Surface* indexed = nullptr;  // kept in 8 bits (see KEEP_INDEXED_ABOVE)
-        std::uint32_t colours[256] = {};  // its palette in the texture's format
+        std::unique_ptr<PictureRuns> runs;  // see KEEP_INDEXED_ABOVE
+        std::uint32_t colours[256] = {};    // its palette in the texture's format
         bool opaque = false;
     };
-    SDL_Texture* textureOf(Picture& p);
+    SDL_Texture* textureOf(const std::string& path, Picture& p);
+    // Keeps `runs` (of a large picture, nullptr for none) in `p` when the
+    // picture is opaque, its colours as those of `palette`'s palette
+    // converted; false, and nothing kept, otherwise.
+    bool keepAsRuns(std::unique_ptr<PictureRuns> runs, SDL_Surface* palette, Picture& p);
+    bool keepFileAsRuns(const std::string& bytes, Picture& p);
     struct Pixels {
         SDL_Surface* surface = nullptr;
         bool opaque = false;
     };
+    // The picture's file decoded (nullptr when it cannot be).
+    SDL_Surface* load(const std::string& path) const;
     Picture& picture(const std::string& path);
     const Pixels& pixelsOf(const std::string& path);
     // Copied where it lets nothing through, else blended.

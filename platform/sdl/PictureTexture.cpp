@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <cstring>
 
 namespace qv {
@@ -25,6 +30,33 @@ SDL_Surface* convertedPalette(SDL_Surface* picture, Uint32 format) {
     SDL_Surface* colours = ok ? SDL_ConvertSurfaceFormat(ramp, format, 0) : nullptr;
     SDL_FreeSurface(ramp);
     return colours;
+}
+
+// The largest of `n` bytes; sixteen at a time where the processor has it
+// (the menu's sky is 637,440 of them).
+Uint8 largestByte(const Uint8* bytes, int n) {
+    Uint8 m = 0;
+    int x = 0;
+#ifdef __SSE2__
+    __m128i wide = _mm_setzero_si128();
+    for (; x + 16 <= n; x += 16) wide = _mm_max_epu8(wide, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + x)));
+    alignas(16) Uint8 lanes[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), wide);
+    for (const Uint8 lane : lanes) m = std::max(m, lane);
+#endif
+    for (; x < n; ++x) m = std::max(m, bytes[x]);
+    return m;
+}
+
+// The largest palette index among the pixels of an 8-bit picture.
+int largestIndex(SDL_Surface* picture) {
+    if (SDL_MUSTLOCK(picture)) SDL_LockSurface(picture);
+    Uint8 largest = 0;
+    for (int y = 0; y < picture->h; ++y) {
+        largest = std::max(largest, largestByte(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch, picture->w));
+    }
+    if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
+    return largest;
 }
 
 SDL_Texture* throughTable(SDL_Renderer* renderer, SDL_Surface* picture, Uint32 format, bool& opaque) {
@@ -73,6 +105,18 @@ bool paletteIn(SDL_Surface* picture, std::uint32_t format, std::uint32_t (&colou
     std::memcpy(colours, table->pixels, sizeof colours);
     const Uint32 alpha = table->format->Amask;
     SDL_FreeSurface(table);
+    // A palette of n opaque colours (the backgrounds' have no see-through
+    // entry) leaves the indices from n on see-through: the picture is opaque
+    // when its largest index is below n, which is quicker to find than the
+    // set of indices it uses.
+    int n = 0;
+    while (n < 256 && (colours[n] & alpha) == alpha) ++n;
+    bool restSeeThrough = true;
+    for (int i = n; i < 256; ++i) restSeeThrough &= (colours[i] & alpha) != alpha;
+    if (restSeeThrough) {
+        opaque = n == 256 || largestIndex(picture) < n;
+        return true;
+    }
     bool used[256] = {};
     if (SDL_MUSTLOCK(picture)) SDL_LockSurface(picture);
     for (int y = 0; y < picture->h; ++y) {

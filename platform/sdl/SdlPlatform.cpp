@@ -19,8 +19,8 @@ SdlPlatform::SdlPlatform(Engine& engine, const DataFolder& data, Console& consol
     if (!options.offscreen) {
         window_ = std::make_unique<SdlWindow>(console);
         window_->askScreenPath(options.screen);
-        if (!window_->open(options.scale, options.fullscreen, data.regularFile("Assets/Icon/quorvantel.png").string()))
-            window_.reset();
+        if (window_->open(options.scale, options.fullscreen)) iconFile_ = data.regularFile(ICON_FILE).string();
+        else window_.reset();
     }
     input_ = std::make_unique<SdlInput>(engine, console, options.gamepads, window_.get());
     if (!options.offscreen && window_ == nullptr) return;
@@ -41,6 +41,8 @@ std::optional<ScreenPath> SdlPlatform::screenPath() const {
     if (window_ == nullptr) return std::nullopt;
     return window_->screenPath();
 }
+
+bool SdlPlatform::showsIcon() const { return window_ != nullptr && window_->hasIcon(); }
 
 bool SdlPlatform::vsync() const { return window_ != nullptr && window_->vsync(); }
 
@@ -132,6 +134,10 @@ void SdlPlatform::present() {
         presented_ = true;
         reportFirstFrame();
         input_->pads().start();
+        // The game's own icon, the craft, for the title bar and the task
+        // switcher: its picture is read and sent to the display after the
+        // first frame, which does not wait for it.
+        window_->showIcon(iconFile_);
     }
 }
 

@@ -64,6 +64,9 @@ public:
     Vec2 toView(double windowX, double windowY) const;
     // How the window puts the frame on screen; none offscreen.
     std::optional<ScreenPath> screenPath() const;
+    // Whether the window shows the game's icon (from the first frame on).
+    bool showsIcon() const;
+    static constexpr const char* ICON_FILE = "Assets/Icon/quorvantel.png";
 
 private:
     void handleEvents();
@@ -83,6 +86,7 @@ private:
     bool quit_ = false;
     bool background_ = false;
     bool presented_ = false;
+    std::string iconFile_;
 };
 
 }  // namespace qv

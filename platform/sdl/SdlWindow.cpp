@@ -144,7 +144,7 @@ SdlWindow::~SdlWindow() {
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-bool SdlWindow::open(int scale, bool fullscreen, const std::string& iconFile) {
+bool SdlWindow::open(int scale, bool fullscreen) {
     std::string why;
     if (!startVideo(why)) {
         console_.print("No window, no display found: " + why);
@@ -174,12 +174,16 @@ bool SdlWindow::open(int scale, bool fullscreen, const std::string& iconFile) {
     }
     // Smaller than one pixel per view pixel would crop the picture.
     SDL_SetWindowMinimumSize(window_, static_cast<int>(VIEW_WIDTH), static_cast<int>(VIEW_HEIGHT));
-    // The game's own icon, the craft, for the title bar and the task switcher.
-    if (SDL_Surface* icon = iconFile.empty() ? nullptr : IMG_Load(iconFile.c_str())) {
-        SDL_SetWindowIcon(window_, icon);
-        SDL_FreeSurface(icon);
-    }
     return openScreen();
+}
+
+bool SdlWindow::showIcon(const std::string& iconFile) {
+    SDL_Surface* icon = iconFile.empty() || window_ == nullptr ? nullptr : IMG_Load(iconFile.c_str());
+    if (icon == nullptr) return false;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    hasIcon_ = true;
+    return true;
 }
 
 // The cheaper way to the screen for this machine, unless one was asked for.
@@ -255,7 +259,9 @@ bool SdlWindow::openSurface() {
 bool SdlWindow::present(const SDL_Surface& frame) {
     // An unchanged picture stays on screen as it is; of a changed one only
     // the rows from the first to the last that changed go up again (in a
-    // level most of the picture stands still).
+    // level most of the picture stands still). The window surface holds what
+    // is on screen itself; for the renderer a copy is kept.
+    if (path_ == ScreenPath::Surface) return presentOnSurface(frame);
     const auto* pixels = static_cast<const unsigned char*>(frame.pixels);
     const auto pitch = static_cast<std::size_t>(frame.pitch);
     const std::size_t bytes = pitch * static_cast<std::size_t>(frame.h);
@@ -270,7 +276,6 @@ bool SdlWindow::present(const SDL_Surface& frame) {
         shown_.assign(pixels, pixels + bytes);
     }
     if (repaint_ || top == bottom) top = 0, bottom = frame.h;
-    if (path_ == ScreenPath::Surface) return presentOnSurface(frame, top, bottom);
     const SDL_Rect rows{0, top, frame.w, bottom - top};
     SDL_UpdateTexture(frame_, &rows, pixels + top * pitch, frame.pitch);
     int w = 0, h = 0;
@@ -289,7 +294,27 @@ bool SdlWindow::present(const SDL_Surface& frame) {
     return true;
 }
 
-bool SdlWindow::presentOnSurface(const SDL_Surface& frame, int top, int bottom) {
+namespace {
+
+// Whether row `y` of the frame is on the window surface as the scale-up put
+// it there: each pixel at the top left of its square. (Only the scale-up
+// writes the surface's picture; a square is all one pixel.)
+bool rowShown(const SDL_Surface& frame, const SDL_Surface& surface, const SDL_Rect& dst, int scale, int y) {
+    const int sy = dst.y + y * scale;
+    if (sy < 0 || sy >= surface.h || dst.x < 0 || dst.x + (frame.w - 1) * scale >= surface.w) return false;
+    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(frame.pixels) +
+                                                       static_cast<std::ptrdiff_t>(y) * frame.pitch);
+    const auto* on = reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(surface.pixels) +
+                                                     static_cast<std::ptrdiff_t>(sy) * surface.pitch) + dst.x;
+    for (int x = 0; x < frame.w; ++x) {
+        if (on[x * scale] != from[x]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SdlWindow::presentOnSurface(const SDL_Surface& frame) {
     // Made again after a resize; the size is in pixels.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return false;
@@ -302,7 +327,15 @@ bool SdlWindow::presentOnSurface(const SDL_Surface& frame, int top, int bottom) 
     if (whole && (dst.x != 0 || dst.y != 0 || dst.w != w || dst.h != h)) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     }
-    if (whole) top = 0, bottom = frame.h;
+    int top = 0, bottom = frame.h;
+    // The surface shows the last frame as it was copied, in the frame's own
+    // format (in another one, SDL's blit turned its pixels): the rows that
+    // differ from it go up again.
+    if (!whole && surface->format->format == frame.format->format) {
+        while (top < bottom && rowShown(frame, *surface, dst, scale, top)) ++top;
+        while (bottom > top && rowShown(frame, *surface, dst, scale, bottom - 1)) --bottom;
+        if (top == bottom) return false;
+    }
     // The changed rows as a frame of their own (the same pixels, not copied).
     SDL_Surface* band = SDL_CreateRGBSurfaceWithFormatFrom(
         static_cast<unsigned char*>(frame.pixels) + static_cast<std::ptrdiff_t>(top) * frame.pitch, frame.w,

@@ -41,10 +41,13 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // At windowScale(scale, ...) of the first display's usable part, with
-    // the picture in `iconFile` (PNG) as its icon where given. False, with a
-    // console line, when there is no window to be had.
-    bool open(int scale, bool fullscreen, const std::string& iconFile = {});
+    // At windowScale(scale, ...) of the first display's usable part. False,
+    // with a console line, when there is no window to be had.
+    bool open(int scale, bool fullscreen);
+    // The picture in `iconFile` (PNG) as the window's icon; false when it
+    // could not be read or the window takes none.
+    bool showIcon(const std::string& iconFile);
+    bool hasIcon() const { return hasIcon_; }
     // How the frame is to go to the screen (before open; --renderer).
     void askScreenPath(ScreenAsk ask) { ask_ = ask; }
     // How it goes, once open.
@@ -72,7 +75,7 @@ private:
     void closeRenderer();
     bool openSurface();
     // Rows [top, bottom) of the frame changed since the last present.
-    bool presentOnSurface(const SDL_Surface& frame, int top, int bottom);
+    bool presentOnSurface(const SDL_Surface& frame);
 
     Console& console_;
     ScreenAsk ask_ = ScreenAsk::Automatic;
@@ -83,9 +86,10 @@ private:
     SDL_Renderer* screen_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     std::uint32_t format_ = 0;
-    std::vector<unsigned char> shown_;  // the pixels on screen now
+    std::vector<unsigned char> shown_;  // the pixels on screen now (through the renderer)
     bool repaint_ = true;               // the window needs the frame again
     bool vsync_ = false;
+    bool hasIcon_ = false;
 };
 
 }  // namespace qv
