@@ -6,6 +6,7 @@
 #include <mpg123.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
