@@ -30,6 +30,9 @@ public:
     void forget(const Node* node);
     // A new scene: nothing is focused, but a shown focus stays shown.
     void clear();
+    // A key opened what is on top: the focus shows there from the end of
+    // this frame on, as after a first step.
+    void show() { active_ = true; }
 
     // What Escape (pad B) presses: the shown "cancel" button on top.
     static Button* cancelButton(Node& root);

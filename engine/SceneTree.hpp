@@ -66,6 +66,7 @@ public:
     Camera* currentCamera() const;
     // The keyboard and gamepad focus.
     const KeyFocus& focus() const { return focus_; }
+    void showFocus() { focus_.show(); }
 
     // Drawn above every scene and layer, in screen pixels, whatever scene is
     // open: the game's own notices. Empty draws nothing.

@@ -86,8 +86,14 @@ TEST(PauseOverlay, ClosesAgainByEscapeAndItsOwnKeys) {
              [](GameHarness& h) { h.engine().back(); },
              [](GameHarness& h) { h.engine().hotkey("P"); },
              [](GameHarness& h) { h.engine().hotkey("Pad Start"); },
-             // the focus starts on Resume; Accept taps it
-             [](GameHarness& h) { h.engine().stepFocus({0, 1}); h.engine().stepFocus({0, -1}); h.frames(1); h.engine().accept(); },
+             // the focus shows on Resume: down to Settings, up again, and Accept taps it
+             [](GameHarness& h) {
+                 h.engine().stepFocus({0, 1});
+                 h.frames(1);
+                 h.engine().stepFocus({0, -1});
+                 h.frames(1);
+                 h.engine().accept();
+             },
          }) {
         GameHarness h;
         playLevelZero(h);
@@ -98,6 +104,41 @@ TEST(PauseOverlay, ClosesAgainByEscapeAndItsOwnKeys) {
         h.frames(1);
         EXPECT_FALSE(overlay(h)->isOpen());
         EXPECT_FALSE(h.state().pause);
+    }
+}
+
+// Opened by a key the overlay shows its focus on Resume, so Enter plays on;
+// opened by a tap, or by the game itself, it shows none. In play again no
+// focus shows (the level has nothing to focus).
+TEST(PauseOverlay, OpenedByAKeyItShowsTheFocusOnResume) {
+    struct Way {
+        const char* name;
+        std::function<void(GameHarness&)> open;
+        bool focusShown;
+    };
+    const std::vector<Way> ways = {
+        {"the pause button", [](GameHarness& h) { press(h, "PauseButton/ButPause"); }, false},
+        {"Escape (pad B)", [](GameHarness& h) { h.engine().back(); h.frames(1); }, true},
+        {"P", [](GameHarness& h) { h.engine().hotkey("P"); h.frames(1); }, true},
+        {"a pad's Start", [](GameHarness& h) { h.engine().hotkey("Pad Start"); h.frames(1); }, true},
+        {"the window's focus lost", [](GameHarness& h) { h.game->wentAway(); h.frames(1); }, false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        GameHarness h;
+        playLevelZero(h);
+        EXPECT_EQ(h.tree().focus().shown(), nullptr) << "none in play";
+        way.open(h);
+        ASSERT_TRUE(overlay(h)->isOpen());
+        const Button* resume = h.root()->find<Button>("PauseMenue/Panel/ButResume");
+        EXPECT_EQ(h.tree().focus().shown(), way.focusShown ? resume : nullptr);
+        if (!way.focusShown) continue;
+        h.engine().accept();
+        h.frames(1);
+        EXPECT_FALSE(overlay(h)->isOpen()) << "Enter resumes";
+        EXPECT_FALSE(h.state().pause);
+        h.frames(1);
+        EXPECT_EQ(h.tree().focus().shown(), nullptr) << "none in play again";
     }
 }
 

@@ -55,8 +55,14 @@ bool PauseMenue::open() {
     return true;
 }
 
+// Opened by a key (Escape, P, Pause, a pad's Start) the overlay shows the
+// focus on Resume at once, so that Enter plays on; opened by a tap it shows
+// none, as after any tap.
 void PauseMenue::_on_ButPause_pressed() {
-    if (open()) feedback();
+    const bool byKey = !servicesOf(*this).input().pointerUsed;
+    if (!open()) return;
+    feedback();
+    if (byKey) tree()->showFocus();
 }
 
 void PauseMenue::_on_ButResume_pressed() {
