@@ -305,14 +305,16 @@ TEST(CommandLine, ASecondGameOnTheSameSaveFolderSaysSoAndStops) {
 
 }  // namespace
 
-// The window's sound: the mixer is not among the libraries the program starts
-// with (it loads beside the window), and the menu's music is heard.
-TEST(CommandLine, TheMenuIsHeardWithTheMixerLoadedBesideTheWindow) {
+// The window's sound: the game mixes it itself, with the music's decoder and
+// without SDL_mixer's library (and the twenty it brings), and the menu's
+// music is heard.
+TEST(CommandLine, TheMenuIsHeardThroughTheGamesOwnMixer) {
     TempDir dir;
     // The loader lists what the program is linked with, and runs nothing.
     const std::string listing = game("", "/", "LD_TRACE_LOADED_OBJECTS=1").output;
     ASSERT_NE(listing.find("libSDL2-2.0"), std::string::npos) << listing;
     EXPECT_EQ(listing.find("SDL2_mixer"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("libmpg123"), std::string::npos) << listing;
 
     const auto raw = dir / "sound.raw";
     const GameRun r = game("--frames 90 --save-dir '" + (dir / "saves").string() + "'", "/",
