@@ -14,34 +14,21 @@ frames="${1:-600}"
 samples="${2:-5}"
 build="${QV_BUILD:-$root/build}"
 [ -x "$build/qv_bench_bare_sdl" ] || { echo "build first: scripts/test"; exit 1; }
+# shellcheck source=bench/display.sh
+. "$root/bench/display.sh"
 work="$(mktemp -d)"
-cleanup() { rm -rf "$work"; }
-if [ -z "${DISPLAY:-}" ]; then
-  command -v Xvfb >/dev/null || { echo "no display and no Xvfb"; exit 1; }
-  Xvfb :95 -screen 0 800x1100x24 >/dev/null 2>&1 &
-  xvfb=$!
-  cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
-  export DISPLAY=:95
-  sleep 1
-fi
+cleanup() { bench_stop_display; rm -rf "$work"; }
 trap cleanup EXIT
+bench_display
 export SDL_AUDIODRIVER=dummy
 
-# The scenes: the menu, a level, a story scene and the thought-transfer
-# level, the levels and the story played by the bot.
+# The scenes (bench_scene_args opens each).
 scenes="menu level story thought"
-argsOf() {
-  case "$1" in
-    level) echo "--scene Scenes/MiniGames/Level3 --autoplay" ;;
-    story) echo "--scene Scenes/Chapter1Act1 --autoplay" ;;
-    thought) echo "--scene Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame --autoplay" ;;
-  esac
-}
 # The pictures the bare program shows (it turns their rows every frame, so
 # it uploads a new picture each time): the game's own frames.
 for what in $scenes; do
   # shellcheck disable=SC2046
-  "$build/quorvantel" --headless --save-dir "$work/s0-$what" $(argsOf "$what") --frames 700 --screenshot "$work/$what.png"
+  "$build/quorvantel" --headless --save-dir "$work/s0-$what" $(bench_scene_args "$what") --frames 700 --screenshot "$work/$what.png"
 done
 
 # field N of a frame log line: 12 the longest frame's work in ms, 14 main-thread
@@ -66,7 +53,7 @@ sample() {
   # one on this screen).
   # shellcheck disable=SC2046
   SDL_RENDER_DRIVER="$driver" QV_FRAME_LOG="$work/$way-$what.game" \
-    "$build/quorvantel" --save-dir "$work/s" --frames "$frames" --scale 3 --renderer "$renderer" $(argsOf "$what")
+    "$build/quorvantel" --save-dir "$work/s" --frames "$frames" --scale 3 --renderer "$renderer" $(bench_scene_args "$what")
   if [ -n "$bare" ]; then
     QV_BARE_SURFACE=1 QV_FRAME_LOG="$work/$way-$what.bare" "$build/qv_bench_bare_sdl" "$work/$what.png" "$frames"
   else

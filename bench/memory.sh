@@ -19,23 +19,17 @@ frames="${1:-200000}"
 renderer="${2:-surface}"
 build="${QV_BUILD:-$root/build}"
 [ -x "$build/quorvantel" ] || { echo "build first: scripts/test"; exit 1; }
+# shellcheck source=bench/display.sh
+. "$root/bench/display.sh"
 work="$(mktemp -d)"
-cleanup() { rm -rf "$work"; }
+cleanup() { bench_stop_display; rm -rf "$work"; }
+trap cleanup EXIT
 export SDL_AUDIODRIVER=dummy
 if [ "${QV_MEMORY_DISPLAY:-0}" = 1 ]; then
-  if [ -z "${DISPLAY:-}" ]; then
-    command -v Xvfb >/dev/null || { echo "no display and no Xvfb"; exit 1; }
-    display="${QV_MEMORY_XDISPLAY:-:94}"
-    Xvfb "$display" -screen 0 800x1100x24 >/dev/null 2>&1 &
-    xvfb=$!
-    cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
-    export DISPLAY="$display"
-    sleep 1
-  fi
+  bench_display
 else
   export SDL_VIDEODRIVER=dummy
 fi
-trap cleanup EXIT
 
 "$build/quorvantel" --save-dir "$work/s" --autoplay --endless --frames "$frames" --renderer "$renderer" >"$work/out.txt" 2>&1 &
 game=$!

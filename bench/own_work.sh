@@ -17,8 +17,10 @@ game_frames="${1:-44000}"
 frames="${2:-600}"
 build="${QV_BUILD:-$root/build}"
 [ -x "$build/quorvantel" ] || { echo "build first: scripts/test"; exit 1; }
+# shellcheck source=bench/display.sh
+. "$root/bench/display.sh"
 work="$(mktemp -d)"
-cleanup() { rm -rf "$work"; }
+cleanup() { bench_stop_display; rm -rf "$work"; }
 trap cleanup EXIT
 export SDL_AUDIODRIVER=dummy
 
@@ -37,27 +39,13 @@ grep -o 'own_slowest.*' "$work/game.log" | tr ' ' '\n' | tail -n +2 | while IFS=
   echo "  $n: $ms  $what"
 done
 
-if [ -z "${DISPLAY:-}" ]; then
-  command -v Xvfb >/dev/null || { echo "no display and no Xvfb for the scenes"; exit 1; }
-  Xvfb :93 -screen 0 800x1100x24 >/dev/null 2>&1 &
-  xvfb=$!
-  cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
-  export DISPLAY=:93
-  sleep 1
-fi
-argsOf() {
-  case "$1" in
-    level) echo "--scene Scenes/MiniGames/Level3 --autoplay" ;;
-    story) echo "--scene Scenes/Chapter1Act1 --autoplay" ;;
-    thought) echo "--scene Scenes/MiniGames/ThoughtTransferGame/ThoughtTransferGame --autoplay" ;;
-  esac
-}
+bench_display
 for way in gl surface; do
   for what in menu level story thought; do
     rm -rf "$work/s2"
     # shellcheck disable=SC2046
     QV_FRAME_LOG="$work/$way-$what.log" "$build/quorvantel" --save-dir "$work/s2" --frames "$frames" \
-      --renderer "$way" $(argsOf "$what") >/dev/null
+      --renderer "$way" $(bench_scene_args "$what") >/dev/null
     echo "$way, $what, $frames frames: $(figures "$work/$way-$what.log")"
   done
 done

@@ -36,9 +36,10 @@ for base in ${QV_SAVE_ROOT:-} /tmp /var/tmp; do
   break
 done
 [ -n "$work" ] || { echo "no folder on a disk for the saves: set QV_SAVE_ROOT"; exit 1; }
-xvfb=""
+# shellcheck source=bench/display.sh
+. "$root/bench/display.sh"
 cleanup() {
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  bench_stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -47,15 +48,7 @@ echo "saves in $work ($(stat -f -c %T "$work"), $(df -P "$work" | awk 'NR == 2 {
 shim="$work/slow_sync.so"
 cc -shared -fPIC -O2 -o "$shim" "$root/bench/slow_sync.c" -ldl
 
-if [ -z "${DISPLAY:-}" ]; then
-  command -v Xvfb >/dev/null || { echo "no display and no Xvfb"; exit 1; }
-  # Xvfb picks a free display itself and says which.
-  Xvfb -displayfd 3 -screen 0 800x1100x24 3>"$work/display" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-  export DISPLAY=":$(head -1 "$work/display")"
-fi
+bench_display
 export SDL_AUDIODRIVER=dummy
 
 # The taps, in the 144 x 320 view of a first start's menu (no Story button

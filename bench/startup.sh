@@ -12,17 +12,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-10}"
 build="${QV_BUILD:-$root/build}"
 [ -x "$build/qv_bench_bare_sdl" ] || { echo "build first: scripts/test"; exit 1; }
-if [ -z "${DISPLAY:-}" ]; then
-  if command -v Xvfb >/dev/null; then
-    Xvfb :97 -screen 0 800x1100x24 >/dev/null 2>&1 &
-    xvfb=$!
-    trap 'kill $xvfb' EXIT
-    export DISPLAY=:97
-    sleep 1
-  else
-    echo "no display and no Xvfb"; exit 1
-  fi
-fi
+# shellcheck source=bench/display.sh
+. "$root/bench/display.sh"
+trap bench_stop_display EXIT
+bench_display
 export SDL_AUDIODRIVER=dummy
 saves="$(mktemp -d)"
 game="${QV_GAME:-$build/quorvantel}"  # another build of the game to set beside it

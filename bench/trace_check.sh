@@ -84,13 +84,10 @@ for run in bot wander; do
   compare "$run" headless
 done
 if [ "${QV_TRACE_WINDOW:-0}" = 1 ]; then
-  if [ -z "${DISPLAY:-}" ]; then
-    Xvfb :96 -screen 0 800x1100x24 >/dev/null 2>&1 &
-    xvfb=$!
-    trap 'kill $xvfb 2>/dev/null || true; rm -rf "$now"' EXIT
-    export DISPLAY=:96
-    sleep 1
-  fi
+  # shellcheck source=bench/display.sh
+  . "$root/bench/display.sh"
+  trap 'bench_stop_display; rm -rf "$now"' EXIT
+  bench_display
   # Paced at 60 frames a second: only the first 1500 frames, against the
   # same frames of the reference trace.
   for run in bot wander; do
