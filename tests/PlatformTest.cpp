@@ -406,12 +406,21 @@ bool soundToDisk(const std::filesystem::path& file) {
     return SDL_Init(0) == 0;
 }
 
-TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
-    const SdlAsFound sdl;
+// SDL as found and put back, its next sound going to a file of a folder of
+// its own, and the console.
+struct SoundOnDisk {
+    const SdlAsFound sdl;  // first made, last gone
     TempDir dir;
-    const auto file = dir / "out.raw";
-    ASSERT_TRUE(soundToDisk(file));
+    const std::filesystem::path file = dir / "out.raw";
+    const bool ready = soundToDisk(file);
     qv::test::CapturedConsole out;
+    std::vector<std::int16_t> samples() const { return qv::test::readSamples(file); }
+};
+
+TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
+    SoundOnDisk disk;
+    ASSERT_TRUE(disk.ready);
+    auto& out = disk.out;
     {
         SdlAudio audio(DataFolder(DATA), out.console);
         ASSERT_TRUE(audio.available()) << SDL_GetError() << " " << (out.lines.empty() ? "" : out.lines[0]);
@@ -419,9 +428,9 @@ TEST(Sound, APlayingTrackIsHeardAndStopMeansSilence) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         audio.stopMusic();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const std::size_t stoppedAt = qv::test::readSamples(file).size();
+        const std::size_t stoppedAt = disk.samples().size();
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        const auto samples = qv::test::readSamples(file);
+        const auto samples = disk.samples();
         ASSERT_GT(stoppedAt, 22050u) << "the disk driver wrote too little";
         EXPECT_GT(qv::test::peakOf(samples, 0, stoppedAt), 1000) << "the track is heard";
         ASSERT_GT(samples.size(), stoppedAt + 4000);
@@ -450,19 +459,16 @@ TEST(Sound, TheVolumesScaleTheMixedOutput) {
         const int volumes[3] = {0, 50, 100};
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(std::string(run.what) + " at " + std::to_string(volumes[i]));
-            const SdlAsFound sdl;
-            TempDir dir;
-            const auto file = dir / "out.raw";
-            ASSERT_TRUE(soundToDisk(file));
-            qv::test::CapturedConsole out;
-            SdlAudio audio(DataFolder(DATA), out.console);
+            SoundOnDisk disk;
+            ASSERT_TRUE(disk.ready);
+            SdlAudio audio(DataFolder(DATA), disk.out.console);
             ASSERT_TRUE(audio.available());
             // The other one stays at full volume: it is not playing anyway.
             audio.setVolumes(run.music ? volumes[i] : 100, run.music ? 100 : volumes[i]);
             if (run.music) audio.setMusic("Assets/Sound/Music/gpu.mp3");
             else audio.playSound("AudButton", "Assets/Sound/Effects/AudButton.wav");
             std::this_thread::sleep_for(std::chrono::milliseconds(800));
-            const auto samples = qv::test::readSamples(file);
+            const auto samples = disk.samples();
             // The same stretch from the start of each run: the track's first
             // half second, or the whole effect.
             ASSERT_GT(samples.size(), 44100u) << "the disk driver wrote too little";
@@ -509,11 +515,9 @@ TEST(Sound, WhatIsAskedBeforeTheSoundOpensHappensWhenItOpens) {
          true},
     };
     for (const auto& c : cases) {
-        const SdlAsFound sdl;  // each case opens the sound afresh
-        TempDir dir;
-        const auto file = dir / "out.raw";
-        ASSERT_TRUE(soundToDisk(file));
-        qv::test::CapturedConsole out;
+        SoundOnDisk disk;  // each case opens the sound afresh
+        ASSERT_TRUE(disk.ready);
+        auto& out = disk.out;
         {
             SdlAudio audio(DataFolder(DATA), out.console, true, AudioStart::inBackground);
             c.beforeOpen(audio);
@@ -524,7 +528,7 @@ TEST(Sound, WhatIsAskedBeforeTheSoundOpensHappensWhenItOpens) {
             }
             ASSERT_TRUE(audio.available()) << c.name << ": " << (out.lines.empty() ? "" : out.lines[0]);
             std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            const auto samples = qv::test::readSamples(file);
+            const auto samples = disk.samples();
             ASSERT_GT(samples.size(), 11025u) << c.name << ": the disk driver wrote too little";
             if (c.heard) {
                 EXPECT_GT(qv::test::peakOf(samples, 0, samples.size()), 1000) << c.name;
