@@ -101,8 +101,10 @@ bool DeviceMixer::playEffect(const std::string& path) {
     return true;
 }
 
-bool DeviceMixer::loadTrack(const std::string& path, std::string& error) {
+bool DeviceMixer::loadTrack(const std::string& path) {
+    std::string error;  // the game says which track, not why
     std::unique_ptr<TrackSource> track = Mp3Track::open(path, error);
+    const bool loaded = track != nullptr;
     std::unique_ptr<TrackSource> before;
     {
         const Locked lock(device_);
@@ -110,7 +112,7 @@ bool DeviceMixer::loadTrack(const std::string& path, std::string& error) {
     }
     // The old track's file closes outside the lock.
     before.reset();
-    return hasTrack();
+    return loaded;
 }
 
 bool DeviceMixer::hasTrack() const {

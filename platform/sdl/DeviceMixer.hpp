@@ -22,7 +22,7 @@ public:
     DeviceMixer& operator=(const DeviceMixer&) = delete;
 
     bool playEffect(const std::string& path) override;
-    bool loadTrack(const std::string& path, std::string& error) override;
+    bool loadTrack(const std::string& path) override;
     bool hasTrack() const override;
     void playTrack() override;
     bool trackPlaying() const override;

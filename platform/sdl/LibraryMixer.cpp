@@ -39,11 +39,10 @@ bool LibraryMixer::playEffect(const std::string& path) {
     return true;
 }
 
-bool LibraryMixer::loadTrack(const std::string& path, std::string& error) {
+bool LibraryMixer::loadTrack(const std::string& path) {
     Mix_HaltMusic();
     if (music_ != nullptr) Mix_FreeMusic(music_);
     music_ = Mix_LoadMUS(path.c_str());
-    if (music_ == nullptr) error = Mix_GetError();
     return music_ != nullptr;
 }
 

@@ -20,7 +20,7 @@ public:
     LibraryMixer& operator=(const LibraryMixer&) = delete;
 
     bool playEffect(const std::string& path) override;
-    bool loadTrack(const std::string& path, std::string& error) override;
+    bool loadTrack(const std::string& path) override;
     bool hasTrack() const override { return music_ != nullptr; }
     void playTrack() override;
     bool trackPlaying() const override;

@@ -16,8 +16,8 @@ public:
     // cannot be loaded (asked for again, false again without a second try).
     virtual bool playEffect(const std::string& path) = 0;
     // The track in `path` in place of the one before, stopped; false (and no
-    // track) when it cannot be loaded, with `error` set.
-    virtual bool loadTrack(const std::string& path, std::string& error) = 0;
+    // track) when it cannot be loaded.
+    virtual bool loadTrack(const std::string& path) = 0;
     virtual bool hasTrack() const = 0;
     // The track from its start, looping.
     virtual void playTrack() = 0;

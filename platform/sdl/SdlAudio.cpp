@@ -132,7 +132,7 @@ void SdlAudio::setMusic(const std::string& file) {
     }
     if (!open_) return;
     // The same track again carries on where it is.
-    if (file == musicFile_ && mix_->hasTrack() && mix_->trackPlaying()) return;
+    if (file == musicFile_ && mix_->trackPlaying()) return;
 #ifdef __EMSCRIPTEN__
     if (file == musicFile_ && !awaited_.empty()) {
         awaitedPlays_ = true;
@@ -154,8 +154,7 @@ void SdlAudio::setMusic(const std::string& file) {
 #else
     const std::string path = data_.regularFile(file).string();
 #endif
-    std::string error;
-    if (!mix_->loadTrack(path, error)) {
+    if (!mix_->loadTrack(path)) {
         if (!reported_[file]) console_.print("Music could not be loaded: " + file);
         reported_[file] = true;
         return;
@@ -225,8 +224,7 @@ void SdlAudio::takeAwaitedTrack() {
     const std::string ogg = awaited_;
     awaited_.clear();
     if (state == web::TrackState::Failed) return;
-    std::string error;
-    if (!mix_->loadTrack(data_.regularFile(ogg).string(), error)) {
+    if (!mix_->loadTrack(data_.regularFile(ogg).string())) {
         if (!reported_[musicFile_]) console_.print("Music could not be loaded: " + musicFile_);
         reported_[musicFile_] = true;
         return;
